@@ -1,0 +1,159 @@
+#pragma once
+// The whole game of one board without any windowing: position and game
+// state, the rules, making a move with its events, the game record with
+// navigation, and the move-list text. The board widget derives from it, so
+// its rules stay members of the widget; drawing and the engine are reached
+// through the virtual hooks below, which do nothing here.
+
+#include "ChessTypes.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+class BoardModel {
+public:
+    using MoveEvent = std::function<void(BoardModel* Sender, Square oldSq, Square newSq)>;
+    using CaptureEvent =
+        std::function<void(BoardModel* Sender, Square oldSq, Square newSq, char CapturedPiece)>;
+    using PromotionEvent =
+        std::function<void(BoardModel* Sender, Square oldSq, Square newSq, char& NewPiece)>;
+    using NotifyEvent = std::function<void(BoardModel* Sender)>;
+    using SquareEvent = std::function<void(BoardModel* Sender, Square sq)>;
+
+    static constexpr int HistorySize = 512;
+
+    BoardModel();
+    virtual ~BoardModel();
+    BoardModel(const BoardModel&) = delete;
+    BoardModel& operator=(const BoardModel&) = delete;
+
+    // --- Square helpers -------------------------------------------------
+    static int XPos(Square sq);                     // file 1..8
+    static int YPos(Square sq);                     // rank 1..8
+    static Square MouseToSquare(int file, int rank); // None off the board
+    int ColorOfPiece(Square sq) const;              // 1 white, 0 black, -1 otherwise
+    static int ColorOfSquare(Square sq);            // 1 light, 0 dark
+    int PieceToInt(char piece) const;               // image index, -1 for no piece
+
+    // --- Game state -------------------------------------------------------
+    const char* PosBuf() const { return FPosBuf; }
+    std::string Position() const { return FPosition; }
+    void set_PosStr(const std::string& s);
+    void NewGame();
+
+    bool WhiteToMove() const { return FWhiteToMove.load(std::memory_order_relaxed); }
+    void set_WhiteToMove(bool value);
+    Square EnPassant() const { return FEnPassant.load(std::memory_order_relaxed); }
+    void set_EnPassant(Square value);
+    CanStillCastle CastlingAllowed() const { return FCastlingAllowed.load(std::memory_order_relaxed); }
+    void set_CastlingAllowed(CanStillCastle value) { FCastlingAllowed = value; }
+    int CurrentMove() const { return FCurrentMove; }
+    void set_CurrentMove(int) {} // read-only in effect
+    bool Thinking() const { return FThinking.load(); }
+    void set_Thinking(bool) {}   // read-only in effect
+    int SearchDepth() const { return FSearchDepth.load(); }
+    void set_SearchDepth(int value);
+    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    void set_ComputerPlaysWhite(bool value);
+    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    void set_ComputerPlaysBlack(bool value);
+    TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+    void set_ThinkingPriority(TThreadPriority value);
+    char PromotionPiece = 'q';
+
+    // Piece-image numbers by [colour 0 white, 1 black][kind P N B R Q K];
+    // the view fills it when it cuts a piece set into images.
+    int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+    // --- Rules --------------------------------------------------------------
+    bool MoveIsLegal(Square from, Square to) const;
+    bool CheckLegalPawnMove(Square from, Square to) const;
+    bool CheckLegalKnightMove(Square from, Square to) const;
+    bool CheckLegalBishopMove(Square from, Square to) const;
+    bool CheckLegalRookMove(Square from, Square to) const;
+    bool CheckLegalQueenMove(Square from, Square to) const;
+    bool CheckLegalKingMove(Square from, Square to) const;
+    bool WhiteInCheckAfter(Square from, Square to) const;
+    bool BlackInCheckAfter(Square from, Square to) const;
+    bool LegalMoveAvailable() const;
+    bool CheckForThreefoldPosition() const;
+
+    // --- Making a move ------------------------------------------------------
+    bool Move(Square from, Square to);
+    void DoPromotion(Square sq);
+
+    MoveEvent OnLegalMove, OnCastle, OnCheck, OnMate, OnStaleMate;
+    CaptureEvent OnCapture;
+    PromotionEvent OnPromotion;
+    NotifyEvent OnOnlyTwoKingsLeft, OnThreefoldPosition;
+    SquareEvent OnIllegalMove; // raised by the drag input, never by Move
+
+    // Handlers a host may assign or a derived board may override.
+    virtual void Capture(BoardModel* Sender, Square oldSq, Square newSq, char CapturedPiece);
+    virtual void Castle(BoardModel* Sender, Square oldSq, Square newSq);
+    virtual void Check(BoardModel* Sender, Square oldSq, Square newSq);
+    virtual void IllegalMove(BoardModel* Sender, Square sq);
+    virtual void LegalMove(BoardModel* Sender, Square oldSq, Square newSq);
+    virtual void Mate(BoardModel* Sender, Square oldSq, Square newSq);
+    virtual void OnlyTwoKingsLeft(BoardModel* Sender);
+    virtual void Promotion(BoardModel* Sender, Square oldSq, Square newSq, char& NewPiece);
+    virtual void StaleMate(BoardModel* Sender, Square oldSq, Square newSq);
+    virtual void ThreefoldPosition(BoardModel* Sender);
+
+    // --- Game record --------------------------------------------------------
+    MoveInfo History[HistorySize];
+    int FirstMove = 1;
+    bool FirstWhiteToMove = true;
+    int LastMove = 1;
+    bool LastWhiteToMove = true;
+
+    bool GotoMove(int n, bool white);
+    bool MoveBackward();
+    bool MoveForward();
+    bool SetUpPosition(const MoveInfo& info, int n, bool white);
+    MoveInfo GetMove(int n, bool white) const;
+    std::vector<std::string> GetMoveList() const;
+
+    // --- Engine -------------------------------------------------------------
+    // Lets the engine search for the side to move when it has a legal move.
+    void MoveNow();
+    // Call for every message that reaches the board: starts the engine when
+    // the computer is to move and nothing searches.
+    void WndProc();
+    // Stops a running search and returns once the engine is idle (StopSearch),
+    // then makes sure another message reaches the board (RequestMessage), so
+    // that the computer starts again if the operation that cancelled leaves it
+    // to move. Without an engine it does nothing. MoveNow stops through
+    // StopSearch alone: asking for a message there would loop at a mate.
+    void CancelThinking();
+
+    // Drawing hooks, filled in by the board widget.
+    virtual void Paint() {}
+    virtual void ClearSquare(Square) {}
+    virtual void DrawPiece(Square, char) {}
+    virtual void UpdateChessBoard(const char* /*previous PosBuf*/) {}
+
+protected:
+    // Engine hooks, filled in by the board that owns an engine thread.
+    virtual void StopSearch() {}           // stop and wait until idle
+    virtual void ThinkingRequested() {}    // Thinking has just become true
+    virtual void RequestMessage() {}       // make sure WndProc runs again soon
+    virtual void ApplyThinkingPriority() {}
+
+    // The engine thread and the hand-off write Thinking directly.
+    std::atomic<bool> FThinking{false};
+    std::atomic<int> FSearchDepth{3};
+    char FPosBuf[PosBufSize];
+    std::atomic<bool> FWhiteToMove{true};
+    std::atomic<Square> FEnPassant{None};
+    std::atomic<CanStillCastle> FCastlingAllowed{AllCastleRights};
+
+private:
+    std::string FPosition;
+    int FCurrentMove = 1;
+    bool FComputerPlaysWhite = false;
+    bool FComputerPlaysBlack = false;
+    TThreadPriority FThinkingPriority = tpLower;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// A board whose computer sides are played by its own engine thread.
+// Everything but the search runs on the GUI thread; the search result comes
+// back through `post`, a function that runs a task later on the GUI thread
+// (the board widget passes a queued Qt call, tests a queue they pump).
+// (Public face agreed between the engine thread and the board widget.)
+
+#include "BoardModel.h"
+
+#include <functional>
+#include <memory>
+
+class ChessThread;
+
+class ComputerBoard : public BoardModel {
+public:
+    using Task = std::function<void()>;
+    // Callable from any thread; runs the task on the GUI thread, later.
+    using PostToGuiThread = std::function<void(Task)>;
+
+    // designing: a board in a form designer has no engine thread.
+    explicit ComputerBoard(PostToGuiThread post, bool designing = false);
+    ~ComputerBoard() override; // tells the thread to end; does not wait
+
+    ChessThread* Thread() const { return FThread.get(); }
+
+    // Shown when the board refuses the engine's move; the widget overrides it
+    // with a message box ("Engine tried to perform Illegal Move", "Error").
+    virtual void EngineMoveRefused() {}
+    void FinishedThread(ComputerBoard* Sender) {} // the thread's end notification
+
+protected:
+    void StopSearch() override;
+    void ThinkingRequested() override;
+    void RequestMessage() override;
+    void ApplyThinkingPriority() override;
+
+private:
+    std::shared_ptr<ChessThread> FThread;
+    PostToGuiThread FPost;
+};

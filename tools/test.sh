@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test three times over:
+# a plain build, AddressSanitizer + UndefinedBehaviorSanitizer, and
+# ThreadSanitizer over the Qt-free layers (rules, engine and engine thread).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh test
+jobs=$(nproc)
+
+run() {   # run NAME CMAKE-ARGS...
+    local dir=build/$1; shift
+    echo "=== $dir ==="
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+}
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+run release
+run asan -DSKAKI_SANITIZE=address
+run tsan -DSKAKI_SANITIZE=thread -DSKAKI_WITH_QT=OFF
