@@ -30,12 +30,12 @@ public:
     BoardModel& operator=(const BoardModel&) = delete;
 
     // --- Square helpers -------------------------------------------------
-    static int XPos(Square sq);                     // file 1..8
-    static int YPos(Square sq);                     // rank 1..8
+    static int XPos(Square sq);                      // file 1..8
+    static int YPos(Square sq);                      // rank 1..8
     static Square MouseToSquare(int file, int rank); // None off the board
-    int ColorOfPiece(Square sq) const;              // 1 white, 0 black, -1 otherwise
-    static int ColorOfSquare(Square sq);            // 1 light, 0 dark
-    int PieceToInt(char piece) const;               // image index, -1 for no piece
+    int ColorOfPiece(Square sq) const;               // 1 white, 0 black, -1 otherwise
+    static int ColorOfSquare(Square sq);             // 1 light, 0 dark
+    int PieceToInt(char piece) const;                // image index, -1 for no piece
 
     // --- Game state -------------------------------------------------------
     const char* PosBuf() const { return FPosBuf; }
@@ -47,12 +47,14 @@ public:
     void set_WhiteToMove(bool value);
     Square EnPassant() const { return FEnPassant.load(std::memory_order_relaxed); }
     void set_EnPassant(Square value);
-    CanStillCastle CastlingAllowed() const { return FCastlingAllowed.load(std::memory_order_relaxed); }
+    CanStillCastle CastlingAllowed() const {
+        return FCastlingAllowed.load(std::memory_order_relaxed);
+    }
     void set_CastlingAllowed(CanStillCastle value) { FCastlingAllowed = value; }
     int CurrentMove() const { return FCurrentMove; }
     void set_CurrentMove(int) {} // read-only in effect
     bool Thinking() const { return FThinking.load(); }
-    void set_Thinking(bool) {}   // read-only in effect
+    void set_Thinking(bool) {} // read-only in effect
     int SearchDepth() const { return FSearchDepth.load(); }
     void set_SearchDepth(int value);
     bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
@@ -137,9 +139,9 @@ public:
 
 protected:
     // Engine hooks, filled in by the board that owns an engine thread.
-    virtual void StopSearch() {}           // stop and wait until idle
-    virtual void ThinkingRequested() {}    // Thinking has just become true
-    virtual void RequestMessage() {}       // make sure WndProc runs again soon
+    virtual void StopSearch() {}        // stop and wait until idle
+    virtual void ThinkingRequested() {} // Thinking has just become true
+    virtual void RequestMessage() {}    // make sure WndProc runs again soon
     virtual void ApplyThinkingPriority() {}
 
     // The engine thread and the hand-off write Thinking directly.
@@ -151,6 +153,20 @@ protected:
     std::atomic<CanStillCastle> FCastlingAllowed{AllCastleRights};
 
 private:
+    static int SlotIndex(int n, bool white); // -1 when (n, white) has no slot
+    bool InRecord(int n, bool white) const;
+    bool ReachedSlotFits() const;
+    // The legality of MoveIsLegal from step 4 on, without the engine,
+    // repetition and capacity refusals.
+    bool MovePassesRules(Square from, Square to) const;
+    bool AnyMovePassesRules() const;
+    bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
+    void RefreshPosition();
+    void WriteSlot(int index);
+
+    // True between step 2 and step 14 of Move: the end slot then holds the
+    // move being made rather than a position nobody has moved from yet.
+    bool FEndSlotHoldsMove = false;
     std::string FPosition;
     int FCurrentMove = 1;
     bool FComputerPlaysWhite = false;

@@ -1,0 +1,146 @@
+#include "BoardModel.h"
+
+#include <cctype>
+#include <cstring>
+
+MoveInfo::MoveInfo() : Castling(AllCastleRights), OldSq(None), NewSq(None), EnPassant(None) {
+    std::memcpy(PosStr, InitialPosBuf, PosBufSize);
+}
+
+BoardModel::BoardModel() {
+    std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
+    RefreshPosition();
+}
+
+BoardModel::~BoardModel() = default;
+
+int BoardModel::XPos(Square sq) {
+    return ((sq - 1) % 8) + 1;
+}
+
+int BoardModel::YPos(Square sq) {
+    return 8 - ((sq - 1) / 8);
+}
+
+Square BoardModel::MouseToSquare(int file, int rank) {
+    if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
+    return static_cast<Square>((8 - rank) * 8 + file);
+}
+
+int BoardModel::ColorOfPiece(Square sq) const {
+    // A value cast from outside 0..64 must not read beyond the buffer.
+    if (sq < 0 || sq > 64) return -1;
+    const char c = FPosBuf[sq];
+    if (c >= 'B' && c <= 'R') return 1;
+    if (c >= 'b' && c <= 'r') return 0;
+    return -1;
+}
+
+int BoardModel::ColorOfSquare(Square sq) {
+    return ((sq - 1) % 2) == (((sq - 1) / 8) % 2) ? 1 : 0;
+}
+
+int BoardModel::PieceToInt(char piece) const {
+    static constexpr char letters[] = "PNBRQKpnbrqk";
+    for (int i = 0; i < 12; ++i)
+        if (letters[i] == piece) return PieceImageIndex[i];
+    return -1;
+}
+
+void BoardModel::RefreshPosition() {
+    FPosition.assign(FPosBuf + 1, 64);
+}
+
+void BoardModel::set_PosStr(const std::string& s) {
+    CancelThinking();
+    static constexpr char allowed[] = " PNBRQKpnbrqk";
+    for (int k = 1; k <= 64; ++k)
+        FPosBuf[k] = ' ';
+    const std::size_t n = s.size() < 64 ? s.size() : 64;
+    for (std::size_t k = 0; k < n; ++k)
+        if (s[k] != '\0' && std::strchr(allowed, s[k])) FPosBuf[k + 1] = s[k];
+    std::string lower(s);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "init" || lower == "newgame") std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
+    RefreshPosition();
+    Paint();
+}
+
+void BoardModel::NewGame() {
+    CancelThinking();
+    std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
+    FWhiteToMove = true;
+    FCurrentMove = 1;
+    FirstMove = 1;
+    FirstWhiteToMove = true;
+    LastMove = 1;
+    LastWhiteToMove = true;
+    FEndSlotHoldsMove = false;
+    FEnPassant = None;
+    FCastlingAllowed = AllCastleRights;
+    RefreshPosition();
+    Paint();
+}
+
+void BoardModel::set_WhiteToMove(bool value) {
+    CancelThinking();
+    FWhiteToMove = value;
+}
+
+void BoardModel::set_EnPassant(Square value) {
+    CancelThinking();
+    if ((value >= A6 && value <= H6) || (value >= A3 && value <= H3)) FEnPassant = value;
+}
+
+void BoardModel::set_SearchDepth(int value) {
+    FSearchDepth = value < 1 ? 1 : (value > 10 ? 10 : value);
+}
+
+void BoardModel::set_ComputerPlaysWhite(bool value) {
+    CancelThinking();
+    FComputerPlaysWhite = value;
+}
+
+void BoardModel::set_ComputerPlaysBlack(bool value) {
+    CancelThinking();
+    FComputerPlaysBlack = value;
+}
+
+void BoardModel::set_ThinkingPriority(TThreadPriority value) {
+    FThinkingPriority = value > tpNormal ? tpNormal : value;
+    ApplyThinkingPriority();
+}
+
+void BoardModel::MoveNow() {
+    StopSearch();
+    if (LegalMoveAvailable()) {
+        FThinking = true;
+        ThinkingRequested();
+    }
+}
+
+void BoardModel::WndProc() {
+    if (Thinking()) return;
+    if (WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack) MoveNow();
+}
+
+void BoardModel::CancelThinking() {
+    StopSearch();
+    RequestMessage();
+}
+
+void BoardModel::Capture(BoardModel*, Square, Square, char) {}
+void BoardModel::Castle(BoardModel*, Square, Square) {}
+void BoardModel::Check(BoardModel*, Square, Square) {}
+void BoardModel::IllegalMove(BoardModel*, Square) {}
+void BoardModel::LegalMove(BoardModel*, Square, Square) {}
+void BoardModel::Mate(BoardModel*, Square, Square) {}
+void BoardModel::OnlyTwoKingsLeft(BoardModel*) {}
+void BoardModel::StaleMate(BoardModel*, Square, Square) {}
+void BoardModel::ThreefoldPosition(BoardModel*) {}
+
+void BoardModel::Promotion(BoardModel*, Square, Square, char& NewPiece) {
+    if (NewPiece == '\0' || !std::strchr("NBRQnbrq", NewPiece)) NewPiece = 'q';
+    PromotionPiece = NewPiece;
+}

@@ -1,0 +1,138 @@
+#include "BoardModel.h"
+
+#include <cctype>
+
+namespace {
+
+// The castling rights that a piece leaving or reaching a square takes away.
+CanStillCastle RightsLostAt(Square sq) {
+    switch (sq) {
+    case A1:
+        return WhiteQueenSide;
+    case H1:
+        return WhiteKingSide;
+    case E1:
+        return WhiteKingSide | WhiteQueenSide;
+    case A8:
+        return BlackQueenSide;
+    case H8:
+        return BlackKingSide;
+    case E8:
+        return BlackKingSide | BlackQueenSide;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void BoardModel::DoPromotion(Square sq) {
+    if (sq < 1 || sq > 64) return;
+    const auto letter = static_cast<unsigned char>(PromotionPiece);
+    char piece = PromotionPiece;
+    if (YPos(sq) == 8) piece = static_cast<char>(std::toupper(letter));
+    if (YPos(sq) == 1) piece = static_cast<char>(std::tolower(letter));
+    FPosBuf[sq] = piece;
+    ClearSquare(sq);
+    DrawPiece(sq, piece);
+    RefreshPosition();
+}
+
+bool BoardModel::Move(Square from, Square to) {
+    if (!MoveIsLegal(from, to)) return false;
+
+    // MoveIsLegal has made sure that this slot and the next one exist.
+    const int played = SlotIndex(FCurrentMove, WhiteToMove());
+    WriteSlot(played);
+    History[played].OldSq = from;
+    History[played].NewSq = to;
+    LastMove = FCurrentMove;
+    LastWhiteToMove = WhiteToMove();
+    FEndSlotHoldsMove = true;
+
+    if (!WhiteToMove()) ++FCurrentMove;
+    FWhiteToMove = !WhiteToMove();
+
+    const char captured = FPosBuf[to];
+    const char piece = FPosBuf[from];
+    FPosBuf[to] = piece;
+    FPosBuf[from] = ' ';
+    ClearSquare(from);
+    ClearSquare(to);
+    DrawPiece(to, piece);
+    RefreshPosition();
+
+    if (OnLegalMove) OnLegalMove(this, from, to);
+    if (captured != ' ' && OnCapture) OnCapture(this, from, to, captured);
+
+    if ((piece == 'P' || piece == 'p') && (YPos(to) == 8 || YPos(to) == 1)) {
+        if (OnPromotion) OnPromotion(this, from, to, PromotionPiece);
+        DoPromotion(to);
+    }
+
+    const Square oldEnPassant = EnPassant();
+    if (to == oldEnPassant) {
+        Square taken = None;
+        if (YPos(to) == 6 && piece == 'P') taken = MouseToSquare(XPos(to), 5);
+        if (YPos(to) == 3 && piece == 'p') taken = MouseToSquare(XPos(to), 4);
+        if (taken != None) {
+            if (OnCapture) OnCapture(this, from, to, FPosBuf[taken]);
+            FPosBuf[taken] = ' ';
+            ClearSquare(taken);
+        }
+    }
+
+    if ((piece == 'P' && YPos(from) == 2 && YPos(to) == 4) ||
+        (piece == 'p' && YPos(from) == 7 && YPos(to) == 5))
+        FEnPassant = static_cast<Square>((from + to) / 2);
+    else
+        FEnPassant = None;
+
+    auto castleRook = [&](Square corner, Square beside, char rook) {
+        FPosBuf[beside] = rook;
+        FPosBuf[corner] = ' ';
+        ClearSquare(corner);
+        DrawPiece(beside, rook);
+        if (OnCastle) OnCastle(this, from, to);
+    };
+    if (piece == 'K' && from == E1) {
+        if (to == G1) castleRook(H1, F1, 'R');
+        if (to == C1) castleRook(A1, D1, 'R');
+    }
+    if (piece == 'k' && from == E8) {
+        if (to == G8) castleRook(H8, F8, 'r');
+        if (to == C8) castleRook(A8, D8, 'r');
+    }
+
+    FCastlingAllowed = CastlingAllowed() & ~(RightsLostAt(from) | RightsLostAt(to));
+
+    // Repetition and the record's capacity are not the rules' business here:
+    // only a real absence of moves ends the game as mate or stalemate.
+    const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
+    const bool canMove = AnyMovePassesRules();
+    if (inCheck) {
+        if (OnCheck) OnCheck(this, from, to);
+        if (!canMove && OnMate) OnMate(this, from, to);
+    } else if (!canMove && OnStaleMate) {
+        OnStaleMate(this, from, to);
+    }
+
+    bool bareKings = true;
+    for (int k = 1; k <= 64 && bareKings; ++k)
+        bareKings = FPosBuf[k] == ' ' || FPosBuf[k] == 'K' || FPosBuf[k] == 'k';
+    if (bareKings && OnOnlyTwoKingsLeft) OnOnlyTwoKingsLeft(this);
+
+    const int reached = SlotIndex(FCurrentMove, WhiteToMove());
+    if (reached >= 0) {
+        WriteSlot(reached);
+        LastMove = FCurrentMove;
+        LastWhiteToMove = WhiteToMove();
+    }
+    FEndSlotHoldsMove = false;
+    RefreshPosition();
+
+    if (CheckForThreefoldPosition() && OnThreefoldPosition) OnThreefoldPosition(this);
+
+    if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();
+    return true;
+}

@@ -1,0 +1,119 @@
+#include "BoardModel.h"
+
+#include <cstring>
+
+int BoardModel::SlotIndex(int n, bool white) {
+    if (n < 0 || n >= HistorySize / 2) return -1;
+    return 2 * n + (white ? 0 : 1);
+}
+
+void BoardModel::WriteSlot(int index) {
+    if (index < 0 || index >= HistorySize) return;
+    MoveInfo& slot = History[index];
+    std::memcpy(slot.PosStr, FPosBuf, PosBufSize);
+    slot.Castling = CastlingAllowed();
+    slot.EnPassant = EnPassant();
+}
+
+bool BoardModel::InRecord(int n, bool white) const {
+    if (SlotIndex(n, white) < 0) return false;
+    if (n > LastMove || (n == LastMove && LastWhiteToMove && !white)) return false;
+    if (n < FirstMove || (n == FirstMove && !FirstWhiteToMove && white)) return false;
+    return true;
+}
+
+bool BoardModel::GotoMove(int n, bool white) {
+    CancelThinking();
+    if (!InRecord(n, white)) return false;
+    FCurrentMove = n;
+    FWhiteToMove = white;
+    char previous[PosBufSize];
+    std::memcpy(previous, FPosBuf, PosBufSize);
+    const MoveInfo& slot = History[SlotIndex(n, white)];
+    std::memcpy(FPosBuf + 1, slot.PosStr + 1, 64);
+    FEnPassant = slot.EnPassant;
+    FCastlingAllowed = slot.Castling;
+    RefreshPosition();
+    UpdateChessBoard(previous);
+    return true;
+}
+
+bool BoardModel::MoveBackward() {
+    return WhiteToMove() ? GotoMove(FCurrentMove - 1, false) : GotoMove(FCurrentMove, true);
+}
+
+bool BoardModel::MoveForward() {
+    return WhiteToMove() ? GotoMove(FCurrentMove, false) : GotoMove(FCurrentMove + 1, true);
+}
+
+bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
+    CancelThinking();
+    if (n < 0 || n > 200) return false;
+    if (info.EnPassant != None && !((info.EnPassant >= A6 && info.EnPassant <= H6) ||
+                                    (info.EnPassant >= A3 && info.EnPassant <= H3)))
+        return false;
+    for (int k = 1; k <= 64; ++k)
+        if (info.PosStr[k] == '\0' || !std::strchr(" pnbrqkPNBRQK", info.PosStr[k])) return false;
+
+    std::memcpy(FPosBuf + 1, info.PosStr + 1, 64);
+    FWhiteToMove = white;
+    FirstWhiteToMove = white;
+    FCurrentMove = n;
+    FirstMove = n;
+    FCastlingAllowed = info.Castling;
+    FEnPassant = info.EnPassant;
+    // The record starts over here, so the repetition test, navigation and
+    // the move list see this position and nothing of an earlier game.
+    const int index = SlotIndex(n, white);
+    WriteSlot(index);
+    History[index].OldSq = None;
+    History[index].NewSq = None;
+    LastMove = n;
+    LastWhiteToMove = white;
+    FEndSlotHoldsMove = false;
+    RefreshPosition();
+    Paint();
+    return true;
+}
+
+MoveInfo BoardModel::GetMove(int n, bool white) const {
+    if (InRecord(n, white)) return History[SlotIndex(n, white)];
+    MoveInfo init;
+    std::memset(init.PosStr, 0, PosBufSize);
+    std::memcpy(init.PosStr, "init", 4);
+    return init;
+}
+
+namespace {
+
+std::string SquareText(Square sq) {
+    if (sq < 1 || sq > 64) return "??";
+    return {static_cast<char>('A' + BoardModel::XPos(sq) - 1),
+            static_cast<char>('0' + BoardModel::YPos(sq))};
+}
+
+} // namespace
+
+std::vector<std::string> BoardModel::GetMoveList() const {
+    std::vector<std::string> lines;
+    // Outside Move the end slot is the position reached, from which nothing
+    // has been played, so the list ends before it.
+    const int lastIndex = SlotIndex(LastMove, LastWhiteToMove) - (FEndSlotHoldsMove ? 0 : 1);
+    const int firstIndex = SlotIndex(FirstMove, FirstWhiteToMove);
+    if (firstIndex < 0 || lastIndex < firstIndex) return lines;
+    for (int n = FirstMove; 2 * n <= lastIndex; ++n) {
+        for (const bool white : {true, false}) {
+            const int index = SlotIndex(n, white);
+            if (index > lastIndex) return lines;
+            if (n == FirstMove && white && !FirstWhiteToMove) {
+                lines.push_back(std::to_string(n) + ".  ...   ");
+                continue;
+            }
+            const MoveInfo& slot = History[index];
+            std::string line = white ? std::to_string(n) + ". " : std::string(14, ' ');
+            line += SquareText(slot.OldSq) + "-" + SquareText(slot.NewSq);
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}

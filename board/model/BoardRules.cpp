@@ -1,0 +1,240 @@
+#include "BoardModel.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int Dx(Square a, Square b) {
+    return std::abs(BoardModel::XPos(a) - BoardModel::XPos(b));
+}
+int Dy(Square a, Square b) {
+    return std::abs(BoardModel::YPos(a) - BoardModel::YPos(b));
+}
+
+
+// The piece on (file, rank) of a position buffer; off the board reads "_".
+char At(const char* buf, int file, int rank) {
+    return buf[BoardModel::MouseToSquare(file, rank)];
+}
+
+struct Step {
+    int dx, dy;
+};
+constexpr Step Diagonals[4] = {{-1, -1}, {-1, +1}, {+1, -1}, {+1, +1}};
+constexpr Step Straights[4] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
+constexpr Step KnightJumps[8] = {{-2, -1}, {-2, +1}, {+2, -1}, {+2, +1},
+                                 {-1, -2}, {-1, +2}, {+1, -2}, {+1, +2}};
+
+bool SlidingAttack(const char* buf, int x, int y, const Step (&dirs)[4], char slider, char queen,
+                   char king) {
+    for (const Step& d : dirs) {
+        for (int k = 1; k <= 7; ++k) {
+            const char c = At(buf, x + k * d.dx, y + k * d.dy);
+            if (c == ' ') continue;
+            if (c == slider || c == queen || (k == 1 && c == king)) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool BoardModel::CheckLegalPawnMove(Square from, Square to) const {
+    const int colour = ColorOfPiece(from);
+    if (colour < 0) return false;
+    const int dx = Dx(from, to);
+    const int rankStep = YPos(to) - YPos(from);
+    const int forward = colour == 1 ? 1 : -1;
+    if (rankStep == forward) {
+        if (dx == 0) return FPosBuf[to] == ' ';
+        if (dx == 1) return ColorOfPiece(to) == 1 - colour || to == EnPassant();
+        return false;
+    }
+    const int startRank = colour == 1 ? 2 : 7;
+    return YPos(from) == startRank && YPos(to) == startRank + 2 * forward && dx == 0 &&
+           FPosBuf[to] == ' ' && FPosBuf[(from + to) / 2] == ' ';
+}
+
+bool BoardModel::CheckLegalKnightMove(Square from, Square to) const {
+    const int dx = Dx(from, to), dy = Dy(from, to);
+    return (dx == 2 && dy == 1) || (dx == 1 && dy == 2);
+}
+
+bool BoardModel::CheckLegalBishopMove(Square from, Square to) const {
+    const int c = ColorOfPiece(from);
+    const int x = XPos(from), y = YPos(from);
+    for (const Step& d : Diagonals) {
+        for (int k = 1; k <= 7; ++k) {
+            const Square s = MouseToSquare(x + k * d.dx, y + k * d.dy);
+            if (s == None) break;
+            if (s == to && ColorOfPiece(s) != c) return true;
+            if (ColorOfPiece(s) != -1) break;
+        }
+    }
+    return false;
+}
+
+bool BoardModel::CheckLegalRookMove(Square from, Square to) const {
+    const int c = ColorOfPiece(from);
+    const int x = XPos(from), y = YPos(from);
+    for (const Step& d : Straights) {
+        for (int k = 1; k <= 7; ++k) {
+            const Square s = MouseToSquare(x + k * d.dx, y + k * d.dy);
+            if (s == None) break;
+            if (s == to && ColorOfPiece(s) != c) return true;
+            if (ColorOfPiece(s) != -1) break;
+        }
+    }
+    return false;
+}
+
+bool BoardModel::CheckLegalQueenMove(Square from, Square to) const {
+    return CheckLegalBishopMove(from, to) || CheckLegalRookMove(from, to);
+}
+
+bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
+    if (Dx(from, to) <= 1 && Dy(from, to) <= 1) return true;
+    const CanStillCastle rights = CastlingAllowed();
+    const char king = FPosBuf[from];
+    // The rook is moved by Move only for a king of the corner's colour, so a
+    // king of the other colour standing on E1 or E8 may not castle there.
+    if (from == E1 && king == 'K') {
+        if (to == G1)
+            return (rights & WhiteKingSide) && FPosBuf[H1] == 'R' && FPosBuf[F1] == ' ' &&
+                   FPosBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) && !WhiteInCheckAfter(E1, F1) &&
+                   !WhiteInCheckAfter(E1, G1);
+        if (to == C1)
+            return (rights & WhiteQueenSide) && FPosBuf[A1] == 'R' && FPosBuf[D1] == ' ' &&
+                   FPosBuf[C1] == ' ' && FPosBuf[B1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
+                   !WhiteInCheckAfter(E1, D1) && !WhiteInCheckAfter(E1, C1);
+    }
+    if (from == E8 && king == 'k') {
+        if (to == G8)
+            return (rights & BlackKingSide) && FPosBuf[H8] == 'r' && FPosBuf[F8] == ' ' &&
+                   FPosBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) && !BlackInCheckAfter(E8, F8) &&
+                   !BlackInCheckAfter(E8, G8);
+        if (to == C8)
+            return (rights & BlackQueenSide) && FPosBuf[A8] == 'r' && FPosBuf[D8] == ' ' &&
+                   FPosBuf[C8] == ' ' && FPosBuf[B8] == ' ' && !BlackInCheckAfter(E8, E8) &&
+                   !BlackInCheckAfter(E8, D8) && !BlackInCheckAfter(E8, C8);
+    }
+    return false;
+}
+
+bool BoardModel::KingAttackedAfter(Square from, Square to, bool whiteKing) const {
+    if (from < 1 || from > 64 || to < 1 || to > 64) return false;
+    char buf[PosBufSize];
+    std::memcpy(buf, FPosBuf, PosBufSize);
+    const char piece = buf[from];
+    buf[from] = ' ';
+    buf[to] = piece;
+    if (to == EnPassant()) {
+        if (piece == 'P' && YPos(to) == 6) buf[MouseToSquare(XPos(to), 5)] = ' ';
+        if (piece == 'p' && YPos(to) == 3) buf[MouseToSquare(XPos(to), 4)] = ' ';
+    }
+    buf[None] = '_';
+
+    const char king = whiteKing ? 'K' : 'k';
+    const void* found = std::memchr(buf + 1, king, 64);
+    if (!found) return false;
+    const auto kingSq = static_cast<Square>(static_cast<const char*>(found) - buf);
+    const int x = XPos(kingSq), y = YPos(kingSq);
+
+    const char pawn = whiteKing ? 'p' : 'P';
+    const char knight = whiteKing ? 'n' : 'N';
+    const char bishop = whiteKing ? 'b' : 'B';
+    const char rook = whiteKing ? 'r' : 'R';
+    const char queen = whiteKing ? 'q' : 'Q';
+    const char enemyKing = whiteKing ? 'k' : 'K';
+    const int d = whiteKing ? 1 : -1;
+
+    if (At(buf, x - 1, y + d) == pawn || At(buf, x + 1, y + d) == pawn) return true;
+    for (const Step& j : KnightJumps)
+        if (At(buf, x + j.dx, y + j.dy) == knight) return true;
+    if (SlidingAttack(buf, x, y, Diagonals, bishop, queen, enemyKing)) return true;
+    return SlidingAttack(buf, x, y, Straights, rook, queen, enemyKing);
+}
+
+bool BoardModel::WhiteInCheckAfter(Square from, Square to) const {
+    return KingAttackedAfter(from, to, true);
+}
+
+bool BoardModel::BlackInCheckAfter(Square from, Square to) const {
+    return KingAttackedAfter(from, to, false);
+}
+
+bool BoardModel::MovePassesRules(Square from, Square to) const {
+    const int colour = ColorOfPiece(from);
+    if (colour != (WhiteToMove() ? 1 : 0)) return false;
+    if (ColorOfPiece(to) == colour) return false;
+    bool moves = true;
+    switch (FPosBuf[from] | 0x20) {
+    case 'p':
+        moves = CheckLegalPawnMove(from, to);
+        break;
+    case 'n':
+        moves = CheckLegalKnightMove(from, to);
+        break;
+    case 'b':
+        moves = CheckLegalBishopMove(from, to);
+        break;
+    case 'r':
+        moves = CheckLegalRookMove(from, to);
+        break;
+    case 'q':
+        moves = CheckLegalQueenMove(from, to);
+        break;
+    case 'k':
+        moves = CheckLegalKingMove(from, to);
+        break;
+    default:
+        break;
+    }
+    if (!moves) return false;
+    return colour == 0 ? !BlackInCheckAfter(from, to) : !WhiteInCheckAfter(from, to);
+}
+
+bool BoardModel::ReachedSlotFits() const {
+    const int n = CurrentMove();
+    return SlotIndex(n, WhiteToMove()) >= 0 &&
+           (WhiteToMove() ? SlotIndex(n, false) : SlotIndex(n + 1, true)) >= 0;
+}
+
+bool BoardModel::MoveIsLegal(Square from, Square to) const {
+    if (from < 1 || from > 64 || to < 1 || to > 64) return false;
+    if (Thinking()) return false;
+    // The record has no slot for the position after Black's 255th move.
+    if (!ReachedSlotFits()) return false;
+    if (CheckForThreefoldPosition()) return false;
+    return MovePassesRules(from, to);
+}
+
+bool BoardModel::AnyMovePassesRules() const {
+    const int colour = WhiteToMove() ? 1 : 0;
+    for (int f = 1; f <= 64; ++f) {
+        const auto from = static_cast<Square>(f);
+        if (ColorOfPiece(from) != colour) continue;
+        for (int t = 1; t <= 64; ++t)
+            if (MovePassesRules(from, static_cast<Square>(t))) return true;
+    }
+    return false;
+}
+
+bool BoardModel::LegalMoveAvailable() const {
+    // The move-independent refusals of MoveIsLegal are asked once here.
+    if (Thinking() || !ReachedSlotFits() || CheckForThreefoldPosition()) return false;
+    return AnyMovePassesRules();
+}
+
+bool BoardModel::CheckForThreefoldPosition() const {
+    const int current = SlotIndex(CurrentMove(), WhiteToMove());
+    if (current < 0) return false;
+    const char* placement = History[current].PosStr;
+    int count = 0;
+    for (int i = current - 1; i >= 2; --i)
+        if (std::strncmp(History[i].PosStr, placement, PosBufSize) == 0 && ++count >= 2)
+            return true;
+    return false;
+}
