@@ -1,10 +1,106 @@
 #pragma once
-// The engine thread of one board: waits idle, searches a copy of the board's
-// position when asked, and hands the best move back through a callback.
+// The engine thread of one board: sleeps until the board asks for a move,
+// searches a fresh copy of the board's position and hands the best move back
+// on the GUI thread, through the same Move a user's drop goes through.
 
+#include "ChessEngine.h"
+#include "ChessTypes.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 
-class ChessThread {
+class ChessThread : public std::enable_shared_from_this<ChessThread> {
 public:
-    ChessThread() = default;
+    using Task = std::function<void()>;
+    using PostToGuiThread = std::function<void(Task)>;
+    using MoveCallbackType = std::function<bool(Square oldSq, Square newSq)>;
+
+    // The references point into the owning board and are read live; they are
+    // never used again once the board has let go of the thread (Detach).
+    ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMove,
+                const std::atomic<Square>& EnPassant,
+                const std::atomic<CanStillCastle>& CastlingAllowed, std::atomic<bool>& Thinking,
+                const std::atomic<int>& SearchDepth, MoveCallbackType MoveCallback,
+                PostToGuiThread post);
+    ~ChessThread();
+    ChessThread(const ChessThread&) = delete;
+    ChessThread& operator=(const ChessThread&) = delete;
+
+    // Starts the thread body; the thread keeps the object alive until it ends.
+    static void Start(const std::shared_ptr<ChessThread>& thread);
+
+    // GUI thread. Tells the thread that Thinking has just become true.
+    void Wake();
+    // GUI thread. Stops a running search, drops a finished search's move that
+    // is still on its way, and returns once the engine is idle with Thinking
+    // false.
+    void AbortSearch();
+    // GUI thread (run through the posted delivery task). Plays the move.
+    void DeliverMove(Square oldSq, Square newSq);
+    // Any thread. Asks the thread to end; does not wait. A running search is
+    // told to give up.
+    void Terminate();
+    // GUI thread, from the owning board's destructor: Terminate, then wait
+    // only until a running search has let go of the board's fields (a few
+    // milliseconds), so the thread never reads or posts for a dead board.
+    void Detach();
+
+    // Applies the priority to the thread (now, or when it starts). Returns
+    // false when the system refused it (raising needs privileges on Linux).
+    bool SetPriority(TThreadPriority priority);
+    static int NiceValue(TThreadPriority priority);
+
+    // Hooks the board fills; called on the GUI thread while it is attached.
+    MoveCallbackType MoveCallback;
+    std::function<void()> OnMoveRefused;
+    std::function<void()> OnTerminate;
+
+    // Figures for tests and measuring programs.
+    std::uint64_t SearchesStarted() const { return FSearches.load(); }
+    std::uint64_t MovesDelivered() const { return FDelivered.load(); }
+    bool Ended() const { return FEnded.load(); }
+    // The search's storage; touch it only while the engine is idle.
+    ChessEngine& Engine() { return FEngine; }
+    // Engine threads whose body has not yet returned, over the whole process.
+    static int Running() { return FRunning.load(); }
+
+private:
+    void Execute();
+    void CopyPosition();
+    void ApplyPriorityLocked(); // FLock held, engine thread known
+    bool IsCurrent(std::uint64_t generation) const;
+
+    ChessEngine FEngine;
+    std::atomic<bool> StopRequest{false};
+
+    const char* FPosBuf;
+    const std::atomic<bool>& FWhiteToMove;
+    const std::atomic<Square>& FEnPassant;
+    const std::atomic<CanStillCastle>& FCastlingAllowed;
+    std::atomic<bool>& FThinking;
+    const std::atomic<int>& FSearchDepth;
+    PostToGuiThread FPost;
+
+    // Protocol state, guarded by FLock; FWakeUp wakes the engine thread and
+    // FIdle the GUI thread waiting in AbortSearch or Detach.
+    mutable std::mutex FLock;
+    std::condition_variable FWakeUp;
+    std::condition_variable FIdle;
+    bool FTerminated = false;
+    bool FAttached = true;
+    bool FRequested = false;
+    bool FSearching = false;
+    // Raised by every AbortSearch; a delivery made for an older value is stale.
+    std::uint64_t FGeneration = 0;
+    int FTid = 0;
+    TThreadPriority FPriority = tpLower;
+
+    std::atomic<std::uint64_t> FSearches{0};
+    std::atomic<std::uint64_t> FDelivered{0};
+    std::atomic<bool> FEnded{false};
+    static std::atomic<int> FRunning;
 };

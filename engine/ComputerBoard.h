@@ -3,7 +3,6 @@
 // Everything but the search runs on the GUI thread; the search result comes
 // back through `post`, a function that runs a task later on the GUI thread
 // (the board widget passes a queued Qt call, tests a queue they pump).
-// (Public face agreed between the engine thread and the board widget.)
 
 #include "BoardModel.h"
 
@@ -15,19 +14,22 @@ class ChessThread;
 class ComputerBoard : public BoardModel {
 public:
     using Task = std::function<void()>;
-    // Callable from any thread; runs the task on the GUI thread, later.
+    // Callable from any thread; runs the task on the GUI thread, later. The
+    // engine thread calls it only while the board is alive.
     using PostToGuiThread = std::function<void(Task)>;
 
     // designing: a board in a form designer has no engine thread.
     explicit ComputerBoard(PostToGuiThread post, bool designing = false);
-    ~ComputerBoard() override; // tells the thread to end; does not wait
+    // Tells the thread to end without joining it; a running search is told
+    // to give up first and released within milliseconds.
+    ~ComputerBoard() override;
 
     ChessThread* Thread() const { return FThread.get(); }
 
     // Shown when the board refuses the engine's move; the widget overrides it
     // with a message box ("Engine tried to perform Illegal Move", "Error").
     virtual void EngineMoveRefused() {}
-    void FinishedThread(ComputerBoard* Sender) {} // the thread's end notification
+    void FinishedThread(ComputerBoard* /*Sender*/) {} // the thread's end notification
 
 protected:
     void StopSearch() override;
@@ -38,4 +40,6 @@ protected:
 private:
     std::shared_ptr<ChessThread> FThread;
     PostToGuiThread FPost;
+    // Tasks posted by the board itself run only while this token lives.
+    std::shared_ptr<ComputerBoard*> FAlive;
 };
