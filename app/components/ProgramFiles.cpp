@@ -1,0 +1,21 @@
+#include "ProgramFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString ProgramDataDir()
+{
+    const QString beside = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(beside + "/../share/skaki");
+    // The Help folder marks the data folder; the build tree wins, so a build
+    // next to an installed copy uses its own files.
+    if (QFileInfo(beside + "/Help").isDir() || !QFileInfo(installed).isDir())
+        return beside;
+    return installed;
+}
+
+QString ProgramDataPath(const QString& relative)
+{
+    return ProgramDataDir() + "/" + relative;
+}
