@@ -7,9 +7,27 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class ChessEngine {
 public:
+    // Colour and piece codes of the working position.
+    enum : int { White = 0, Black = 1, Empty = 6 };
+    enum : int { Pawn = 0, Knight = 1, Bishop = 2, Rook = 3, Queen = 4, King = 5 };
+    // Move flags, the fourth byte of a move.
+    enum : int {
+        MoveCapture = 1,
+        MoveCastle = 2,
+        MoveEnPassant = 4,
+        MovePawnDouble = 8,
+        MovePawn = 16,
+        MovePromote = 32,
+    };
+    static constexpr int MoveStackSize = 4096;
+    static constexpr int MaxPly = 64;
+    static constexpr int Infinity = 10000; // a side mated at ply p scores p - Infinity
+
     // stopRequest: raised by another thread to make a running search give up.
     explicit ChessEngine(const std::atomic<bool>* stopRequest = nullptr);
 
@@ -17,7 +35,14 @@ public:
     // ("PNBRQK" white, "pnbrqk" black, anything else empty), the side to move,
     // castle bits 1 = e1-g1, 2 = e1-c1, 4 = e8-g8, 8 = e8-c8, and the
     // en-passant square as engine square 0..63 (0 = a8) or -1.
+    // Castle bits without their king and rook, and an en-passant square with
+    // no pawn to take, are dropped: the move code trusts both.
     void LoadPosition(const char* squares, bool whiteToMove, unsigned castleRights, int epSquare);
+
+    // Forsyth-Edwards notation in and out. A malformed text leaves the
+    // position unchanged and says why in *error.
+    bool SetFen(std::string_view fen, std::string* error = nullptr);
+    std::string Fen() const;
 
     // PrepareEvaluation, clears the history table, then IterativeDeepening
     // up to searchDepth, read again before every iteration.
@@ -28,7 +53,142 @@ public:
     static int MoveFrom(std::uint32_t move) { return move & 0xff; }
     static int MoveTo(std::uint32_t move) { return (move >> 8) & 0xff; }
     static int MovePromotion(std::uint32_t move) { return (move >> 16) & 0xff; }
+    static int MoveFlags(std::uint32_t move) { return (move >> 24) & 0xff; }
+    static std::uint32_t MakeMove(int from, int to, int promotion, int flags) {
+        return std::uint32_t(from) | std::uint32_t(to) << 8 | std::uint32_t(promotion) << 16 |
+               std::uint32_t(flags) << 24;
+    }
+    // Coordinate text such as "e2e4" or "e7e8q".
+    static std::string MoveText(std::uint32_t move);
+    static std::string SquareName(int square);
 
     bool Stopped() const; // the stop request was seen during the last search
     std::uint64_t Nodes() const;
+
+    // Root score and depth of the last iteration that ran to its end.
+    int Score() const { return FScore; }
+    int CompletedDepth() const { return FCompletedDepth; }
+    // Deepest ply the last search reached, and how many of its nodes stood at
+    // the end of the ply or move stacks and were scored statically instead.
+    int SelectiveDepth() const { return FSelectiveDepth; }
+    std::uint64_t LimitHits() const { return FLimitHits; }
+    const std::uint32_t* PrincipalMoves() const { return PrincipalLine[0]; }
+    int PrincipalLength() const { return PrincipalLineLength[0]; }
+
+    // Called on the searching thread after each iteration that ran to its
+    // end; a plain pointer so that calling it allocates nothing.
+    using IterationHook = void (*)(void* context, const ChessEngine& engine);
+    void SetIterationHook(IterationHook hook, void* context) {
+        FHook = hook;
+        FHookContext = context;
+    }
+
+    // Leaf nodes of the legal move tree, counted through GenerateMoves and
+    // DoMove/UndoMove. The depth is capped so that no path leaves the stacks.
+    std::uint64_t Perft(int depth);
+
+    // The legal move of the working position written as "e2e4" / "e7e8q",
+    // or 0 when there is none.
+    std::uint32_t FindMove(std::string_view text);
+    // Plays a legal move as the new root (Ply stays 0); false if refused.
+    bool PlayMove(std::uint32_t move);
+
+    // The working position's own operations.
+    void GenerateMoves();
+    void GenerateCaptures();
+    bool IsAttacked(int square, int colour) const;
+    bool InCheck(int colour) const;
+    bool DoMove(std::uint32_t move);
+    void UndoMove();
+    void PrepareEvaluation();
+    int Evaluate() const;
+
+    // Read access for the command line and the tests.
+    int MovesAtPly() const { return PlyEnd[Ply] - PlyStart[Ply]; }
+    std::uint32_t MoveAtPly(int i) const { return MoveStack[PlyStart[Ply] + i].Move; }
+    int ScoreAtPly(int i) const { return MoveStack[PlyStart[Ply] + i].Score; }
+    int ColourAt(int square) const { return SquareColour[square]; }
+    int PieceAt(int square) const { return SquarePiece[square]; }
+    int ColourToMove() const { return SideToMove; }
+    int Castling() const { return CastleRights; }
+    int EnPassantSquare() const { return EpSquare; }
+    int CurrentPly() const { return Ply; }
+    int PreparedEntry(int colour, int piece, int square) const {
+        return PieceSquare[colour][piece][square];
+    }
+    int History(int from, int to) const { return HistoryScore[from][to]; }
+
+private:
+    struct StackedMove {
+        std::uint32_t Move;
+        int Score;
+    };
+    struct UndoRecord {
+        std::uint32_t Move;
+        int Captured;
+        int CastleRights;
+        int EpSquare;
+    };
+
+    void InitTables();
+    void AddMove(int from, int to, int flags);
+    void AddPromotions(int from, int to, int flags);
+    void IterativeDeepening(const std::atomic<int>& searchDepth);
+    int AlphaBeta(int alpha, int beta, int depth);
+    int Quiescence(int alpha, int beta);
+    void MarkPrincipalMove();
+    void PickBestMove(int i);
+    void UpdatePrincipalLine(std::uint32_t move);
+    bool StopRequested() const {
+        return FStopRequest && FStopRequest->load(std::memory_order_relaxed);
+    }
+    std::uint64_t PerftAt(int depth);
+
+    // Evaluation tables.
+    int PieceSquare[2][6][64];
+    int Mirror[64];
+    int PawnTable[64];
+    int KingSideShelter[64];
+    int QueenSideShelter[64];
+    int MinorTable[64];
+    int KingMiddleTable[64];
+    int KingEndTable[64];
+
+    // Working position.
+    int SquareColour[64];
+    int SquarePiece[64];
+    int SideToMove;
+    int OtherSide;
+    int CastleRights;
+    int EpSquare;
+    int Ply;
+
+    StackedMove MoveStack[MoveStackSize];
+    int PlyStart[MaxPly];
+    int PlyEnd[MaxPly];
+    int HistoryScore[64][64];
+    UndoRecord UndoStack[MaxPly];
+    std::uint32_t PrincipalLine[MaxPly][MaxPly];
+    int PrincipalLineLength[MaxPly];
+    bool FollowPrincipalLine;
+
+    // Constant tables.
+    int Mailbox[120];
+    int MailboxIndex[64];
+    bool Slider[6];
+    int DirectionCount[6];
+    int Direction[6][8];
+    int CastleKeep[64];
+    int PieceValue[6];
+
+    const std::atomic<bool>* FStopRequest;
+    bool FStopped = false;
+    bool FOverflow = false; // a generation ran out of move stack
+    std::uint64_t FNodes = 0;
+    std::uint64_t FLimitHits = 0;
+    int FSelectiveDepth = 0;
+    int FScore = 0;
+    int FCompletedDepth = 0;
+    IterationHook FHook = nullptr;
+    void* FHookContext = nullptr;
 };

@@ -1,0 +1,165 @@
+// The iterative-deepening alpha-beta search with its quiescence search.
+
+#include "ChessEngine.h"
+
+#include <cstring>
+#include <utility>
+
+void ChessEngine::Search(const std::atomic<int>& searchDepth) {
+    FNodes = 0;
+    FLimitHits = 0;
+    FSelectiveDepth = 0;
+    FStopped = false;
+    FOverflow = false;
+    FScore = 0;
+    FCompletedDepth = 0;
+    PlyStart[0] = 0;
+    PrepareEvaluation();
+    std::memset(HistoryScore, 0, sizeof HistoryScore);
+    IterativeDeepening(searchDepth);
+    // A stopped search has already taken its moves back; this only guards
+    // the root against any move left on the board.
+    while (Ply > 0)
+        UndoMove();
+}
+
+std::uint32_t ChessEngine::BestMove() const {
+    return PrincipalLine[0][0];
+}
+bool ChessEngine::Stopped() const {
+    return FStopped;
+}
+std::uint64_t ChessEngine::Nodes() const {
+    return FNodes;
+}
+
+void ChessEngine::IterativeDeepening(const std::atomic<int>& searchDepth) {
+    for (int d = 1; d <= searchDepth.load(std::memory_order_relaxed); ++d) {
+        FollowPrincipalLine = true;
+        int score = AlphaBeta(-Infinity, Infinity, d);
+        if (FStopped || StopRequested()) {
+            FStopped = true;
+            return;
+        }
+        FScore = score;
+        FCompletedDepth = d;
+        if (FHook) FHook(FHookContext, *this);
+    }
+}
+
+void ChessEngine::UpdatePrincipalLine(std::uint32_t move) {
+    PrincipalLine[Ply][Ply] = move;
+    for (int j = Ply + 1; j < PrincipalLineLength[Ply + 1]; ++j)
+        PrincipalLine[Ply][j] = PrincipalLine[Ply + 1][j];
+    PrincipalLineLength[Ply] = PrincipalLineLength[Ply + 1];
+}
+
+int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
+    if (depth == 0) return Quiescence(alpha, beta);
+    ++FNodes;
+    PrincipalLineLength[Ply] = Ply;
+    // The last ply of the stacks has no room for a further range.
+    if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
+    if (Ply >= MaxPly - 1) {
+        ++FLimitHits;
+        return Evaluate();
+    }
+    const bool inCheck = InCheck(SideToMove);
+    if (inCheck) ++depth;
+    GenerateMoves();
+    if (FOverflow) {
+        FOverflow = false;
+        ++FLimitHits;
+        return Evaluate();
+    }
+    if (FollowPrincipalLine) MarkPrincipalMove();
+    bool anyLegal = false;
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        PickBestMove(i);
+        const std::uint32_t m = MoveStack[i].Move;
+        if (!DoMove(m)) continue;
+        if (StopRequested()) {
+            // Taking the move back keeps the working position whole, so the
+            // levels above can unwind it too.
+            FStopped = true;
+            UndoMove();
+            return -1;
+        }
+        anyLegal = true;
+        int x = -AlphaBeta(-beta, -alpha, depth - 1);
+        UndoMove();
+        if (FStopped) return -1;
+        if (x > alpha) {
+            HistoryScore[MoveFrom(m)][MoveTo(m)] += depth;
+            if (x >= beta) return beta;
+            alpha = x;
+            UpdatePrincipalLine(m);
+        }
+    }
+    if (!anyLegal) return inCheck ? Ply - Infinity : 0;
+    return alpha;
+}
+
+int ChessEngine::Quiescence(int alpha, int beta) {
+    ++FNodes;
+    PrincipalLineLength[Ply] = Ply;
+    if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
+    if (Ply >= MaxPly - 1) {
+        ++FLimitHits;
+        return Evaluate();
+    }
+    const bool inCheck = InCheck(SideToMove);
+    if (inCheck) {
+        GenerateMoves();
+    } else {
+        int x = Evaluate();
+        if (x >= beta) return beta;
+        if (x > alpha) alpha = x;
+        GenerateCaptures();
+    }
+    if (FOverflow) {
+        FOverflow = false;
+        ++FLimitHits;
+        return Evaluate();
+    }
+    if (FollowPrincipalLine) MarkPrincipalMove();
+    bool anyLegal = false;
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        PickBestMove(i);
+        const std::uint32_t m = MoveStack[i].Move;
+        if (!DoMove(m)) continue;
+        anyLegal = true;
+        int x = -Quiescence(-beta, -alpha);
+        UndoMove();
+        if (x > alpha) {
+            if (x >= beta) return beta;
+            alpha = x;
+            UpdatePrincipalLine(m);
+        }
+    }
+    if (!anyLegal && inCheck) return Ply - Infinity;
+    return alpha;
+}
+
+void ChessEngine::MarkPrincipalMove() {
+    FollowPrincipalLine = false;
+    const std::uint32_t wanted = PrincipalLine[0][Ply];
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        if (MoveStack[i].Move == wanted) {
+            FollowPrincipalLine = true;
+            MoveStack[i].Score += 10000000;
+            return;
+        }
+    }
+}
+
+void ChessEngine::PickBestMove(int i) {
+    int best = -1, bestIndex = i;
+    for (int k = i; k < PlyEnd[Ply]; ++k) {
+        if (MoveStack[k].Score > best) {
+            best = MoveStack[k].Score;
+            bestIndex = k;
+        }
+    }
+    std::swap(MoveStack[i], MoveStack[bestIndex]);
+}

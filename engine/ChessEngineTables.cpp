@@ -1,0 +1,99 @@
+// The engine's constant tables and its construction.
+
+#include "ChessEngine.h"
+
+#include <cstring>
+
+namespace {
+
+// Written from white's side, rank 8 first.
+constexpr int PawnRows[64] = {
+    0, 0,  0,  0,   0,   0,  0,  0, //
+    5, 10, 15, 20,  20,  15, 10, 5, //
+    4, 8,  12, 16,  16,  12, 8,  4, //
+    3, 6,  9,  12,  12,  9,  6,  3, //
+    2, 4,  6,  8,   8,   6,  4,  2, //
+    1, 2,  3,  4,   4,   3,  2,  1, //
+    0, 0,  0,  -20, -20, 0,  0,  0, //
+    0, 0,  0,  0,   0,   0,  0,  0,
+};
+constexpr int MinorRows[64] = {
+    -10, -10, -10, -10, -10, -10, -10, -10, //
+    -10, 0,   0,   0,   0,   0,   0,   -10, //
+    -10, 0,   5,   5,   5,   5,   0,   -10, //
+    -10, 0,   5,   10,  10,  5,   0,   -10, //
+    -10, 0,   5,   10,  10,  5,   0,   -10, //
+    -10, 0,   5,   5,   5,   5,   0,   -10, //
+    -10, 0,   0,   0,   0,   0,   0,   -10, //
+    -20, -20, -20, -20, -20, -20, -20, -20,
+};
+constexpr int KingMiddleRank1[8] = {-10, 0, 10, -20, 0, -20, 10, 0};
+constexpr int KingEndRows[64] = {
+    -5, -5, -5, -5, -5, -5, -5, -5, //
+    -5, 0,  0,  0,  0,  0,  0,  -5, //
+    -5, 0,  5,  5,  5,  5,  0,  -5, //
+    -5, 0,  5,  10, 10, 5,  0,  -5, //
+    -5, 0,  5,  10, 10, 5,  0,  -5, //
+    -5, 0,  5,  5,  5,  5,  0,  -5, //
+    -5, 0,  0,  0,  0,  0,  0,  -5, //
+    -5, -5, -5, -5, -5, -5, -5, -5,
+};
+constexpr int Steps[6][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},         {-21, -19, -12, -8, 8, 12, 19, 21},
+    {-11, -9, 9, 11, 0, 0, 0, 0},     {-10, -1, 1, 10, 0, 0, 0, 0},
+    {-11, -10, -9, -1, 1, 9, 10, 11}, {-11, -10, -9, -1, 1, 9, 10, 11},
+};
+
+} // namespace
+
+ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(stopRequest) {
+    std::memset(PieceSquare, 0, sizeof PieceSquare);
+    std::memset(MoveStack, 0, sizeof MoveStack);
+    std::memset(PlyStart, 0, sizeof PlyStart);
+    std::memset(PlyEnd, 0, sizeof PlyEnd);
+    std::memset(HistoryScore, 0, sizeof HistoryScore);
+    std::memset(UndoStack, 0, sizeof UndoStack);
+    std::memset(PrincipalLine, 0, sizeof PrincipalLine);
+    std::memset(PrincipalLineLength, 0, sizeof PrincipalLineLength);
+    FollowPrincipalLine = false;
+    InitTables();
+    SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+}
+
+void ChessEngine::InitTables() {
+    for (int s = 0; s < 64; ++s) {
+        int rank = 8 - s / 8, file = s % 8;
+        Mirror[s] = 8 * (7 - s / 8) + s % 8;
+        PawnTable[s] = PawnRows[s];
+        MinorTable[s] = MinorRows[s];
+        KingEndTable[s] = KingEndRows[s];
+        KingMiddleTable[s] = rank >= 3 ? -40 : rank == 2 ? -20 : KingMiddleRank1[file];
+        int shelter = rank == 4 ? 5 : rank == 3 ? 10 : rank == 2 ? 20 : 0;
+        KingSideShelter[s] = file >= 5 ? shelter : 0;
+        QueenSideShelter[s] = file <= 2 ? shelter : 0;
+    }
+    for (int i = 0; i < 120; ++i)
+        Mailbox[i] = -1;
+    for (int s = 0; s < 64; ++s) {
+        MailboxIndex[s] = 21 + 10 * (s / 8) + s % 8;
+        Mailbox[MailboxIndex[s]] = s;
+    }
+    const bool slides[6] = {false, false, true, true, true, false};
+    const int counts[6] = {0, 8, 4, 4, 8, 8};
+    const int values[6] = {100, 300, 300, 500, 900, 0};
+    for (int p = 0; p < 6; ++p) {
+        Slider[p] = slides[p];
+        DirectionCount[p] = counts[p];
+        PieceValue[p] = values[p];
+        for (int d = 0; d < 8; ++d)
+            Direction[p][d] = Steps[p][d];
+    }
+    for (int s = 0; s < 64; ++s)
+        CastleKeep[s] = 15;
+    CastleKeep[0] = 7;
+    CastleKeep[4] = 3;
+    CastleKeep[7] = 11;
+    CastleKeep[56] = 13;
+    CastleKeep[60] = 12;
+    CastleKeep[63] = 14;
+}
