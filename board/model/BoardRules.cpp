@@ -232,8 +232,11 @@ bool BoardModel::CheckForThreefoldPosition() const {
     const int current = SlotIndex(CurrentMove(), WhiteToMove());
     if (current < 0) return false;
     const char* placement = History[current].PosStr;
+    // Slots before the record's start hold an earlier game (SetUpPosition
+    // starts a record at any move number), so the walk ends at the start.
+    const int first = SlotIndex(FirstMove, FirstWhiteToMove);
     int count = 0;
-    for (int i = current - 1; i >= 2; --i)
+    for (int i = current - 1; i >= first && i >= 0; --i)
         if (std::strncmp(History[i].PosStr, placement, PosBufSize) == 0 && ++count >= 2)
             return true;
     return false;

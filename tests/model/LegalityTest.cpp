@@ -1,0 +1,140 @@
+#include "ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr CanStillCastle All = AllCastleRights;
+const char* const Start = "start";
+
+struct LegalityRow {
+    const char* what;
+    const char* pieces; // Start for the initial position
+    bool whiteToMove;
+    CanStillCastle castling;
+    Square ep;
+    const char* move;
+    bool legal;
+};
+
+const LegalityRow Rows[] = {
+    {"double step", Start, true, All, None, "E2-E4", true},
+    {"knight", Start, true, All, None, "G1-F3", true},
+    {"pawn three squares", Start, true, All, None, "E2-E5", false},
+    {"castling through pieces", Start, true, All, None, "E1-G1", false},
+    {"black piece on White's turn", Start, true, All, None, "E7-E5", false},
+    {"own piece on target", Start, true, All, None, "A1-A2", false},
+    {"empty from-square", Start, true, All, None, "E4-E5", false},
+    {"rook through a piece", Start, true, All, None, "A1-A3", false},
+    {"knight onto own pawn", Start, true, All, None, "G1-E2", false},
+    {"off-board square", Start, true, All, None, "E2-??", false},
+    {"blocked double step", "Ke1 Pe2 ne3 ke8", true, 0, None, "E2-E4", false},
+    {"double step jumping", "Ke1 Pe2 ne3 ke8", true, 0, None, "E2-E3", false},
+    {"pawn takes diagonally", "Ke1 Pe4 pd5 ke8", true, 0, None, "E4-D5", true},
+    {"pawn diagonal onto empty", "Ke1 Pe4 pd5 ke8", true, 0, None, "E4-F5", false},
+    {"pawn backwards", "Ke1 Pe4 ke8", true, 0, None, "E4-E3", false},
+    {"black pawn double step", "Ke1 pd7 ke8", false, 0, None, "D7-D5", true},
+    {"bishop ray", "Ke1 Bc1 ke8", true, 0, None, "C1-H6", true},
+    {"bishop like a rook", "Ke1 Bc1 ke8", true, 0, None, "C1-C5", false},
+    {"queen takes along the file", "Ke1 Qd1 qd7 ke8", true, 0, None, "D1-D7", true},
+    {"queen beyond the capture", "Ke1 Qd1 qd7 ke8", true, 0, None, "D1-D8", false},
+    {"pinned bishop", "Ke1 Be2 re8 kh8", true, 0, None, "E2-D3", false},
+    {"king leaves check", "Ke1 re8 kh8", true, 0, None, "E1-D1", true},
+    {"king stays on the file", "Ke1 re8 kh8", true, 0, None, "E1-E2", false},
+    {"king next to king", "Ke1 ke3", true, 0, None, "E1-E2", false},
+    {"king clear of the other", "Ke1 ke3", true, 0, None, "E1-D1", true},
+    {"king takes a guarded pawn", "Ke1 pd2 kc3", true, 0, None, "E1-D2", false},
+    {"no black king: pieces move freely", "Ke1 Qe2 be7", false, 0, None, "E7-D6", true},
+    {"no black king: pawn moves", "Ke1 Qe2 pa7", false, 0, None, "A7-A5", true},
+    {"no kings at all", "Qd1 qd8", true, 0, None, "D1-D8", true},
+    // Castling.
+    {"short castling", "Ke1 Rh1 Ra1 ke8", true, All, None, "E1-G1", true},
+    {"long castling", "Ke1 Rh1 Ra1 ke8", true, All, None, "E1-C1", true},
+    {"castling without the right", "Ke1 Rh1 ke8", true, WhiteQueenSide, None, "E1-G1", false},
+    {"castling without the rook", "Ke1 ke8", true, All, None, "E1-G1", false},
+    {"castling with a knight in the corner", "Ke1 Nh1 ke8", true, All, None, "E1-G1", false},
+    {"castling out of check", "Ke1 Rh1 re8 kh8", true, All, None, "E1-G1", false},
+    {"castling through attacked F1", "Ke1 Rh1 rf8 ka8", true, All, None, "E1-G1", false},
+    {"castling into attacked G1", "Ke1 Rh1 rg8 ka8", true, All, None, "E1-G1", false},
+    {"castling through attacked D1", "Ke1 Ra1 rd8 kh8", true, All, None, "E1-C1", false},
+    {"castling with only B1 attacked", "Ke1 Ra1 rb8 kh8", true, All, None, "E1-C1", true},
+    {"castling past a piece on B1", "Ke1 Ra1 Nb1 ke8", true, All, None, "E1-C1", false},
+    {"black short castling", "Ke1 ke8 rh8", false, All, None, "E8-G8", true},
+    {"black long castling past an attacked C8", "Ke1 Bf5 ke8 ra8", false, All, None, "E8-C8",
+     false},
+    // En passant.
+    {"en passant", "Ke1 Pe5 pd5 ke8", true, 0, D6, "E5-D6", true},
+    {"en passant without the square", "Ke1 Pe5 pd5 ke8", true, 0, None, "E5-D6", false},
+    {"black en passant", "Ke1 Pd4 pe4 ke8", false, 0, D3, "E4-D3", true},
+    {"en passant opening the rank", "Ka5 Pb5 pc5 rh5 ke8", true, 0, C6, "B5-C6", false},
+    {"en passant with the rank closed", "Ka5 Pb5 pc5 Nd5 rh5 ke8", true, 0, C6, "B5-C6", true},
+};
+
+class Legality : public testing::TestWithParam<LegalityRow> {};
+
+TEST_P(Legality, MoveIsLegalAnswers) {
+    const LegalityRow& row = GetParam();
+    BoardModel b;
+    if (row.pieces == Start) {
+        b.set_WhiteToMove(row.whiteToMove);
+    } else {
+        ASSERT_TRUE(Arrange(b, row.pieces, row.whiteToMove, row.castling, row.ep));
+    }
+    const std::string move(row.move);
+    const Square from = Sq(move.substr(0, 2)), to = Sq(move.substr(3, 2));
+    const std::string before(b.PosBuf());
+    EXPECT_EQ(b.MoveIsLegal(from, to), row.legal);
+    EXPECT_EQ(std::string(b.PosBuf()), before); // a query changes nothing
+    EXPECT_EQ(b.Move(from, to), row.legal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Legality, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<LegalityRow>& info) {
+                             return "row" + std::to_string(info.index);
+                         });
+
+TEST(Legality, SquaresOutsideTheBoardAreRefused) {
+    BoardModel b;
+    for (int bad : {0, -1, 65, 127, -128}) {
+        EXPECT_FALSE(b.MoveIsLegal(static_cast<Square>(bad), E4));
+        EXPECT_FALSE(b.MoveIsLegal(E2, static_cast<Square>(bad)));
+        EXPECT_FALSE(b.Move(E2, static_cast<Square>(bad)));
+    }
+}
+
+TEST(Legality, EnPassantOnlyStraightAfterTheDoubleStep) {
+    BoardModel b;
+    ASSERT_EQ(Play(b, "E2-E4 A7-A6 E4-E5 D7-D5"), 4);
+    EXPECT_EQ(b.EnPassant(), D6);
+    EXPECT_TRUE(b.MoveIsLegal(E5, D6));
+    ASSERT_EQ(Play(b, "H2-H3 H7-H6"), 2);
+    EXPECT_FALSE(b.MoveIsLegal(E5, D6));
+}
+
+TEST(Legality, AttackTestsSeeTheRelocatedPiece) {
+    BoardModel b;
+    ASSERT_TRUE(Arrange(b, "Ke1 Be2 re8 kh8"));
+    EXPECT_FALSE(b.WhiteInCheckAfter(E1, E1));
+    EXPECT_TRUE(b.WhiteInCheckAfter(E2, D3));
+    EXPECT_FALSE(b.WhiteInCheckAfter(E1, D1));
+    EXPECT_FALSE(b.BlackInCheckAfter(H8, H8));
+    ASSERT_TRUE(Arrange(b, "Ka5 Pb5 pc5 rh5 ke8", true, 0, C6));
+    EXPECT_TRUE(b.WhiteInCheckAfter(B5, C6)); // the taken pawn is lifted too
+    EXPECT_FALSE(b.WhiteInCheckAfter(B5, B6));
+}
+
+TEST(Legality, NoMoveAfterMateStalemateOrWhileThinking) {
+    TestBoard b;
+    EXPECT_TRUE(b.LegalMoveAvailable());
+    b.SetThinking(true);
+    EXPECT_FALSE(b.LegalMoveAvailable());
+    EXPECT_FALSE(b.MoveIsLegal(E2, E4));
+    b.SetThinking(false);
+    ASSERT_TRUE(Arrange(b, "Kh1 qg2 kg3"));
+    EXPECT_FALSE(b.LegalMoveAvailable());
+    ASSERT_TRUE(Arrange(b, "Kh8 qf7 kg6"));
+    EXPECT_FALSE(b.LegalMoveAvailable()); // stalemate
+    EXPECT_FALSE(b.WhiteInCheckAfter(H8, H8));
+}
+
+} // namespace
