@@ -163,6 +163,11 @@ bool ChessThread::SetPriority(TThreadPriority priority) {
     return setpriority(PRIO_PROCESS, static_cast<id_t>(FTid), NiceValue(FPriority)) == 0;
 }
 
+int ChessThread::NativeId() const {
+    std::lock_guard guard(FLock);
+    return FTid;
+}
+
 void ChessThread::ApplyPriorityLocked() {
     // A refusal (raising the priority again without privileges) keeps the
     // thread at its current, lower level, which is harmless.

@@ -53,6 +53,8 @@ public:
     // false when the system refused it (raising needs privileges on Linux).
     bool SetPriority(TThreadPriority priority);
     static int NiceValue(TThreadPriority priority);
+    // The kernel's id of the running thread, 0 before it starts and after it ends.
+    int NativeId() const;
 
     // Hooks the board fills; called on the GUI thread while it is attached.
     MoveCallbackType MoveCallback;
