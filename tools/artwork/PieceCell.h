@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+// One piece reduced to its final cell: the averaged colour of every pixel and
+// the share of the pixel that the piece covers (0 to 1).
+class PieceCell {
+public:
+    // Box-filters a high-resolution drawing (transparent outside the piece) by factor.
+    static PieceCell reduce(const QImage& drawing, int factor);
+
+    int size() const { return size_; }
+    QRgb colour(int x, int y) const { return colour_.pixel(x, y); }
+    float coverage(int x, int y) const { return coverage_[size_t(y * size_ + x)]; }
+    // The piece's pixels: the ones a mask marks and an image shows.
+    bool inside(int x, int y) const { return coverage(x, y) >= 0.5f; }
+    // The cell as an image with a binary alpha, the way the board shows it.
+    QImage masked() const;
+    // The cell with full antialiasing, for the pictures that carry an alpha channel.
+    QImage smooth() const;
+
+private:
+    int size_ = 0;
+    QImage colour_;
+    std::vector<float> coverage_;
+};

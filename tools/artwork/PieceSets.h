@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GlyphPieces.h"
+
+#include <QString>
+
+// Writes the six piece-set pictures: the four built-in sizes, the geometric
+// set and the wooden set, with previews when a preview folder is given.
+class PieceSets {
+public:
+    PieceSets(const GlyphPieces& glyphs, QString outDir, QString previewDir);
+
+    bool writeBuiltIn();
+    bool writeWooden();
+    bool writeShapes();
+
+private:
+    bool finish(const QString& name, const QImage& sheet, int bitsPerPixel);
+
+    const GlyphPieces& glyphs_;
+    QString outDir_;
+    QString previewDir_;
+};

@@ -1,0 +1,48 @@
+#include "PieceSheet.h"
+
+#include <QPainter>
+
+QImage PieceSheet::compose(const std::array<PieceCell, 12>& cells) {
+    const int p = cells[0].size();
+    QImage sheet(6 * p, 4 * p, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    for (int colour = 0; colour < 2; ++colour)
+        for (int kind = 0; kind < 6; ++kind) {
+            const PieceCell& cell = cells[size_t(colour * 6 + kind)];
+            for (int y = 0; y < p; ++y)
+                for (int x = 0; x < p; ++x) {
+                    const bool in = cell.inside(x, y);
+                    sheet.setPixel(kind * p + x, 2 * colour * p + y,
+                                   in ? cell.colour(x, y) : qRgb(255, 255, 255));
+                    sheet.setPixel(kind * p + x, (2 * colour + 1) * p + y,
+                                   in ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                }
+        }
+    return sheet;
+}
+
+QImage PieceSheet::preview(const QImage& sheet, int zoom) {
+    const int p = sheet.height() / 4;
+    const int border = 8;
+    // Two rows per colour so that every piece is seen on both square colours.
+    QImage out(12 * p + 2 * border, 4 * p + 2 * border, QImage::Format_RGB32);
+    out.fill(qRgb(128, 128, 0));
+    for (int row = 0; row < 4; ++row) {
+        const int colour = row / 2;
+        for (int col = 0; col < 12; ++col) {
+            const int kind = col % 6;
+            const bool light = (row + col) % 2 == 0;
+            const int ox = border + col * p, oy = border + row * p;
+            for (int y = 0; y < p; ++y)
+                for (int x = 0; x < p; ++x) {
+                    const QRgb m = sheet.pixel(kind * p + x, (2 * colour + 1) * p + y);
+                    const bool piece = (m & 0xffffff) != 0xffffff;
+                    out.setPixel(ox + x, oy + y,
+                                 piece ? sheet.pixel(kind * p + x, 2 * colour * p + y)
+                                       : (light ? qRgb(192, 192, 192) : qRgb(128, 128, 128)));
+                }
+        }
+    }
+    return zoom == 1 ? out
+                     : out.scaled(out.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PieceCell.h"
+
+#include <QImage>
+
+#include <array>
+
+// The piece-set picture: six columns (pawn, knight, bishop, rook, queen,
+// king) by four rows (white images, their masks, black images, their masks).
+class PieceSheet {
+public:
+    // cells[0..5] are White's pieces, cells[6..11] Black's. A mask pixel is
+    // black on the piece and exactly white around it.
+    static QImage compose(const std::array<PieceCell, 12>& cells);
+
+    // The pieces of a finished picture on light and dark squares, each pixel
+    // zoom times, masked the way the board masks them.
+    static QImage preview(const QImage& sheet, int zoom);
+};
