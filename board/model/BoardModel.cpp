@@ -79,6 +79,9 @@ void BoardModel::NewGame() {
     FEndSlotHoldsMove = false;
     FEnPassant = None;
     FCastlingAllowed = AllCastleRights;
+    // An earlier SetUpPosition may have left another placement in the first
+    // slot, which navigation to it would otherwise bring back.
+    WriteSlot(SlotIndex(1, true));
     RefreshPosition();
     Paint();
 }

@@ -12,7 +12,6 @@ int Dy(Square a, Square b) {
     return std::abs(BoardModel::YPos(a) - BoardModel::YPos(b));
 }
 
-
 // The piece on (file, rank) of a position buffer; off the board reads "_".
 char At(const char* buf, int file, int rank) {
     return buf[BoardModel::MouseToSquare(file, rank)];
@@ -97,10 +96,7 @@ bool BoardModel::CheckLegalQueenMove(Square from, Square to) const {
 bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
     if (Dx(from, to) <= 1 && Dy(from, to) <= 1) return true;
     const CanStillCastle rights = CastlingAllowed();
-    const char king = FPosBuf[from];
-    // The rook is moved by Move only for a king of the corner's colour, so a
-    // king of the other colour standing on E1 or E8 may not castle there.
-    if (from == E1 && king == 'K') {
+    if (from == E1) {
         if (to == G1)
             return (rights & WhiteKingSide) && FPosBuf[H1] == 'R' && FPosBuf[F1] == ' ' &&
                    FPosBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) && !WhiteInCheckAfter(E1, F1) &&
@@ -110,7 +106,7 @@ bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
                    FPosBuf[C1] == ' ' && FPosBuf[B1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
                    !WhiteInCheckAfter(E1, D1) && !WhiteInCheckAfter(E1, C1);
     }
-    if (from == E8 && king == 'k') {
+    if (from == E8) {
         if (to == G8)
             return (rights & BlackKingSide) && FPosBuf[H8] == 'r' && FPosBuf[F8] == ' ' &&
                    FPosBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) && !BlackInCheckAfter(E8, F8) &&
@@ -237,7 +233,7 @@ bool BoardModel::CheckForThreefoldPosition() const {
     const int first = SlotIndex(FirstMove, FirstWhiteToMove);
     int count = 0;
     for (int i = current - 1; i >= first && i >= 0; --i)
-        if (std::strncmp(History[i].PosStr, placement, PosBufSize) == 0 && ++count >= 2)
+        if (std::memcmp(History[i].PosStr, placement, PosBufSize - 1) == 0 && ++count >= 2)
             return true;
     return false;
 }

@@ -293,3 +293,16 @@ TEST(Capacity, TheLastSlotIsFilledAndNoMoreMovesAreAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Record, NewGameAfterASetUpPositionShowsTheStartAgain) {
+    BoardModel b;
+    ASSERT_TRUE(Arrange(b, "Ke1 ke8"));
+    b.NewGame();
+    ASSERT_TRUE(b.GotoMove(1, true));
+    EXPECT_EQ(b.Position(), InitialPosition);
+    EXPECT_STREQ(b.GetMove(1, true).PosStr, InitialPosBuf);
+}
+
+} // namespace
