@@ -4,7 +4,9 @@
 // (Public face agreed between the board view and the program's windows;
 // the view adds what it needs.)
 
+#include "BoardGeometry.h"
 #include "ComputerBoard.h"
+#include "PieceImageList.h"
 
 #include <QColor>
 #include <QCursor>
@@ -12,7 +14,11 @@
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QWidget>
+
+class DragImage;
 
 enum StandardSet : std::uint8_t { Size32, Size40, Size64, Size80 };
 
@@ -31,6 +37,7 @@ public:
     void set_SizeOfSquare(int value);
     int SizeOfBorder() const;
     void set_SizeOfBorder(int value);
+    QPoint BoardOrigin() const;
     bool WhiteOnTop() const;
     void set_WhiteOnTop(bool value);
     bool Resizable() const;
@@ -39,7 +46,11 @@ public:
     void set_ResizeMinSize(int value);
     int ResizeMaxSize() const;
     void set_ResizeMaxSize(int value);
+    bool Resizing() const { return FResizing; }
     Square WindowToSquare(int X, int Y) const;
+    // The cursor to restore when the pointer leaves the resize grip; one
+    // for all boards.
+    static QCursor& SavedCursor();
 
     // Appearance (every write repaints the whole board)
     QColor BorderColor() const;
@@ -48,11 +59,15 @@ public:
     void set_SquareColorDark(const QColor& c);
     QColor SquareColorLight() const;
     void set_SquareColorLight(const QColor& c);
+    const QImage& BorderBitmap() const { return FBorderBitmap; }
     void set_BorderBitmap(const QImage& picture);
+    const QImage& SquareDark() const { return FSquareDark; }
     void set_SquareDark(const QImage& picture);
+    const QImage& SquareLight() const { return FSquareLight; }
     void set_SquareLight(const QImage& picture);
     bool BoardLines() const;
     void set_BoardLines(bool value);
+    const QPen& LineStyle() const { return FLineStyle; }
     void set_LineStyle(const QPen& pen);
     QFont CoordFont() const;
     QColor CoordColor() const;
@@ -63,12 +78,21 @@ public:
     // Piece sets
     StandardSet StandardSize() const;
     void set_StandardSize(StandardSet value);
+    const QImage& CustomPieceSet() const { return FCustomPieceSet; }
     void set_CustomPieceSet(const QImage* picture); // nullptr: back to the built-in set
+    const QImage& BuiltInPieceSet() const { return FBuiltInPieceSet; }
+    const PieceImageList& PieceImages() const { return FPieceImages; }
     int PieceSize() const;
+    void InitializeBitmaps();
+    void OrganizeBitmaps();
+    static bool BitmapIsValidPieceSet(const QImage* picture);
+    static bool BitmapExists(const QImage* picture);
     void DrawChessPiece(QPainter& canvas, int X, int Y, char piece) const;
 
     // Input
+    const QCursor& DragCursor() const { return FDragCursor; }
     void set_DragCursor(const QCursor& cursor);
+    Square DragFromSquare() const { return FDragFromSquare; }
 
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;
@@ -78,6 +102,76 @@ public:
     void ClearSquare(Square q) override;
     void DrawPiece(Square q, char piece) override;
     void UpdateChessBoard(const char* previous) override;
+    void DrawBorder();
+    void DrawBoard();
+    void DrawPieces();
 
     void EngineMoveRefused() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    enum class DragState : std::uint8_t { Idle, Armed, Dragging };
+
+    // Canvas and drawing
+    void NormaliseSize();
+    void Render();
+    bool PrepareCanvas();
+    void DrawBorder(QPainter& p);
+    void DrawBoard(QPainter& p);
+    void DrawPieces(QPainter& p);
+    void DrawPiece(QPainter& p, Square q, char piece);
+    void PaintSquare(QPainter& p, Square q);
+    void DrawGridLines(QPainter& p);
+    void Tile(QPainter& p, const QImage& picture);
+    int CoordFontPoints() const;
+
+    // Mouse
+    void ResizeOnMouseMove(QMouseEvent* e);
+    void DragTo(QPoint pos);
+    void DragOver(int X, int Y);
+    void DragDrop(int X, int Y);
+    void DragCanceled();
+    void EndImageDrag();
+    QPoint DragImagePos(QPoint pos) const;
+    void ShowDragCursor(bool accept);
+
+    BoardGeometry FGeometry;
+    bool FResizable = false;
+    int FResizeMinSize = 0;
+    int FResizeMaxSize = 1000;
+    bool FResizing = false;
+
+    QColor FBorderColor{128, 128, 0};
+    QColor FSquareColorDark{128, 128, 128};
+    QColor FSquareColorLight{192, 192, 192};
+    QImage FBorderBitmap, FSquareDark, FSquareLight;
+    bool FBoardLines = false;
+    QPen FLineStyle;
+    QFont FCoordFont;
+    QColor FCoordColor{Qt::white};
+    TDisplayCoords FDisplayCoords = West | North | East | South;
+
+    StandardSet FStandardSize = Size40;
+    QImage FCustomPieceSet, FBuiltInPieceSet;
+    PieceImageList FPieceImages;
+
+    QPixmap FCanvas;
+    bool FInPaint = false;
+
+    QCursor FDragCursor{Qt::DragMoveCursor};
+    DragState FDragState = DragState::Idle;
+    Square FDragFromSquare = None;
+    QPoint FPressPos;
+    bool FLifted = false; // the drag image runs and the piece is off its square
+    bool FAccept = false;
+    bool FCursorOverridden = false;
+    QPointer<DragImage> FDragImage;
 };

@@ -1,0 +1,276 @@
+// Drawing of the board onto its canvas: border, labels, frames, squares and
+// pieces, and the small repaints that moves and drags use.
+
+#include "TChessBoard.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QResizeEvent>
+
+namespace {
+
+QRect ToQRect(const BoardGeometry::Rect& r) {
+    return {r.X, r.Y, r.Width, r.Height};
+}
+
+} // namespace
+
+const QPixmap& TChessBoard::Canvas() const {
+    return FCanvas;
+}
+
+void TChessBoard::Paint() {
+    // Paint resizes the control, and the resize would ask for Paint again.
+    if (FInPaint) return;
+    FInPaint = true;
+    NormaliseSize();
+    Render();
+    FInPaint = false;
+}
+
+void TChessBoard::NormaliseSize() {
+    FGeometry.SizeOfSquare =
+        BoardGeometry::NormalisedSquare(width(), height(), FGeometry.SizeOfBorder);
+    const int side = std::max(0, FGeometry.Side());
+    if (width() != side || height() != side) resize(side, side);
+}
+
+bool TChessBoard::PrepareCanvas() {
+    const QSize want = size();
+    const qreal dpr = devicePixelRatioF();
+    if (want.isEmpty()) {
+        FCanvas = QPixmap();
+        return false;
+    }
+    if (FCanvas.deviceIndependentSize().toSize() != want || FCanvas.devicePixelRatio() != dpr) {
+        FCanvas = QPixmap(want * dpr);
+        FCanvas.setDevicePixelRatio(dpr);
+    }
+    return true;
+}
+
+void TChessBoard::Render() {
+    if (PrepareCanvas()) {
+        QPainter p(&FCanvas);
+        DrawBorder(p);
+        DrawBoard(p);
+        DrawPieces(p);
+    }
+    update();
+}
+
+void TChessBoard::DrawBorder() {
+    if (FCanvas.isNull()) return;
+    QPainter p(&FCanvas);
+    DrawBorder(p);
+    update();
+}
+
+void TChessBoard::DrawBoard() {
+    if (FCanvas.isNull()) return;
+    QPainter p(&FCanvas);
+    DrawBoard(p);
+    update();
+}
+
+void TChessBoard::DrawPieces() {
+    if (FCanvas.isNull()) return;
+    QPainter p(&FCanvas);
+    DrawPieces(p);
+    update();
+}
+
+void TChessBoard::Tile(QPainter& p, const QImage& picture) {
+    // Tiles start at the control's corner, so a texture runs on from square
+    // to square; the clip region picks what shows.
+    const int w = FCanvas.deviceIndependentSize().toSize().width();
+    const int h = FCanvas.deviceIndependentSize().toSize().height();
+    const int pw = picture.width();
+    const int ph = picture.height();
+    p.drawTiledPixmap(QRect(0, 0, (w / pw + 1) * pw, (h / ph + 1) * ph),
+                      QPixmap::fromImage(picture));
+}
+
+int TChessBoard::CoordFontPoints() const {
+    if (FCoordFont.pointSize() > 0) return FCoordFont.pointSize();
+    // A font given in pixels: its size in points at the canvas's resolution.
+    const int dpi = FCanvas.isNull() ? 96 : FCanvas.logicalDpiY();
+    return (FCoordFont.pixelSize() * 72 + dpi / 2) / dpi;
+}
+
+void TChessBoard::DrawBorder(QPainter& p) {
+    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    const int W = size.width();
+    const int H = size.height();
+    const int B = FGeometry.SizeOfBorder;
+    const int s = FGeometry.SizeOfSquare;
+
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRegion ring = QRegion(0, 0, W, H) - QRegion(B, B, W - 2 * B, H - 2 * B);
+    p.setClipRegion(ring);
+    if (BitmapExists(&FBorderBitmap))
+        Tile(p, FBorderBitmap);
+    else
+        p.fillRect(QRect(0, 0, W, H), FBorderColor);
+
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(FCoordFont);
+    p.setPen(FCoordColor);
+    const QFontMetrics metrics(FCoordFont, &FCanvas);
+    const char* letters = FGeometry.WhiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
+    const int z = CoordFontPoints();
+    const int d = ((B - z) >> 1) + 1;
+    const int c = (s - z) >> 1;
+    const int e = metrics.height() / 4;
+    // Labels are placed by their top-left corner; Qt draws text on its baseline.
+    const auto text = [&](int x, int y, const QString& t) {
+        p.drawText(x, y + metrics.ascent(), t);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const QString rank = QString::number(FGeometry.WhiteOnTop ? i + 1 : 8 - i);
+        const QString file = QString(QLatin1Char(letters[i]));
+        if (FDisplayCoords & West) text(d, i * s + B + c, rank);
+        if (FDisplayCoords & East) text(W - B + d, i * s + B + c, rank);
+        if (FDisplayCoords & North) text(i * s + B + c, d - e, file);
+        if (FDisplayCoords & South) text(i * s + B + c, H - B + d - e, file);
+    }
+
+    p.setPen(FLineStyle);
+    p.setBrush(Qt::NoBrush);
+    // Both frames take W for their height too: the board is square.
+    const QPoint outer[] = {{0, 0}, {W - 1, 0}, {W - 1, W - 1}, {0, W - 1}, {0, 0}};
+    const QPoint inner[] = {
+        {B - 1, B - 1}, {W - B, B - 1}, {W - B, W - B}, {B - 1, W - B}, {B - 1, B - 1}};
+    p.drawPolyline(outer, 5);
+    p.drawPolyline(inner, 5);
+    p.restore();
+}
+
+void TChessBoard::DrawBoard(QPainter& p) {
+    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    const int W = size.width();
+    const int H = size.height();
+    const int B = FGeometry.SizeOfBorder;
+    const int s = FGeometry.SizeOfSquare;
+
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRegion inner(B, B, W - 2 * B, H - 2 * B);
+    // One fill per colour: the clip leaves only that colour's 32 cells
+    // (screen cells with column + row odd are dark in either orientation).
+    for (int pass = 0; pass < 2; ++pass) {
+        QRegion cells = inner;
+        for (int r = 0; r < 8; ++r)
+            for (int j = 0; j < 4; ++j) {
+                const int c = 2 * j + ((r % 2) ^ pass);
+                cells -= QRegion(B + c * s, B + r * s, s, s);
+            }
+        p.setClipRegion(cells);
+        const QImage& picture = pass == 0 ? FSquareDark : FSquareLight;
+        if (BitmapExists(&picture))
+            Tile(p, picture);
+        else
+            p.fillRect(QRect(0, 0, W, H), pass == 0 ? FSquareColorDark : FSquareColorLight);
+    }
+    p.setClipRegion(inner);
+    DrawGridLines(p);
+    p.restore();
+}
+
+void TChessBoard::DrawGridLines(QPainter& p) {
+    if (!FBoardLines) return;
+    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    const int W = size.width();
+    const int H = size.height();
+    const int o = FGeometry.SizeOfBorder;
+    const int s = FGeometry.SizeOfSquare;
+    // Black in the width and style of the frame lines.
+    QPen pen = FLineStyle;
+    pen.setColor(Qt::black);
+    p.setPen(pen);
+    for (int i = 1; i <= 7; ++i) {
+        p.drawLine(o + i * s, o, o + i * s, H - o);
+        p.drawLine(o, o + i * s, W - o, o + i * s);
+    }
+}
+
+void TChessBoard::DrawPieces(QPainter& p) {
+    const char* pos = PosBuf();
+    for (int q = 1; q <= 64; ++q)
+        if (pos[q] != ' ') DrawPiece(p, static_cast<Square>(q), pos[q]);
+}
+
+void TChessBoard::DrawPiece(QPainter& p, Square q, char piece) {
+    const BoardGeometry::Rect cell = FGeometry.CellRect(q);
+    const int offset = FGeometry.PieceOffset(PieceSize());
+    FPieceImages.Draw(p, cell.X + offset, cell.Y + offset, PieceToInt(piece));
+}
+
+void TChessBoard::DrawPiece(Square q, char piece) {
+    if (q < A8 || q > H1 || FCanvas.isNull()) return;
+    {
+        QPainter p(&FCanvas);
+        DrawPiece(p, q, piece);
+    }
+    const BoardGeometry::Rect cell = FGeometry.CellRect(q);
+    const int offset = FGeometry.PieceOffset(PieceSize());
+    update(QRect(cell.X + offset, cell.Y + offset, PieceSize(), PieceSize()));
+}
+
+void TChessBoard::PaintSquare(QPainter& p, Square q) {
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect cell = ToQRect(FGeometry.CellRect(q));
+    p.setClipRect(cell);
+    const bool light = ColorOfSquare(q) == 1;
+    const QImage& picture = light ? FSquareLight : FSquareDark;
+    if (BitmapExists(&picture))
+        Tile(p, picture);
+    else
+        p.fillRect(cell, light ? FSquareColorLight : FSquareColorDark);
+    DrawGridLines(p);
+    p.restore();
+}
+
+void TChessBoard::ClearSquare(Square q) {
+    if (q < A8 || q > H1 || FCanvas.isNull()) return;
+    {
+        QPainter p(&FCanvas);
+        PaintSquare(p, q);
+    }
+    update(ToQRect(FGeometry.CellRect(q)));
+}
+
+void TChessBoard::UpdateChessBoard(const char* previous) {
+    if (!previous) return;
+    const char* pos = PosBuf();
+    for (int q = 1; q <= 64; ++q) {
+        if (previous[q] == pos[q]) continue;
+        ClearSquare(static_cast<Square>(q));
+        if (pos[q] != ' ') DrawPiece(static_cast<Square>(q), pos[q]);
+    }
+}
+
+void TChessBoard::paintEvent(QPaintEvent* e) {
+    if (FCanvas.isNull()) return;
+    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
+        // The window moved to a screen of another density: draw anew, same size.
+        if (PrepareCanvas()) {
+            QPainter canvas(&FCanvas);
+            DrawBorder(canvas);
+            DrawBoard(canvas);
+            DrawPieces(canvas);
+        }
+    }
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.drawPixmap(QPoint(0, 0), FCanvas);
+}
+
+void TChessBoard::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!FInPaint) Paint();
+}
