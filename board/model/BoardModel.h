@@ -156,16 +156,17 @@ private:
     static int SlotIndex(int n, bool white); // -1 when (n, white) has no slot
     bool InRecord(int n, bool white) const;
     bool ReachedSlotFits() const;
-    // The legality of MoveIsLegal from step 4 on, without the engine,
-    // repetition and capacity refusals.
+    // MoveIsLegal for squares on the board, without its refusals while the
+    // engine thinks, after a repetition or with the record full.
     bool MovePassesRules(Square from, Square to) const;
     bool AnyMovePassesRules() const;
     bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
     void RefreshPosition();
     void WriteSlot(int index);
 
-    // True between step 2 and step 14 of Move: the end slot then holds the
-    // move being made rather than a position nobody has moved from yet.
+    // True while Move raises its events up to the recording of the position
+    // reached: the end slot then holds the move being made rather than a
+    // position nobody has moved from yet.
     bool FEndSlotHoldsMove = false;
     std::string FPosition;
     int FCurrentMove = 1;
