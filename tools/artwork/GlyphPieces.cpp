@@ -110,6 +110,26 @@ std::vector<float> distanceTo(const Bits& seed, int size) {
     return out;
 }
 
+// The largest value within radius (a square window) of every pixel.
+std::vector<float> localMaximum(const std::vector<float>& v, int size, int radius) {
+    std::vector<float> rows(v.size()), out(v.size());
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float m = 0;
+            for (int k = std::max(0, x - radius); k <= std::min(size - 1, x + radius); ++k)
+                m = std::max(m, v[size_t(y * size + k)]);
+            rows[size_t(y * size + x)] = m;
+        }
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float m = 0;
+            for (int k = std::max(0, y - radius); k <= std::min(size - 1, y + radius); ++k)
+                m = std::max(m, rows[size_t(k * size + x)]);
+            out[size_t(y * size + x)] = m;
+        }
+    return out;
+}
+
 } // namespace
 
 GlyphPieces::GlyphPieces(const QString& fontFile) {
@@ -155,6 +175,7 @@ QImage GlyphPieces::draw(int kind, int size, const Look& look) const {
     const std::vector<float> depth = distanceTo(outsideBits, size);
 
     const float rim = float(look.rimWidth * size);
+    const std::vector<float> thickness = localMaximum(depth, size, int(2 * rim + 1));
     // The inner lines. The outline symbol's own lines are redrawn at an even
     // width. The solid symbol's openings are kept up to that width (wide ones,
     // like the king's, keep a line along their border and are body inside) and
@@ -199,7 +220,9 @@ QImage GlyphPieces::draw(int kind, int size, const Look& look) const {
             const size_t i = size_t(y * size + x);
             if (!inside[i]) continue;
             const double u = (x + 0.5) / size, v = (y + 0.5) / size;
-            const Paint& paint = depth[i] <= rim ? look.rim : lines[i] ? look.lines : look.body;
+            // Thin parts (the queen's spikes) get a thinner rim, so that their body still shows.
+            const float edge = std::min(rim, 0.5f * thickness[i]);
+            const Paint& paint = depth[i] <= edge ? look.rim : lines[i] ? look.lines : look.body;
             line[x] = paint(u, v, box) | 0xff000000u;
         }
     }

@@ -28,6 +28,32 @@ PieceCell PieceCell::reduce(const QImage& drawing, int factor) {
                                       qRgb(int(r / a + 0.5), int(g / a + 0.5), int(b / a + 0.5)));
         }
     }
+    // Pixels that the outside cannot reach through uncovered pixels are inside.
+    std::vector<uint8_t> outside(size_t(n * n), 0);
+    std::vector<int> stack;
+    auto visit = [&](int x, int y) {
+        const size_t i = size_t(y * n + x);
+        if (x < 0 || y < 0 || x >= n || y >= n || outside[i] || cell.coverage_[i] >= 0.5f) return;
+        outside[i] = 1;
+        stack.push_back(int(i));
+    };
+    for (int k = 0; k < n; ++k) {
+        visit(k, 0);
+        visit(k, n - 1);
+        visit(0, k);
+        visit(n - 1, k);
+    }
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        visit(i % n - 1, i / n);
+        visit(i % n + 1, i / n);
+        visit(i % n, i / n - 1);
+        visit(i % n, i / n + 1);
+    }
+    cell.inside_.resize(outside.size());
+    for (size_t i = 0; i < outside.size(); ++i)
+        cell.inside_[i] = !outside[i];
     return cell;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <vector>
 
 // One piece reduced to its final cell: the averaged colour of every pixel and
@@ -14,8 +15,10 @@ public:
     int size() const { return size_; }
     QRgb colour(int x, int y) const { return colour_.pixel(x, y); }
     float coverage(int x, int y) const { return coverage_[size_t(y * size_ + x)]; }
-    // The piece's pixels: the ones a mask marks and an image shows.
-    bool inside(int x, int y) const { return coverage(x, y) >= 0.5f; }
+    // The piece's pixels: the ones a mask marks and an image shows. Those that
+    // the piece covers at least half, and any pixel they enclose, so that the
+    // square never shows through a piece.
+    bool inside(int x, int y) const { return inside_[size_t(y * size_ + x)] != 0; }
     // The cell as an image with a binary alpha, the way the board shows it.
     QImage masked() const;
     // The cell with full antialiasing, for the pictures that carry an alpha channel.
@@ -25,4 +28,5 @@ private:
     int size_ = 0;
     QImage colour_;
     std::vector<float> coverage_;
+    std::vector<uint8_t> inside_;
 };

@@ -64,10 +64,18 @@ bool PieceSets::finish(const QString& name, const QImage& sheet, int bitsPerPixe
         std::fprintf(stderr, "%s does not read back\n", qPrintable(path));
         return false;
     }
+    if (const int holes = PieceSheet::enclosedBackground(back); holes > 0) {
+        std::fprintf(stderr, "%s: %d background pixels inside the pieces\n", qPrintable(path),
+                     holes);
+        return false;
+    }
     if (!previewDir_.isEmpty()) {
         const int zoom = back.height() / 4 <= 40 ? 3 : 2;
         PieceSheet::preview(back, 1).save(QDir(previewDir_).filePath(name + ".png"));
         PieceSheet::preview(back, zoom).save(QDir(previewDir_).filePath(name + "-zoom.png"));
+        // The hint window's board colours.
+        PieceSheet::preview(back, zoom, qRgb(255, 255, 128), qRgb(128, 64, 0), qRgb(0, 128, 64))
+            .save(QDir(previewDir_).filePath(name + "-hint.png"));
     }
     return true;
 }

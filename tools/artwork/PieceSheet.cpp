@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 QImage PieceSheet::compose(const std::array<PieceCell, 12>& cells) {
     const int p = cells[0].size();
     QImage sheet(6 * p, 4 * p, QImage::Format_RGB32);
@@ -21,17 +23,17 @@ QImage PieceSheet::compose(const std::array<PieceCell, 12>& cells) {
     return sheet;
 }
 
-QImage PieceSheet::preview(const QImage& sheet, int zoom) {
+QImage PieceSheet::preview(const QImage& sheet, int zoom, QRgb light, QRgb dark, QRgb frame) {
     const int p = sheet.height() / 4;
     const int border = 8;
     // Two rows per colour so that every piece is seen on both square colours.
     QImage out(12 * p + 2 * border, 4 * p + 2 * border, QImage::Format_RGB32);
-    out.fill(qRgb(128, 128, 0));
+    out.fill(frame);
     for (int row = 0; row < 4; ++row) {
         const int colour = row / 2;
         for (int col = 0; col < 12; ++col) {
             const int kind = col % 6;
-            const bool light = (row + col) % 2 == 0;
+            const bool onLight = (row + col) % 2 == 0;
             const int ox = border + col * p, oy = border + row * p;
             for (int y = 0; y < p; ++y)
                 for (int x = 0; x < p; ++x) {
@@ -39,10 +41,48 @@ QImage PieceSheet::preview(const QImage& sheet, int zoom) {
                     const bool piece = (m & 0xffffff) != 0xffffff;
                     out.setPixel(ox + x, oy + y,
                                  piece ? sheet.pixel(kind * p + x, 2 * colour * p + y)
-                                       : (light ? qRgb(192, 192, 192) : qRgb(128, 128, 128)));
+                                       : (onLight ? light : dark));
                 }
         }
     }
     return zoom == 1 ? out
                      : out.scaled(out.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+int PieceSheet::enclosedBackground(const QImage& sheet) {
+    const int p = sheet.height() / 4;
+    int enclosed = 0;
+    for (int row : {1, 3})
+        for (int kind = 0; kind < 6; ++kind) {
+            auto background = [&](int x, int y) {
+                return (sheet.pixel(kind * p + x, row * p + y) & 0xffffff) == 0xffffff;
+            };
+            std::vector<uint8_t> seen(size_t(p * p), 0);
+            std::vector<int> stack;
+            auto visit = [&](int x, int y) {
+                if (x < 0 || y < 0 || x >= p || y >= p || seen[size_t(y * p + x)] ||
+                    !background(x, y))
+                    return;
+                seen[size_t(y * p + x)] = 1;
+                stack.push_back(y * p + x);
+            };
+            for (int k = 0; k < p; ++k) {
+                visit(k, 0);
+                visit(k, p - 1);
+                visit(0, k);
+                visit(p - 1, k);
+            }
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                visit(i % p - 1, i / p);
+                visit(i % p + 1, i / p);
+                visit(i % p, i / p - 1);
+                visit(i % p, i / p + 1);
+            }
+            for (int y = 0; y < p; ++y)
+                for (int x = 0; x < p; ++x)
+                    enclosed += background(x, y) && !seen[size_t(y * p + x)];
+        }
+    return enclosed;
 }

@@ -14,7 +14,12 @@ public:
     // black on the piece and exactly white around it.
     static QImage compose(const std::array<PieceCell, 12>& cells);
 
+    // Background pixels of the masks that the cell's edge cannot reach: a
+    // piece's inside showing the square through it. A good picture has none.
+    static int enclosedBackground(const QImage& sheet);
+
     // The pieces of a finished picture on light and dark squares, each pixel
     // zoom times, masked the way the board masks them.
-    static QImage preview(const QImage& sheet, int zoom);
+    static QImage preview(const QImage& sheet, int zoom, QRgb light = qRgb(192, 192, 192),
+                          QRgb dark = qRgb(128, 128, 128), QRgb frame = qRgb(128, 128, 0));
 };
