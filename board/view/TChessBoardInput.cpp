@@ -121,6 +121,8 @@ void TChessBoard::DragOver(int X, int Y) {
     if (!FLifted) {
         FLifted = true;
         ClearSquare(FDragFromSquare);
+        // The board may have moved to another window since the last drag.
+        if (FDragImage && FDragImage->parentWidget() != window()) delete FDragImage.data();
         if (!FDragImage) FDragImage = new DragImage(window());
         FDragImage->ShowAt(FPieceImages.Image(PieceToInt(PosBuf()[FDragFromSquare])), at);
     }
