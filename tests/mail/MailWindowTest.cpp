@@ -1,0 +1,350 @@
+#include "Forms.h"
+#include "SmtpClient.h"
+#include "SmtpSink.h"
+#include "TButton3D.h"
+#include "TOpenDialog.h"
+#include "TSaveDialog.h"
+#include "Unit2.h"
+#include "Unit4.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kSent = QStringLiteral("Το μήνυμα στάλθηκε !");
+
+// A game file as the program writes it, and one with every byte value.
+const QByteArray kGame = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+QByteArray AllBytes() {
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b.append(char(i));
+    return b;
+}
+
+class MailWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Form4) Form4 = new TForm4();
+        Form4->Button3D1Click(nullptr);
+        form = new TForm2(&openDialog, &saveDialog);
+        Form2 = form;
+        form->show();
+    }
+    void TearDown() override {
+        delete form;
+        Form2 = nullptr;
+        Form4->Button3D1Click(nullptr);
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& data) {
+        const QString path = QDir(files.path()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return path;
+    }
+
+    // Every field filled with a sending that a server accepts.
+    void FillAll(int port, const QString& attachments) {
+        form->Edit1->setText(QStringLiteral("antipalos@example.gr"));
+        form->Edit3->setText(QStringLiteral("paiktis@example.gr"));
+        form->Edit2->setText(QStringLiteral("Η κίνησή μου: E2-E4"));
+        form->Memo1->setPlainText(QStringLiteral("Γεια σου!\nΣειρά σου να παίξεις."));
+        form->AttachmentsField->setPlainText(attachments);
+        form->Edit4->setText(QStringLiteral("127.0.0.1"));
+        form->Edit5->setText(QStringLiteral("skaki-pc"));
+        form->SmtpPort = port;
+    }
+
+    // Clicks "Αποστολή" and waits until the sending, if one started, ends.
+    bool Send(int timeoutMs = 20000) {
+        QTest::mouseClick(form->Button3D1, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return !form->NMSMTP1->Busy(); }, timeoutMs);
+    }
+
+    QString Shown() const { return Form4->Edit1->toPlainText(); }
+
+    QStringList Fields() const {
+        return {form->Edit1->text(),
+                form->Edit3->text(),
+                form->Edit2->text(),
+                form->Memo1->toPlainText(),
+                form->AttachmentsField->toPlainText(),
+                form->Edit4->text(),
+                form->Edit5->text()};
+    }
+
+    // A failed sending leaves the window open, usable, with every field.
+    void ExpectStillOpen(const QStringList& fieldsBefore) {
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->Button3D1->isEnabled());
+        EXPECT_TRUE(form->Edit1->isEnabled());
+        EXPECT_EQ(Fields(), fieldsBefore);
+        EXPECT_NE(Shown(), kSent);
+    }
+
+    QTemporaryDir files;
+    TOpenDialog openDialog;
+    TSaveDialog saveDialog;
+    TForm2* form = nullptr;
+};
+
+TEST_F(MailWindow, HasItsLayout) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
+    EXPECT_EQ(form->size(), QSize(252, 372));
+    EXPECT_EQ(form->Edit1->geometry(), QRect(64, 14, 169, 21));
+    EXPECT_EQ(form->Memo1->geometry(), QRect(16, 114, 189, 67));
+    EXPECT_EQ(form->AttachmentsField->geometry(), QRect(16, 204, 189, 21));
+    EXPECT_EQ(form->Button3D2->geometry(), QRect(210, 204, 25, 19));
+    EXPECT_EQ(form->Edit5->geometry(), QRect(16, 300, 217, 21));
+    EXPECT_EQ(form->Button3D1->geometry(), QRect(88, 340, 75, 25));
+    EXPECT_TRUE(form->Button3D1->Default());
+
+    // Tab walks recipient, sender, subject, message, file, server, user
+    // name, "Αποστολή", "...".
+    const QList<QWidget*> order{
+        form->Edit1, form->Edit3, form->Edit2,     form->Memo1,    form->AttachmentsField,
+        form->Edit4, form->Edit5, form->Button3D1, form->Button3D2};
+    auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (int i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(nextTabStop(order[i]), order[i + 1]) << i;
+}
+
+TEST_F(MailWindow, MissingFieldsAreReportedInOrder) {
+    const QString server = QStringLiteral(
+        "Πρέπει να ορίσετε ένα εξυπηρετητή αλληλογραφίας (mail server ή SMTP) για να μπορέσετε "
+        "να στείλετε ένα μήνυμα.");
+    const QString recipient =
+        QStringLiteral("Πρέπει να ορίσετε την διεύθυνση E-mail του παραλήπτη.");
+    const QString file = QStringLiteral(
+        "Για να στείλετε ένα συγκεκριμένο αρχείο \"Σκακιού\" (.gam) πρέπει πρώτα να το ορίσετε.");
+    struct Row {
+        const char* server;
+        const char* to;
+        const char* file;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"", "", "", server},
+        {"", "a@example.gr", "x.gam", server},
+        {"127.0.0.1", "", "", recipient},
+        {" ", "", "x.gam", recipient}, // blanks are not empty
+        {"127.0.0.1", "a@example.gr", "", file},
+    };
+    for (const Row& row : rows) {
+        form->Edit4->setText(QString::fromUtf8(row.server));
+        form->Edit1->setText(QString::fromUtf8(row.to));
+        form->AttachmentsField->setPlainText(QString::fromUtf8(row.file));
+        QTest::mouseClick(form->Button3D1, Qt::LeftButton);
+        EXPECT_FALSE(form->NMSMTP1->Busy()) << row.server << "|" << row.to;
+        EXPECT_EQ(Shown(), row.shown) << row.server << "|" << row.to;
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(MailWindow, SendsGreekMessageWithGameAndNextSendingStartsClean) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.Started()) << sink.Error().toStdString();
+    const QString game = WriteFile(QStringLiteral("Παρτίδα μου.gam"), kGame);
+    FillAll(sink.Port(), game);
+    const QStringList fields = Fields();
+
+    ASSERT_TRUE(Send());
+    EXPECT_EQ(Shown(), kSent);
+    EXPECT_FALSE(form->isVisible());
+    const SmtpClient::TPostMessage& left = form->NMSMTP1->PostMessage;
+    EXPECT_TRUE(left.ToAddress.isEmpty() && left.Attachments.isEmpty() && left.Body.isEmpty() &&
+                left.Subject.isEmpty() && left.FromAddress.isEmpty());
+
+    QList<QJsonObject> got = sink.Messages();
+    ASSERT_EQ(got.size(), 1);
+    const QJsonObject m = got[0];
+    EXPECT_EQ(m["mail_from"].toString(), QStringLiteral("paiktis@example.gr"));
+    EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("antipalos@example.gr")});
+    EXPECT_EQ(m["helo"].toString(), QStringLiteral("skaki-pc"));
+    EXPECT_EQ(sink.Greetings(), QStringList{QStringLiteral("skaki-pc")});
+    EXPECT_EQ(m["subject"].toString(), QStringLiteral("Η κίνησή μου: E2-E4"));
+    EXPECT_EQ(m["from"].toString(), QStringLiteral("paiktis@example.gr"));
+    EXPECT_EQ(m["to"].toString(), QStringLiteral("antipalos@example.gr"));
+    EXPECT_EQ(m["body"].toString().trimmed(), QStringLiteral("Γεια σου!\nΣειρά σου να παίξεις."));
+    EXPECT_EQ(m["body_charset"].toString(), QStringLiteral("utf-8"));
+    EXPECT_TRUE(m["date"].toBool());
+    EXPECT_FALSE(m["message_id"].toString().isEmpty());
+    EXPECT_TRUE(m["headers_ascii"].toBool());
+    EXPECT_TRUE(m["defects"].toArray().isEmpty())
+        << QJsonDocument(m["defects"].toArray()).toJson().toStdString();
+    const QJsonArray attachments = m["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0]["filename"].toString(), QStringLiteral("Παρτίδα μου.gam"));
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0]["data"].toString().toLatin1()), kGame);
+
+    // Shown again, the window keeps what the user wrote.
+    form->show();
+    EXPECT_EQ(Fields(), fields);
+
+    const QString other = WriteFile(QStringLiteral("other.gam"), AllBytes());
+    form->Edit1->setText(QStringLiteral("allos@example.gr"));
+    form->Edit2->setText(QStringLiteral("Δεύτερο"));
+    form->AttachmentsField->setPlainText(other);
+    ASSERT_TRUE(Send());
+    EXPECT_EQ(Shown(), kSent);
+    got = sink.Messages();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[1]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("allos@example.gr")});
+    EXPECT_EQ(got[1]["subject"].toString(), QStringLiteral("Δεύτερο"));
+    const QJsonArray second = got[1]["attachments"].toArray();
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0]["filename"].toString(), QStringLiteral("other.gam"));
+    EXPECT_EQ(QByteArray::fromBase64(second[0]["data"].toString().toLatin1()), AllBytes());
+    EXPECT_NE(got[1]["message_id"].toString(), got[0]["message_id"].toString());
+}
+
+TEST_F(MailWindow, TwoLinesAttachTwoFiles) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.Started()) << sink.Error().toStdString();
+    const QString a = WriteFile(QStringLiteral("πρώτη.gam"), kGame);
+    const QString b = WriteFile(QStringLiteral("δεύτερη.gam"), AllBytes());
+    FillAll(sink.Port(), a + u'\n' + b + u'\n'); // a line end after the last path too
+    // A long Greek subject is folded over several encoded words.
+    form->Edit2->setText(QString(40, QChar(0x3b1)) + QStringLiteral(" και ") +
+                         QString(40, QChar(0x3c9)));
+    ASSERT_TRUE(Send());
+    EXPECT_EQ(Shown(), kSent);
+    const QList<QJsonObject> got = sink.Messages();
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0]["subject"].toString(),
+              QString(40, QChar(0x3b1)) + QStringLiteral(" και ") + QString(40, QChar(0x3c9)));
+    const QJsonArray att = got[0]["attachments"].toArray();
+    ASSERT_EQ(att.size(), 2);
+    EXPECT_EQ(att[0]["filename"].toString(), QStringLiteral("πρώτη.gam"));
+    EXPECT_EQ(QByteArray::fromBase64(att[0]["data"].toString().toLatin1()), kGame);
+    EXPECT_EQ(att[1]["filename"].toString(), QStringLiteral("δεύτερη.gam"));
+    EXPECT_EQ(QByteArray::fromBase64(att[1]["data"].toString().toLatin1()), AllBytes());
+}
+
+TEST_F(MailWindow, RefusedRecipientIsReportedAndNothingIsLost) {
+    SmtpSink sink({QStringLiteral("nobody@example.gr")});
+    ASSERT_TRUE(sink.Started()) << sink.Error().toStdString();
+    FillAll(sink.Port(), WriteFile(QStringLiteral("g.gam"), kGame));
+    form->Edit1->setText(QStringLiteral("nobody@example.gr"));
+    const QStringList fields = Fields();
+    ASSERT_TRUE(Send());
+    EXPECT_TRUE(Shown().contains(QStringLiteral("δεν δέχτηκε τον παραλήπτη \"nobody@example.gr\"")))
+        << Shown().toStdString();
+    EXPECT_TRUE(Shown().contains(QStringLiteral("550"))) << Shown().toStdString();
+    ExpectStillOpen(fields);
+    EXPECT_TRUE(sink.Messages().isEmpty());
+
+    // The same window then sends to an address the server takes, to that
+    // address alone.
+    form->Edit1->setText(QStringLiteral("antipalos@example.gr"));
+    ASSERT_TRUE(Send());
+    EXPECT_EQ(Shown(), kSent);
+    ASSERT_EQ(sink.Messages().size(), 1);
+    EXPECT_EQ(sink.Messages()[0]["rcpt_tos"].toArray(),
+              QJsonArray{QStringLiteral("antipalos@example.gr")});
+}
+
+TEST_F(MailWindow, ClosedPortIsReported) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int port = probe.serverPort();
+    probe.close();
+    FillAll(port, WriteFile(QStringLiteral("g.gam"), kGame));
+    const QStringList fields = Fields();
+    ASSERT_TRUE(Send());
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Δεν ήταν δυνατή η σύνδεση")))
+        << Shown().toStdString();
+    ExpectStillOpen(fields);
+}
+
+TEST_F(MailWindow, SilentServerIsGivenUpInTime) {
+    QTcpServer silent; // the kernel accepts the connection; nobody ever answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    FillAll(silent.serverPort(), WriteFile(QStringLiteral("g.gam"), kGame));
+    form->NMSMTP1->ConnectTimeoutMs = 1000;
+    form->NMSMTP1->TimeoutMs = 2000;
+    const QStringList fields = Fields();
+    QTest::mouseClick(form->Button3D1, Qt::LeftButton);
+    EXPECT_TRUE(form->NMSMTP1->Busy());
+    EXPECT_FALSE(form->Button3D1->isEnabled()); // no second sending meanwhile
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->NMSMTP1->Busy(); }, 15000));
+    EXPECT_TRUE(Shown().contains(QStringLiteral("δεν απάντησε έγκαιρα"))) << Shown().toStdString();
+    ExpectStillOpen(fields);
+}
+
+// Input that would change what is said to the server, or that cannot be
+// sent, is refused before any connection.
+TEST_F(MailWindow, BadInputIsRefusedBeforeConnecting) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.Started()) << sink.Error().toStdString();
+    const QString game = WriteFile(QStringLiteral("g.gam"), kGame);
+    const QString missing = QDir(files.path()).filePath(QStringLiteral("δεν υπάρχει.gam"));
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+        QString shown; // a part of the message
+    };
+    const QString lineBreak = QStringLiteral("αλλαγή γραμμής");
+    const std::vector<Row> rows = {
+        {"subject", [&] { form->Edit2->setText(QStringLiteral("Θέμα\r\nBcc: x@example.gr")); },
+         QStringLiteral("Το θέμα δεν επιτρέπεται")},
+        {"recipient",
+         [&] { form->Edit1->setText(QStringLiteral("a@example.gr>\r\nRCPT TO:<x@example.gr")); },
+         lineBreak},
+        {"sender", [&] { form->Edit3->setText(QStringLiteral("a@example.gr\n")); }, lineBreak},
+        {"server", [&] { form->Edit4->setText(QStringLiteral("127.0.0.1\nX")); }, lineBreak},
+        {"user name", [&] { form->Edit5->setText(QStringLiteral("pc\r\nMAIL FROM:<x@y.gr>")); },
+         lineBreak},
+        {"control character", [&] { form->Edit2->setText(QStringLiteral("a\x07")); }, lineBreak},
+        {"recipient not an address", [&] { form->Edit1->setText(QStringLiteral("antipalos")); },
+         QStringLiteral("\"antipalos\" δεν είναι έγκυρη")},
+        {"sender not an address", [&] { form->Edit3->setText(QStringLiteral("a b@example.gr")); },
+         QStringLiteral("δεν είναι έγκυρη")},
+        {"server not a host name",
+         [&] { form->Edit4->setText(QStringLiteral("user@127.0.0.1/x")); },
+         QStringLiteral("δεν είναι όνομα εξυπηρετητή")},
+        {"missing attachment",
+         [&] { form->AttachmentsField->setPlainText(game + u'\n' + missing); },
+         QStringLiteral("Το αρχείο \"") + missing + QStringLiteral("\" δεν βρέθηκε.")},
+        {"folder as attachment", [&] { form->AttachmentsField->setPlainText(files.path()); },
+         QStringLiteral("δεν είναι αρχείο")},
+        {"no greeting name", [&] { form->Edit5->clear(); },
+         QStringLiteral("Χρειάζεται και το όνομα \"domain\" σας")},
+    };
+    for (const Row& row : rows) {
+        FillAll(sink.Port(), game);
+        row.spoil();
+        const QStringList fields = Fields();
+        Form4->Button3D1Click(nullptr);
+        QTest::mouseClick(form->Button3D1, Qt::LeftButton);
+        EXPECT_FALSE(form->NMSMTP1->Busy()) << row.name;
+        EXPECT_TRUE(Shown().contains(row.shown)) << row.name << ": " << Shown().toStdString();
+        EXPECT_TRUE(form->isVisible()) << row.name;
+        EXPECT_EQ(Fields(), fields) << row.name;
+    }
+    QTest::qWait(200);
+    EXPECT_TRUE(sink.Greetings().isEmpty());
+    EXPECT_TRUE(sink.Messages().isEmpty());
+}
+
+} // namespace
