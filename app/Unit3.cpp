@@ -226,6 +226,10 @@ void TMoveList::PrintClick() {
         scratch.setPlainText(lines.join(QLatin1Char('\n')));
         scratch.print(FPrinter.get());
     }
+    // A printer that cannot start (a PDF file that cannot be written, a gone
+    // printer) prints nothing without a word; say so.
+    if (FPrinter->printerState() == QPrinter::Error && FMessage)
+        FMessage(QStringLiteral("Η εκτύπωση του καταλόγου κινήσεων απέτυχε."));
 }
 
 void TMoveList::showEvent(QShowEvent* event) {
