@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <functional>
+
 namespace {
 
 constexpr int kOversample = 8;

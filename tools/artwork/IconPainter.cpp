@@ -8,8 +8,11 @@
 #include <QPolygonF>
 #include <QRawFont>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -137,7 +140,7 @@ const std::map<QString, Drawer>& drawers() {
          [](QPainter& p) {
              QPolygonF octagon;
              for (int i = 0; i < 8; ++i) {
-                 const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
+                 const double a = (22.5 + 45.0 * i) * std::numbers::pi / 180.0;
                  octagon << QPointF(8 + 7 * std::cos(a), 8 + 7 * std::sin(a));
              }
              p.setPen(pen(QColor(110, 0, 0)));
@@ -249,7 +252,7 @@ const std::map<QString, Drawer>& drawers() {
              p.drawEllipse(QPointF(8, 8), 6.6, 6.6);
              p.setPen(pen(kInk, 1.0));
              for (int i = 0; i < 4; ++i) {
-                 const double a = i * M_PI / 2;
+                 const double a = i * std::numbers::pi / 2;
                  p.drawLine(QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)),
                             QPointF(8 + 5.8 * std::cos(a), 8 + 5.8 * std::sin(a)));
              }
