@@ -1,0 +1,53 @@
+// Figures for the board's drawing: a full Paint against the small repaints
+// a move and a jump through the record use. Run by hand.
+
+#include "TChessBoard.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void BM_FullPaint(benchmark::State& state) {
+    TChessBoard board(nullptr, true);
+    board.set_SizeOfSquare(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        board.Paint();
+}
+BENCHMARK(BM_FullPaint)->Arg(29)->Arg(40)->Arg(80);
+
+void BM_MoveAndBack(benchmark::State& state) {
+    TChessBoard board(nullptr, true);
+    for (auto _ : state) {
+        board.Move(G1, F3);
+        board.MoveBackward();
+    }
+}
+BENCHMARK(BM_MoveAndBack);
+
+void BM_TexturedPaint(benchmark::State& state) {
+    TChessBoard board(nullptr, true);
+    QImage texture(16, 16, QImage::Format_RGB32);
+    texture.fill(Qt::darkGreen);
+    board.set_SquareLight(texture);
+    board.set_SquareDark(texture);
+    board.set_BorderBitmap(texture);
+    for (auto _ : state)
+        board.Paint();
+}
+BENCHMARK(BM_TexturedPaint);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
