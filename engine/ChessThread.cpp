@@ -1,5 +1,7 @@
 #include "ChessThread.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -14,7 +16,12 @@ ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMov
                          MoveCallbackType MoveCallback, PostToGuiThread post)
     : MoveCallback(std::move(MoveCallback)), FEngine(&StopRequest), FPosBuf(PosBuf),
       FWhiteToMove(WhiteToMove), FEnPassant(EnPassant), FCastlingAllowed(CastlingAllowed),
-      FThinking(Thinking), FSearchDepth(SearchDepth), FPost(std::move(post)) {}
+      FThinking(Thinking), FSearchDepth(SearchDepth), FPost(std::move(post)) {
+    // On Linux the nice value belongs to each thread; this is the creator's.
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) FBaseNice = nice;
+}
 
 ChessThread::~ChessThread() = default;
 
@@ -143,17 +150,12 @@ void ChessThread::Detach() {
     FAttached = false;
 }
 
-int ChessThread::NiceValue(TThreadPriority priority) {
-    switch (priority) {
-    case tpIdle:
-        return 19;
-    case tpLowest:
-        return 10;
-    case tpLower:
-        return 5;
-    default:
-        return 0; // tpNormal and above: the GUI thread's own level, never higher
-    }
+int ChessThread::NiceValue(TThreadPriority priority) const {
+    int offset = 0; // tpNormal and above
+    if (priority == tpIdle) offset = 19;
+    if (priority == tpLowest) offset = 10;
+    if (priority == tpLower) offset = 5;
+    return std::min(FBaseNice + offset, 19);
 }
 
 bool ChessThread::SetPriority(TThreadPriority priority) {

@@ -52,7 +52,9 @@ public:
     // Applies the priority to the thread (now, or when it starts). Returns
     // false when the system refused it (raising needs privileges on Linux).
     bool SetPriority(TThreadPriority priority);
-    static int NiceValue(TThreadPriority priority);
+    // The nice value a priority stands for, counted from the level of the
+    // thread that created this one (tpNormal: the same level, never higher).
+    int NiceValue(TThreadPriority priority) const;
     // The kernel's id of the running thread, 0 before it starts and after it ends.
     int NativeId() const;
 
@@ -99,6 +101,7 @@ private:
     // Raised by every AbortSearch; a delivery made for an older value is stale.
     std::uint64_t FGeneration = 0;
     int FTid = 0;
+    int FBaseNice = 0;
     TThreadPriority FPriority = tpLower;
 
     std::atomic<std::uint64_t> FSearches{0};

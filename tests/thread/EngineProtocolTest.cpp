@@ -55,19 +55,19 @@ TEST(EngineThread, PriorityReachesTheEngineThread) {
     TestBoard board(gui);
     ASSERT_TRUE(WaitFor([&] { return board.Engine().NativeId() != 0; }));
     const int tid = board.Engine().NativeId();
-    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), ChessThread::NiceValue(tpLower));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), board.Engine().NiceValue(tpLower));
 
     // Lowering is always allowed; the GUI thread keeps its own level.
     const int guiNice = getpriority(PRIO_PROCESS, 0);
     for (TThreadPriority p : {tpLowest, tpIdle}) {
         board.set_ThinkingPriority(p);
-        EXPECT_EQ(getpriority(PRIO_PROCESS, tid), ChessThread::NiceValue(p));
+        EXPECT_EQ(getpriority(PRIO_PROCESS, tid), board.Engine().NiceValue(p));
     }
     EXPECT_EQ(getpriority(PRIO_PROCESS, 0), guiNice);
 
     // Raising needs privileges: either it happens or the thread stays low.
     const bool raised = board.Engine().SetPriority(tpNormal);
-    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), raised ? 0 : ChessThread::NiceValue(tpIdle));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), raised ? guiNice : board.Engine().NiceValue(tpIdle));
 }
 
 TEST(EngineThread, WritingThinkingStartsNothing) {
