@@ -10,7 +10,10 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
     FThread = std::make_shared<ChessThread>(
         FPosBuf, FWhiteToMove, FEnPassant, FCastlingAllowed, FThinking, FSearchDepth,
         [this](Square oldSq, Square newSq) { return Move(oldSq, newSq); }, FPost);
-    FThread->OnMoveRefused = [this] { EngineMoveRefused(); };
+    FThread->OnMoveRefused = [this] {
+        FRefusedPosition = PositionKey();
+        EngineMoveRefused();
+    };
     FThread->OnTerminate = [this] { FinishedThread(this); };
     FThread->SetPriority(ThinkingPriority());
     ChessThread::Start(FThread);
@@ -26,7 +29,13 @@ void ComputerBoard::StopSearch() {
 }
 
 void ComputerBoard::ThinkingRequested() {
-    if (FThread) FThread->Wake();
+    if (!FThread) return;
+    if (!FRefusedPosition.empty() && FRefusedPosition == PositionKey()) {
+        FThinking = false; // the engine stays idle until the position changes
+        return;
+    }
+    FRefusedPosition.clear();
+    FThread->Wake();
 }
 
 void ComputerBoard::RequestMessage() {
@@ -38,4 +47,12 @@ void ComputerBoard::RequestMessage() {
 
 void ComputerBoard::ApplyThinkingPriority() {
     if (FThread) FThread->SetPriority(ThinkingPriority());
+}
+
+std::string ComputerBoard::PositionKey() const {
+    std::string key(FPosBuf + 1, 64);
+    key += WhiteToMove() ? 'w' : 'b';
+    key += static_cast<char>('a' + CastlingAllowed());
+    key += static_cast<char>('A' + EnPassant());
+    return key;
 }

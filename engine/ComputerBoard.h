@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class ChessThread;
 
@@ -38,8 +39,14 @@ protected:
     void ApplyThinkingPriority() override;
 
 private:
+    std::string PositionKey() const;
+
     std::shared_ptr<ChessThread> FThread;
     PostToGuiThread FPost;
     // Tasks posted by the board itself run only while this token lives.
     std::shared_ptr<ComputerBoard*> FAlive;
+    // The position whose engine move the board refused. The widget calls
+    // WndProc for every event, so without this the engine would search it
+    // again at once and the refusal would repeat without end.
+    std::string FRefusedPosition;
 };
