@@ -29,6 +29,11 @@ std::uint32_t le32(const char* p) {
     return std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 |
            std::uint32_t(u[3]) << 24;
 }
+// Skips a chunk's body; one that runs past the end of the file ends the walk.
+bool SkipBytes(QFile& f, qint64 n) {
+    if (n < 0 || n > f.size() - f.pos()) return false;
+    return f.seek(f.pos() + n);
+}
 } // namespace
 
 int TMediaSoundPlayer::WavDurationMs(const QString& path) {
@@ -39,7 +44,7 @@ int TMediaSoundPlayer::WavDurationMs(const QString& path) {
         std::string_view(riff + 8, 4) != "WAVE")
         return -1;
     std::uint32_t byteRate = 0;
-    // Walk the chunks; a broken size ends the walk at the end of the file.
+    // Walk the chunks up to the sound data.
     for (;;) {
         char head[8];
         if (f.read(head, 8) != 8) return -1;
@@ -49,13 +54,13 @@ int TMediaSoundPlayer::WavDurationMs(const QString& path) {
             char fmt[16];
             if (size < 16 || f.read(fmt, 16) != 16) return -1;
             byteRate = le32(fmt + 8);
-            if (!f.skip(qint64(size) - 16 + (size & 1))) return -1;
+            if (!SkipBytes(f, qint64(size) - 16 + (size & 1))) return -1;
         } else if (id == "data") {
             if (byteRate == 0) return -1;
             // The header may claim more than the file holds.
             const std::uint64_t bytes = std::min<std::uint64_t>(size, f.size() - f.pos());
             return int(std::min<std::uint64_t>(bytes * 1000 / byteRate, 1u << 30));
-        } else if (!f.skip(qint64(size) + (size & 1))) {
+        } else if (!SkipBytes(f, qint64(size) + (size & 1))) {
             return -1;
         }
     }
