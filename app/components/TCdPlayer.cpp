@@ -126,15 +126,17 @@ TCdPlayer::~TCdPlayer() {
     if (FCd) cdio_destroy(FCd);
 }
 
-bool TCdPlayer::Open() {
+bool TCdPlayer::Open(const QString& source) {
     Close();
-    FCd = cdio_open(nullptr, DRIVER_DEVICE);
+    const QByteArray path = source.toLocal8Bit();
+    FCd = source.isEmpty() ? cdio_open(nullptr, DRIVER_DEVICE)
+                           : cdio_open(path.constData(), DRIVER_UNKNOWN);
     if (!FCd) {
         Fail(QStringLiteral("Δεν βρέθηκε μονάδα CD."));
         return false;
     }
-    const char* source = cdio_get_arg(FCd, "source");
-    FDevice = source ? QString::fromLocal8Bit(source) : QString();
+    const char* opened = cdio_get_arg(FCd, "source");
+    FDevice = opened ? QString::fromLocal8Bit(opened) : source;
     const track_t first = cdio_get_first_track_num(FCd);
     const track_t count = cdio_get_num_tracks(FCd);
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
@@ -252,11 +254,11 @@ void TCdPlayer::Eject() {
         FPlayer->stop();
         FPlayer->setSource(QUrl());
     }
-    // cdio_eject_media releases the handle whether or not the tray opens.
-    const driver_return_code_t rc = cdio_eject_media(&FCd);
-    if (FCd) cdio_destroy(FCd);
-    FCd = nullptr;
-    FFirst = FLast = FTrack = 0;
-    EnableButtons();
+    // Ejected by device name after letting our handle go: cdio_eject_media
+    // on a handle whose driver cannot eject leaves it half freed.
+    const QByteArray device = FDevice.toLocal8Bit();
+    Close();
+    const driver_return_code_t rc =
+        cdio_eject_media_drive(device.isEmpty() ? nullptr : device.constData());
     if (rc != DRIVER_OP_SUCCESS) Fail(QStringLiteral("Ο δίσκος δεν βγήκε από τη μονάδα CD."));
 }

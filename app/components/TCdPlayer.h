@@ -26,7 +26,9 @@ public:
     // Opens the drive and reads its disc, closing it first when it is open.
     // Returns false when there is no drive, no disc or no music on it; the
     // reason has been sent through Failed() and the buttons stay disabled.
-    bool Open();
+    // An empty source is the system's CD drive; otherwise a device or a disc
+    // image (.cue) by path.
+    bool Open(const QString& source = QString());
     void Close(); // leaves the music playing
     bool IsOpen() const { return FCd != nullptr; }
 

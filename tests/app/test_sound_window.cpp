@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cdio/cdio.h>
@@ -78,4 +79,128 @@ TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     EXPECT_FALSE(form.Pron->isChecked()); // kept while hidden
     form.close();
     Form4->hide();
+}
+
+namespace {
+
+// A disc image: a cue sheet over a silent bin file, one track type a line.
+QString MakeDisc(const QTemporaryDir& dir, const QStringList& trackTypes) {
+    const int sectorsPerTrack = 150; // two seconds each
+    QFile bin(dir.filePath(QStringLiteral("disc.bin")));
+    if (!bin.open(QIODevice::WriteOnly)) return {};
+    bin.write(QByteArray(2352 * sectorsPerTrack * trackTypes.size(), '\0'));
+    bin.close();
+    QString cue = QStringLiteral("FILE \"disc.bin\" BINARY\n");
+    for (int i = 0; i < trackTypes.size(); ++i)
+        cue += QStringLiteral("  TRACK %1 %2\n    INDEX 01 00:%3:00\n")
+                   .arg(i + 1, 2, 10, QLatin1Char('0'))
+                   .arg(trackTypes[i])
+                   .arg(2 * i, 2, 10, QLatin1Char('0'));
+    QFile file(dir.filePath(QStringLiteral("disc.cue")));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(cue.toLatin1());
+    return file.fileName();
+}
+
+bool AllButtonsEnabled(const TCdPlayer& player, bool enabled) {
+    for (int b = 0; b < TCdPlayer::ButtonCount; ++b)
+        if (player.ButtonOf(static_cast<TCdPlayer::Button>(b))->isEnabled() != enabled)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(CdPlayer, ReadsTheTracksOfADisc) {
+    QTemporaryDir dir;
+    const QString disc = MakeDisc(dir, {"AUDIO", "AUDIO", "AUDIO"});
+    ASSERT_FALSE(disc.isEmpty());
+    QStringList told;
+    TCdPlayer player;
+    QObject::connect(&player, &TCdPlayer::Failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.Open(disc)) << told.join(' ').toStdString();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(player.FirstTrack(), 1);
+    EXPECT_EQ(player.LastTrack(), 3);
+    EXPECT_EQ(player.Track(), 1);
+    EXPECT_TRUE(AllButtonsEnabled(player, true));
+
+    // Track choice while nothing plays: stays within the disc.
+    player.Next();
+    player.Next();
+    player.Next();
+    EXPECT_EQ(player.Track(), 3);
+    player.Previous();
+    EXPECT_EQ(player.Track(), 2);
+    player.Previous();
+    player.Previous();
+    EXPECT_EQ(player.Track(), 1);
+
+    // Opening again starts afresh; closing disables the buttons.
+    player.Next();
+    ASSERT_TRUE(player.Open(disc));
+    EXPECT_EQ(player.Track(), 1);
+    player.Close();
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_TRUE(AllButtonsEnabled(player, false));
+}
+
+TEST(CdPlayer, DiscsItCannotPlay) {
+    QTemporaryDir dir;
+    const struct {
+        QStringList tracks;
+        const char* message;
+        int firstMusic;
+    } rows[] = {
+        {{"MODE1/2352"}, "Ο δίσκος στη μονάδα CD δεν έχει μουσική.", 0},
+        {{"MODE1/2352", "AUDIO"}, "", 2}, // music after a data track starts there
+    };
+    for (const auto& r : rows) {
+        const QString disc = MakeDisc(dir, r.tracks);
+        QStringList told;
+        TCdPlayer player;
+        QObject::connect(&player, &TCdPlayer::Failed, [&told](const QString& t) { told << t; });
+        const bool opened = player.Open(disc);
+        EXPECT_EQ(opened, r.firstMusic != 0) << r.tracks.join(' ').toStdString();
+        EXPECT_EQ(told.join('|'), QString::fromUtf8(r.message));
+        EXPECT_EQ(player.Track(), r.firstMusic);
+        EXPECT_TRUE(AllButtonsEnabled(player, opened));
+    }
+
+    QStringList told;
+    TCdPlayer player;
+    QObject::connect(&player, &TCdPlayer::Failed, [&told](const QString& t) { told << t; });
+    EXPECT_FALSE(player.Open(dir.filePath(QStringLiteral("missing.cue"))));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Δεν βρέθηκε μονάδα CD.")});
+}
+
+TEST(CdPlayer, EjectClosesTheDisc) {
+    QTemporaryDir dir;
+    const QString disc = MakeDisc(dir, {"AUDIO"});
+    TCdPlayer player;
+    QStringList told;
+    QObject::connect(&player, &TCdPlayer::Failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.Open(disc));
+    QTest::mouseClick(player.ButtonOf(TCdPlayer::btEject), Qt::LeftButton);
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_TRUE(AllButtonsEnabled(player, false));
+    // An image has no tray to open; that is said, not hidden.
+    EXPECT_EQ(told, QStringList{QStringLiteral("Ο δίσκος δεν βγήκε από τη μονάδα CD.")});
+}
+
+TEST(CdPlayer, PlaybackErrorsAreReported) {
+    // The media player cannot read a cue sheet as a CD: its complaint must
+    // reach the user rather than vanish.
+    QTemporaryDir dir;
+    const QString disc = MakeDisc(dir, {"AUDIO"});
+    TCdPlayer player;
+    QStringList told;
+    QObject::connect(&player, &TCdPlayer::Failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.Open(disc));
+    QTest::mouseClick(player.ButtonOf(TCdPlayer::btPlay), Qt::LeftButton);
+    QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Το CD δεν μπορεί να παιχτεί: ")))
+        << told.first().toStdString();
+    player.Stop();
 }
