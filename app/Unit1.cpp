@@ -141,6 +141,7 @@ void TForm1::ConnectWindows() {
     }
     if (Capture) Capture->set_MenuItem(CapturedPieces1);
     if (Form6) Form6->set_MenuItem(Digital1);
+    ConnectCommandWindows();
 }
 
 void TForm1::set_SoundPlayer(std::unique_ptr<TSoundPlayer> player) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 class BoardModel;
@@ -20,10 +21,13 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QTextEdit;
+class QUrl;
 class TChessBoard;
 class TDock97;
 class TEventHold;
 class TFriendlyStatusBar;
+class TOpenDialog;
+class TSaveDialog;
 class TSoundPlayer;
 class TToolbar97;
 class TToolbarButton97;
@@ -196,6 +200,21 @@ public:
     // Hands a file path, web address or "mailto:" to the desktop.
     void OpenWithShell(const QString& target);
 
+    // The game-file dialogs; they remember the last names, which the e-mail
+    // window reads.
+    TOpenDialog* OpenDialog1 = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
+    // How OpenWithShell reaches the desktop: true when it took the address.
+    // Tests record the address instead of starting a browser.
+    using ShellOpener = std::function<bool(const QUrl&)>;
+    void set_ShellOpener(ShellOpener opener) { FShellOpener = std::move(opener); }
+    // The game file operations behind the open and save commands, after the
+    // dialog; a failure ends in the message window and changes nothing.
+    bool SaveGameTo(const QString& fileName);
+    bool OpenGameFrom(const QString& fileName);
+    // The path of a tutorial page ("King.html") in the program's Help folder.
+    static QString TutorialPagePath(const QString& page);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -208,6 +227,10 @@ private:
     // Creates the file and printer dialogs the file commands use.
     void CreateDialogs();
     void WireBoardEvents();
+    // Gives the pause, hint and settings windows what of the main window
+    // they work with.
+    void ConnectCommandWindows();
+    void OpenTutorialPage(const QString& page);
     // Plays one sound file when sounds are switched on.
     bool SoundsOn() const;
     void PlaySound(const QString& fileName);
@@ -220,5 +243,6 @@ private:
     static void ShowWindow(QWidget* window, QAction* tick);
 
     std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    ShellOpener FShellOpener;
     bool FShownOnce = false;
 };

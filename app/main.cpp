@@ -2,6 +2,7 @@
 // every window created in a fixed order, then the message loop.
 #include "Forms.h"
 #include "TApplication.h"
+#include "TGreekTranslator.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -9,6 +10,11 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
 
 #include <QDir>
 #include <QIcon>
@@ -65,6 +71,9 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("skaki"));
     app.set_Title(QStringLiteral("Σκάκι"));
     app.setWindowIcon(QIcon(QStringLiteral(":/app/skaki.svg")));
+    // Qt's own dialogs (print, page set-up, colour) speak Greek too.
+    TGreekTranslator greek;
+    app.installTranslator(&greek);
 
     // The lock is held for the whole run. A lock left behind by a copy that
     // crashed names a process that no longer runs and is taken over; its age
@@ -82,13 +91,13 @@ int main(int argc, char** argv) {
         Form6 = new TForm6();
         Form7 = new TForm7();
         Form4 = new TForm4();
-        Form2 = new TForm2();
+        Form2 = new TForm2(Form1->OpenDialog1, Form1->SaveDialog1);
         MoveList = new TMoveList();
-        // Form8 = new TForm8();   pause
-        // Form9 = new TForm9();   hint
-        // Form10 = new TForm10(); about
-        // Form11 = new TForm11(); players and thinking depth
-        // Form12 = new TForm12(); board colours and piece set
+        Form8 = new TForm8();
+        Form9 = new TForm9();
+        Form10 = new TForm10();
+        Form11 = new TForm11();
+        Form12 = new TForm12();
         Form1->ConnectWindows();
         Form1->show();
         app.exec();
@@ -97,6 +106,16 @@ int main(int argc, char** argv) {
     }
 
     // The main window goes last: the others may still refer to it.
+    delete Form12;
+    delete Form11;
+    delete Form10;
+    delete Form9;
+    delete Form8;
+    Form12 = nullptr;
+    Form11 = nullptr;
+    Form10 = nullptr;
+    Form9 = nullptr;
+    Form8 = nullptr;
     delete MoveList;
     delete Form2;
     delete Form4;
