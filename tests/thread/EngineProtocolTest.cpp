@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 using namespace std::chrono_literals;
@@ -158,6 +160,34 @@ TEST(EngineThread, CancelDropsAFinishedSearchsMoveStillOnItsWay) {
     EXPECT_EQ(board.Moves, 1) << "the stale move was played";
     EXPECT_FALSE(board.WhiteToMove());
     EXPECT_EQ(board.Engine().SearchesStarted(), 1u);
+}
+
+TEST(EngineThread, OperationsThatCancelOnlyPostponeTheComputersMove) {
+    const struct {
+        const char* name;
+        std::function<void(TestBoard&)> operation;
+    } rows[] = {
+        {"stop command", [](TestBoard& b) { b.CancelThinking(); }},
+        {"new game", [](TestBoard& b) { b.NewGame(); }},
+        {"position", [](TestBoard& b) { b.set_PosStr(InitialPosition); }},
+        {"side to move", [](TestBoard& b) { b.set_WhiteToMove(true); }},
+    };
+    for (const auto& row : rows) {
+        GuiQueue gui;
+        TestBoard board(gui);
+        board.set_SearchDepth(10);
+        board.set_ComputerPlaysWhite(true);
+        gui.RunPending(); // the setter's message starts the search
+        ASSERT_TRUE(WaitFor([&] { return board.Engine().SearchesStarted() == 1; })) << row.name;
+        board.set_SearchDepth(1);
+        row.operation(board);
+        EXPECT_FALSE(board.Thinking()) << row.name;
+        EXPECT_EQ(board.Moves, 0) << row.name;
+        // Nobody touches the board: the engine starts again by itself.
+        ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 1; })) << row.name;
+        EXPECT_EQ(board.Engine().SearchesStarted(), 2u) << row.name;
+        EXPECT_FALSE(board.WhiteToMove()) << row.name;
+    }
 }
 
 TEST(EngineThread, SwitchingASideOnStartsAtTheNextMessage) {

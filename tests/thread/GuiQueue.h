@@ -37,16 +37,19 @@ public:
         return static_cast<int>(batch.size());
     }
 
-    // Runs tasks as they arrive until done() holds; false on timeout.
+    // Runs tasks as they arrive until done() holds; false on timeout. It
+    // looks at done() at least every millisecond, for conditions that other
+    // threads bring about without posting.
     template <class Pred>
     bool PumpUntil(Pred done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             RunPending();
             if (done()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             std::unique_lock lock(FLock);
-            if (!FPosted.wait_until(lock, deadline, [this] { return !FTasks.empty(); }))
-                return done();
+            FPosted.wait_for(lock, std::chrono::milliseconds(1),
+                             [this] { return !FTasks.empty(); });
         }
     }
 
