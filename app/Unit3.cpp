@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
@@ -207,6 +209,13 @@ bool TMoveList::ConfirmPrint() {
     if (FConfirm) return FConfirm(*FPrinter);
     QPrintDialog dialog(FPrinter.get(), this);
     dialog.setWindowTitle(QStringLiteral("Εκτύπωση"));
+    // Qt has no Greek texts of its own; at least the two choices read Greek.
+    if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("Εκτύπωση"));
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+            cancel->setText(QStringLiteral("'Ακυρο"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -8,15 +8,20 @@
 #include "Unit4.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +277,35 @@ TEST_F(MoveListTest, CancelledPrintPrintsNothing) {
     window.PrintClick();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4")); // keeps the lines
+}
+
+TEST_F(MoveListTest, ThePrintDialogAsksInGreek) {
+    Play({{E2, E4}});
+    QString title, ok, cancel;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        title = dialog->windowTitle();
+        if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+            ok = box->button(QDialogButtonBox::Ok)->text();
+            cancel = box->button(QDialogButtonBox::Cancel)->text();
+        }
+        dialog->reject();
+    });
+    QTimer guard; // never hang on a dialog the test did not find
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    guard.start(10000);
+    window.PrintClick();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Εκτύπωση"));
+    EXPECT_EQ(ok, QStringLiteral("Εκτύπωση"));
+    EXPECT_EQ(cancel, QStringLiteral("'Ακυρο"));
+    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4"));
 }
 
 TEST_F(MoveListTest, FailedPrintIsReported) {
