@@ -45,7 +45,8 @@ public:
     std::string Fen() const;
 
     // PrepareEvaluation, clears the history table, then IterativeDeepening
-    // up to searchDepth, read again before every iteration.
+    // up to searchDepth, read again before every iteration. The working
+    // position is the root and is back in place afterwards, stopped or not.
     void Search(const std::atomic<int>& searchDepth);
 
     // First move of the principal line at the root; engine squares.

@@ -13,13 +13,14 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     FOverflow = false;
     FScore = 0;
     FCompletedDepth = 0;
-    PlyStart[0] = 0;
+    const int rootPly = Ply;
+    if (Ply == 0) PlyStart[0] = 0;
     PrepareEvaluation();
     std::memset(HistoryScore, 0, sizeof HistoryScore);
     IterativeDeepening(searchDepth);
     // A stopped search has already taken its moves back; this only guards
     // the root against any move left on the board.
-    while (Ply > 0)
+    while (Ply > rootPly)
         UndoMove();
 }
 
