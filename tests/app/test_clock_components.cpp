@@ -65,7 +65,9 @@ TEST(Chronometer, ResetWhileRunningStops) {
 }
 
 TEST(Chronometer, DefaultSourceIsMonotonic) {
-    // The real clock: whatever the wall clock does, time never runs backwards.
+    // Measured on a steady clock, so setting the system clock, a change to
+    // summer time or midnight can neither add nor take away time.
+    static_assert(TChronometer::Clock::is_steady);
     TChronometer c;
     c.Start();
     const double a = c.Elapsed();
