@@ -27,11 +27,16 @@ ChessThread::~ChessThread() = default;
 
 void ChessThread::Start(const std::shared_ptr<ChessThread>& thread) {
     ++FRunning;
-    std::thread([self = thread]() mutable {
-        self->Execute();
-        self.reset(); // the last owner may be this thread: free before counting out
-        --FRunning;
-    }).detach();
+    try {
+        std::thread([self = thread]() mutable {
+            self->Execute();
+            self.reset(); // the last owner may be this thread: free before counting out
+            --FRunning;
+        }).detach();
+    } catch (...) {
+        --FRunning; // no thread could be made; the board's constructor fails
+        throw;
+    }
 }
 
 void ChessThread::Execute() {
