@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""A whole session with the installed program on a real X server: the board
+drawn, a move dragged with the mouse and the computer's answer, a refused
+drag, the keyboard commands, a second start refused, and the quit.
+
+Usage: game_under_x.py BUILD_DIR SHOTS_DIR
+Screenshots of a failed run are written to SHOTS_DIR."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+import xdesk
+from xdesk import Board, Failure, MAIN_TITLE, wait_until
+
+ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
+PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def cell(square, reversed_=False):
+    return Board.cell_of(square, reversed_)
+
+
+def index(square):
+    col, row = cell(square)
+    return row * 8 + col
+
+
+class Session:
+    def __init__(self, desk, prefix):
+        self.desk = desk
+        self.prefix = prefix
+        self.program = os.path.join(prefix, "bin", "skaki")
+
+    def shot(self, name):
+        return self.desk.grab(keep_as=name)
+
+    def settled_cells(self, name, seconds=10):
+        """The board's cells once two screenshots in a row agree."""
+        previous = None
+
+        def steady():
+            nonlocal previous
+            image = self.shot(name)
+            cells = self.board.cells(image)
+            same = cells == previous
+            previous = cells
+            return cells if same else None
+
+        return wait_until(f"{name}: board keeps changing", seconds, steady, step=0.2)
+
+    def wait_cells(self, name, expected, seconds=10):
+        def shows():
+            return self.board.cells(self.shot(name)) == expected
+
+        wait_until(f"{name}: board does not show the expected position", seconds, shows, 0.2)
+
+    # 1 --------------------------------------------------------------------
+    def start(self):
+        self.first = self.desk.start(self.program, "first.log")
+        self.window = self.desk.wait_window(MAIN_TITLE, 30, self.first)
+
+        previous = None
+
+        def drawn():
+            nonlocal previous
+            image = self.shot("start")
+            box = image.bbox(xdesk.OLIVE)
+            steady, previous = box is not None and box == previous, box
+            return image if steady else None
+
+        image = wait_until("the board is not drawn", 20, drawn, 0.2)
+        self.board = board = Board(image)
+        check(board.size == 38, f"squares of {board.size} pixels, the window's board has 38")
+        fx, fy, fw, fh = board.frame
+        # Without a window manager the status bar may cover the foot of the
+        # border; the squares themselves must all show.
+        border = board.x - fx
+        check(20 <= border <= 24 and board.y - fy == border and
+              fx + fw - (board.x + 8 * board.size) == border and
+              fy + fh > board.y + 8 * board.size,
+              f"border of {border} pixels around the squares, frame {board.frame}")
+        wx, wy, ww, wh = self.desk.geometry(self.window)
+        check(wx <= fx and fx + fw <= wx + ww and wy <= fy and fy + fh <= wy + wh,
+              f"board {board.frame} lies outside the main window {(wx, wy, ww, wh)}")
+        check(abs((fx + fw // 2) - (wx + ww // 2)) <= 2,
+              f"board {board.frame} is not centred across the main window {(wx, wy, ww, wh)}")
+        for row in range(8):
+            for col in range(8):
+                x, y, _, _ = board.cell_box(col, row)
+                colour = xdesk.LIGHT if (col + row) % 2 == 0 else xdesk.DARK
+                check(image.pixel(x + 1, y + 1) == colour,
+                      f"cell {col},{row} is {image.pixel(x + 1, y + 1)}, not {colour}")
+                occupied = board.occupied(image, col, row)
+                check(occupied == (row in (0, 1, 6, 7)),
+                      f"cell {col},{row} {'holds' if occupied else 'lacks'} a piece at start")
+        self.initial = cells = board.cells(image)
+        # The same piece on the same square colour draws alike, the two
+        # sides do not (all four squares are light ones).
+        check(cells[index("B7")] == cells[index("D7")], "black pawns on B7 and D7 differ")
+        check(cells[index("A2")] == cells[index("C2")], "white pawns on A2 and C2 differ")
+        check(cells[index("B7")] != cells[index("A2")], "black and white pawns look alike")
+
+    # 2 --------------------------------------------------------------------
+    def play_e2_e4(self):
+        board = self.board
+        lifted = {}
+
+        def look():
+            image = self.shot("dragging E2")
+            lifted["E2"] = board.occupied(image, *cell("E2"))
+
+        self.desk.drag_holding(board.centre(*cell("E2")), board.centre(*cell("E4")), look)
+        check(lifted["E2"] is False, "the pawn did not leave E2 while dragged")
+        # The drag image may linger for a frame after the release.
+        after = self.settled_cells("after E2-E4", 2)
+        image = self.desk.kept[-1][1]
+        check(not board.occupied(image, *cell("E2")), "E2 is not empty after E2-E4")
+        check(board.occupied(image, *cell("E4")), "E4 is empty after E2-E4")
+        check(after[index("E4")] != self.initial[index("E4")], "E4 did not change")
+
+        # The computer answers with a piece from rank 7 or 8; meanwhile its
+        # move is spoken from the installed sound files.
+        heard = set()
+
+        def answered():
+            heard.update(self.open_sound_files())
+            now = board.cells(self.shot("waiting for Black"))
+            return any(now[i] != self.initial[i] for i in range(16))
+
+        wait_until("Black did not answer E2-E4", 30, answered, 0.05)
+        self.after_reply = self.settled_cells("after Black's answer")
+        self.wait_quiet(heard)
+        reply = [i for i in range(64) if self.after_reply[i] != after[i]]
+        check(len(reply) == 2, f"Black's answer changed {len(reply)} squares, not 2")
+        sounds = os.path.join(self.prefix, "share", "skaki")
+        check(any(path.startswith(sounds + "/") for path in heard),
+              f"no sound file under {sounds} was played (seen: {sorted(heard)})")
+
+    def wait_quiet(self, heard):
+        """Waits until the spoken move has ended: the program takes no mouse
+        or key input while a sound plays."""
+        last = time.monotonic()
+
+        def quiet():
+            nonlocal last
+            playing = self.open_sound_files()
+            heard.update(playing)
+            if playing:
+                last = time.monotonic()
+            return time.monotonic() - last > 1.5
+
+        wait_until("the move is still being spoken", 30, quiet, 0.05)
+
+    def open_sound_files(self):
+        found = set()
+        fd_dir = f"/proc/{self.first.pid}/fd"
+        try:
+            names = os.listdir(fd_dir)
+        except OSError:
+            return found
+        for name in names:
+            try:
+                target = os.readlink(os.path.join(fd_dir, name))
+            except OSError:
+                continue
+            if target.endswith(".wav"):
+                found.add(target)
+        return found
+
+    # 3 --------------------------------------------------------------------
+    def refused_drags(self):
+        board = self.board
+        fx, fy, fw, fh = board.frame
+        # The queen is blocked by her own pawn; the second drop lands off
+        # the board, on the black screen beside the window.
+        outside = (min(self.desk_width() - 5, fx + fw + 200), fy + fh // 2)
+        for name, target in (("D1-D5", board.centre(*cell("D5"))), ("D1-outside", outside)):
+            lifted = {}
+
+            def look():
+                lifted["D1"] = board.occupied(self.shot(f"dragging {name}"), *cell("D1"))
+
+            self.desk.drag_holding(board.centre(*cell("D1")), target, look)
+            check(lifted["D1"] is False, f"{name}: the queen did not leave D1 while dragged")
+            self.wait_cells(f"after refused {name}", self.after_reply, 5)
+        time.sleep(1.5)
+        check(board.cells(self.shot("still White to move")) == self.after_reply,
+              "the board changed after refused drags")
+
+    def desk_width(self):
+        return self.shot("screen").width
+
+    # 4 --------------------------------------------------------------------
+    def keyboard(self):
+        desk, board = self.desk, self.board
+        desk.keys(self.window, "ctrl+r")
+        turned = [self.after_reply[(7 - i // 8) * 8 + (7 - i % 8)] for i in range(64)]
+        self.wait_cells("reversed (Ctrl+R)", turned, 5)
+        desk.keys(self.window, "ctrl+r")
+        self.wait_cells("reversed back (Ctrl+R)", self.after_reply, 5)
+
+        # Stepping back lands on Black's move; with the computer still on
+        # Black it would play that move again at once, so two people play.
+        self.two_people()
+        desk.keys(self.window, "ctrl+b")
+        after_e4 = list(self.initial)
+        for square in ("E2", "E4"):
+            after_e4[index(square)] = self.after_reply[index(square)]
+        self.wait_cells("one half-move back (Ctrl+B)", after_e4, 5)
+        time.sleep(1)
+        check(board.cells(self.shot("Black to move, nobody thinks")) == after_e4,
+              "the board moved by itself after Ctrl+B with two people playing")
+        desk.keys(self.window, "ctrl+f")
+        self.wait_cells("one half-move forward (Ctrl+F)", self.after_reply, 5)
+
+        desk.keys(self.window, "ctrl+n")
+        self.wait_cells("new game (Ctrl+N)", self.initial, 5)
+        desk.keys(self.window, "ctrl+b")
+        time.sleep(0.5)
+        check(board.cells(self.shot("Ctrl+B at the start")) == self.initial,
+              "Ctrl+B in a fresh game changed the board")
+
+    def two_people(self):
+        desk = self.desk
+        # Ρυθμίσεις > Παίκτες... through the keyboard.
+        desk.keys(self.window, "alt")
+        time.sleep(0.3)
+        desk.xdotool("key", "--delay", 100, "Right", "Right", "Down", "Return")
+        dialog = desk.wait_window(PLAYERS_TITLE, 10)
+        x, y, _, _ = desk.geometry(dialog)
+        time.sleep(0.3)
+        self.shot("players dialog")
+        desk.click(x + 18, y + 50)  # "Ο υπολογιστής παίζει με τα μαύρα"
+        time.sleep(0.2)
+        self.shot("computer no longer plays Black")
+        desk.click(x + 117, y + 180)  # "Εντάξει"
+        wait_until("the players dialog stays open", 5, lambda: not desk.windows(PLAYERS_TITLE))
+
+    def tutorial_page(self, shell_log):
+        desk = self.desk
+        # Εκμάθηση > Βασιλιάς through the keyboard; the desktop's opener is
+        # a stand-in that writes down what it was given.
+        desk.keys(self.window, "alt")
+        time.sleep(0.3)
+        desk.xdotool("key", "--delay", 100, "Right", "Right", "Right", "Right", "Down", "Down",
+                     "Return")
+        wait_until("the tutorial page was not handed to the desktop", 10,
+                   lambda: os.path.exists(shell_log) and os.path.getsize(shell_log) > 0)
+        with open(shell_log, encoding="utf-8") as log:
+            given = log.read().splitlines()
+        page = os.path.join(self.prefix, "share", "skaki", "Help", "King.html")
+        expected = "file://" + urllib.parse.quote(page)
+        check(given == [expected], f"the desktop was asked to open {given}, not [{expected}]")
+
+    # 5 --------------------------------------------------------------------
+    def second_copy(self):
+        desk = self.desk
+        second = desk.start(self.program, "second.log")
+        box = desk.wait_window(ALREADY_RUNNING, 30, second)
+        time.sleep(0.3)
+        self.shot("second copy")
+        check(len(desk.windows(MAIN_TITLE)) == 1, "the second copy opened a main window")
+        desk.keys(box, "Return")
+        try:
+            code = second.wait(15)
+        except Exception:
+            raise Failure("the second copy did not end after its box was closed")
+        check(code == 0, f"the second copy ended with {code}, not 0")
+        check(self.first.poll() is None, "the first copy ended when the second started")
+        check(desk.windows(MAIN_TITLE) == [self.window], "the first copy's window is gone")
+        self.wait_cells("first copy after the second", self.initial, 5)
+
+    # 6 --------------------------------------------------------------------
+    def quit(self):
+        self.desk.keys(self.window, "ctrl+q")
+        try:
+            code = self.first.wait(15)
+        except Exception:
+            raise Failure("Ctrl+Q did not end the program within 15 s")
+        check(code == 0, f"the program ended with {code} after Ctrl+Q, not 0")
+        left = xdesk.processes_under(self.prefix)
+        check(not left, f"processes of the installed program still run: {left}")
+
+
+def install_opener(desk, folder):
+    """Puts a stand-in for the desktop's file opener first on the program's
+    PATH (in a folder without blanks: the toolkit splits the opener's path
+    as a command line). Returns the file it writes its arguments to."""
+    desk.cleanup.append(folder)
+    log = os.path.join(folder, "opened")
+    opener = os.path.join(folder, "xdg-open")
+    with open(opener, "w") as out:
+        out.write(f'#!/bin/sh\nfor a in "$@"; do printf "%s\\n" "$a"; done >> "{log}"\n')
+    os.chmod(opener, 0o755)
+    desk.env["PATH"] = folder + os.pathsep + desk.env.get("PATH", "/usr/bin:/bin")
+    return log
+
+
+def main():
+    build_dir, shots_dir = sys.argv[1], sys.argv[2]
+    # A timeout's SIGTERM still runs the clean-up below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    shutil.rmtree(shots_dir, ignore_errors=True)
+    work = tempfile.mkdtemp(prefix="skaki e2e ")
+    prefix = os.path.join(work, "installed program")
+    desk = None
+    step = "install"
+    try:
+        xdesk.install(build_dir, prefix)
+        desk = xdesk.Desk(work)
+        shell_log = install_opener(desk, tempfile.mkdtemp(prefix="skaki-e2e-opener-"))
+        session = Session(desk, prefix)
+        for step, run in (("start", session.start), ("E2-E4", session.play_e2_e4),
+                          ("refused drags", session.refused_drags),
+                          ("keyboard", session.keyboard),
+                          ("tutorial page", lambda: session.tutorial_page(shell_log)),
+                          ("second copy", session.second_copy),
+                          ("quit", session.quit)):
+            run()
+            print(f"ok: {step}", flush=True)
+    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
+        print(f"FAILED at {step}: {e}", flush=True)
+        if desk:
+            try:
+                desk.keep(desk.grab(), "at failure")
+            except Exception:
+                pass
+            desk.save_kept(shots_dir)
+            for log in ("first.log", "second.log"):
+                path = os.path.join(work, log)
+                if os.path.exists(path):
+                    shutil.copy(path, shots_dir)
+            print(f"screenshots and logs kept in {shots_dir}", flush=True)
+        return 1
+    finally:
+        if desk:
+            desk.close()
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,324 @@
+"""Drives the installed program on a private X server: starting and ending
+the server and the program, screenshots read as pixels, the board found on
+the screen, the real mouse and keyboard through xdotool.
+
+Standard library only, so it runs with the system's /usr/bin/python3."""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+OLIVE = (128, 128, 0)  # the board's border colour at start
+LIGHT = (192, 192, 192)  # light squares
+DARK = (128, 128, 128)  # dark squares
+MAIN_TITLE = "Σκάκι 1.0"
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_parent():
+    # A child that outlives a killed test (a ctest timeout sends SIGKILL,
+    # which no finally block sees) would hold the X display or the lock.
+    _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    os.setpgid(0, 0)
+
+
+class Failure(Exception):
+    """A check of the end-to-end run that did not hold."""
+
+
+def install(build_dir, prefix):
+    """Installs the build tree into prefix with cmake --install."""
+    subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def processes_under(prefix):
+    """Pids of running processes whose executable lies under prefix."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            exe = os.readlink(f"/proc/{pid}/exe")
+        except OSError:
+            continue
+        if exe.startswith(prefix.rstrip("/") + "/"):
+            found.append(int(pid))
+    return found
+
+
+class Image:
+    """One screenshot of the whole screen as 8-bit RGB pixels."""
+
+    def __init__(self, data):
+        fields, at = [], 0
+        while len(fields) < 4:  # P6 width height maxval
+            while data[at:at + 1].isspace():
+                at += 1
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise Failure(f"unexpected screenshot format {fields}")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[at + 1:]
+        self.ppm = data
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.pixels[at:at + 3])
+
+    def block(self, x, y, w, h):
+        """The bytes of a rectangle, row by row: equal blocks look equal."""
+        rows = []
+        for row in range(y, y + h):
+            at = (row * self.width + x) * 3
+            rows.append(self.pixels[at:at + w * 3])
+        return b"".join(rows)
+
+    def bbox(self, colour, x0=0, y0=0, x1=None, y1=None):
+        """The smallest rectangle (x, y, w, h) holding every pixel of colour
+        inside the given area, or None."""
+        x1 = self.width if x1 is None else x1
+        y1 = self.height if y1 is None else y1
+        needle = bytes(colour)
+        xs, ys = [], []
+        for y in range(y0, y1):
+            row = self.pixels[(y * self.width + x0) * 3:(y * self.width + x1) * 3]
+            at = row.find(needle)
+            while at != -1:
+                if at % 3 == 0:
+                    xs.append(x0 + at // 3)
+                    ys.append(y)
+                at = row.find(needle, at + 1)
+        if not xs:
+            return None
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+class Board:
+    """Where the board's 8 x 8 squares lie on the screen. Screen cells are
+    (column, row) from the top-left, as the board draws them."""
+
+    def __init__(self, image):
+        frame = image.bbox(OLIVE)
+        if frame is None:
+            raise Failure("no olive board border on the screen")
+        fx, fy, fw, fh = frame
+        # The light squares A8 and H1 sit in two opposite corners of the
+        # grid, whatever the orientation, so their box is the grid itself.
+        grid = image.bbox(LIGHT, fx, fy, fx + fw, fy + fh)
+        if grid is None:
+            raise Failure("no light squares inside the border")
+        self.x, self.y, w, h = grid
+        if w != h or w % 8:
+            raise Failure(f"square grid is {w} x {h} pixels, not eight equal squares")
+        self.frame = frame
+        self.size = w // 8
+
+    def cell_box(self, col, row):
+        return self.x + col * self.size, self.y + row * self.size, self.size, self.size
+
+    def centre(self, col, row):
+        return self.x + col * self.size + self.size // 2, self.y + row * self.size + self.size // 2
+
+    def cells(self, image):
+        """The 64 cells' pixels, row by row from the top-left cell."""
+        return [image.block(*self.cell_box(c, r)) for r in range(8) for c in range(8)]
+
+    def occupied(self, image, col, row):
+        """True when something other than the bare square colour is drawn in
+        the cell (its outermost pixel ring is left out: grid lines)."""
+        x, y, s, _ = self.cell_box(col, row)
+        colour = LIGHT if (col + row) % 2 == 0 else DARK
+        inner = image.block(x + 2, y + 2, s - 4, s - 4)
+        plain = bytes(colour) * ((s - 4) * (s - 4))
+        differing = sum(1 for i in range(0, len(inner), 3) if inner[i:i + 3] != plain[i:i + 3])
+        return differing > (s * s) // 20
+
+    @staticmethod
+    def cell_of(square, reversed_=False):
+        """Screen cell of a square named like "E2"."""
+        col, row = "ABCDEFGH".index(square[0].upper()), 8 - int(square[1])
+        return (7 - col, 7 - row) if reversed_ else (col, row)
+
+
+class Desk:
+    """A private X server with the program's environment; ends everything it
+    started when closed."""
+
+    def __init__(self, workdir, width=1280, height=1024):
+        self.workdir = workdir
+        self.children = []
+        self.kept = []
+        self.cleanup = []  # folders removed by close()
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(workdir, "xvfb.log"), "w"), preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not tell its display")
+            number += chunk
+        os.close(read_end)
+        runtime = tempfile.mkdtemp(prefix="runtime-", dir=workdir)
+        os.chmod(runtime, 0o700)
+        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(),
+                        XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        for name in ("SKAKI_DISMISS_BOXES", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            self.env.pop(name, None)
+
+    def start(self, program, log_name):
+        log = open(os.path.join(self.workdir, log_name), "w")
+        child = subprocess.Popen([program], env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                 stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        self.children.append(child)
+        return child
+
+    def close(self):
+        for child in self.children + [self.xvfb]:
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait(5)
+        for folder in self.cleanup:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    # --- the screen -------------------------------------------------------
+    def grab(self, keep_as=None):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=self.env, capture_output=True, check=True, timeout=20).stdout
+        image = Image(data)
+        if keep_as:
+            self.keep(image, keep_as)
+        return image
+
+    def keep(self, image, name):
+        """Remembers a screenshot; save_kept() writes them out."""
+        if self.kept and self.kept[-1][0] == name:
+            self.kept[-1] = (name, image)  # a wait keeps only its last look
+        else:
+            self.kept.append((name, image))
+
+    def save_kept(self, folder):
+        os.makedirs(folder, exist_ok=True)
+        for number, (name, image) in enumerate(self.kept):
+            write_png(image, os.path.join(folder, f"{number:02d}-{name}.png"))
+
+    # --- xdotool ----------------------------------------------------------
+    def xdotool(self, *args, check=True):
+        done = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                              text=True, timeout=30)
+        if check and done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip()}")
+        return done.stdout
+
+    def windows(self, title):
+        """Visible windows whose name contains title."""
+        out = self.xdotool("search", "--onlyvisible", "--name", title, check=False)
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, title, seconds, process=None):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            found = self.windows(title)
+            if found:
+                return found[0]
+            if process is not None and process.poll() is not None:
+                raise Failure(f"the program ended with {process.returncode} "
+                              f"before a window \"{title}\" appeared")
+            time.sleep(0.1)
+        raise Failure(f"no window \"{title}\" within {seconds} s")
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen."""
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window)
+
+    def keys(self, window, *keys):
+        # Qt ignores synthetic key events sent to a window: focus it, then
+        # type as the real keyboard does.
+        self.focus(window)
+        self.xdotool("key", "--delay", 60, *keys)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y, "click", 1)
+
+    def drag(self, start, end, steps=10):
+        """Presses the left button at start, moves in steps to end and
+        releases there, as a hand on the mouse does."""
+        (x0, y0), (x1, y1) = start, end
+        self.xdotool("mousemove", "--sync", x0, y0)
+        self.xdotool("mousedown", 1)
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            time.sleep(0.03)
+        time.sleep(0.1)
+        self.xdotool("mouseup", 1)
+
+    def drag_holding(self, start, end, while_held, steps=10):
+        """As drag(), with while_held() called before the release."""
+        (x0, y0), (x1, y1) = start, end
+        self.xdotool("mousemove", "--sync", x0, y0)
+        self.xdotool("mousedown", 1)
+        try:
+            for i in range(1, steps + 1):
+                self.xdotool("mousemove", x0 + (x1 - x0) * i // steps,
+                             y0 + (y1 - y0) * i // steps)
+                time.sleep(0.03)
+            time.sleep(0.2)
+            while_held()
+        finally:
+            self.xdotool("mouseup", 1)
+
+
+def wait_until(what, seconds, test, step=0.1):
+    """Calls test() until it answers something true; fails after seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        answer = test()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {seconds} s")
+        time.sleep(step)
+
+
+def write_png(image, path):
+    """Saves a screenshot as PNG (kept from a failed run for a person)."""
+    import struct
+    import zlib
+
+    raw = b"".join(b"\x00" + image.pixels[y * image.width * 3:(y + 1) * image.width * 3]
+                   for y in range(image.height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", image.width, image.height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
