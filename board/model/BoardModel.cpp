@@ -124,7 +124,7 @@ void BoardModel::MoveNow() {
 }
 
 void BoardModel::WndProc() {
-    if (Thinking()) return;
+    if (Thinking() || FMovesUnderWay > 0) return;
     if (WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack) MoveNow();
 }
 

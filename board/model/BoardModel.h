@@ -168,6 +168,10 @@ private:
     // reached: the end slot then holds the move being made rather than a
     // position nobody has moved from yet.
     bool FEndSlotHoldsMove = false;
+    // Move's events may run nested event loops (sounds, questions); a
+    // message that arrives there must not start the engine on a half-made
+    // move. Move wakes the engine itself at its end.
+    int FMovesUnderWay = 0;
     std::string FPosition;
     int FCurrentMove = 1;
     bool FComputerPlaysWhite = false;

@@ -1,6 +1,7 @@
 #include "BoardModel.h"
 
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -40,6 +41,12 @@ void BoardModel::DoPromotion(Square sq) {
 
 bool BoardModel::Move(Square from, Square to) {
     if (!MoveIsLegal(from, to)) return false;
+    struct UnderWay {
+        int& count;
+        explicit UnderWay(int& c) : count(c) { ++count; }
+        ~UnderWay() { --count; }
+    };
+    std::optional<UnderWay> underWay(std::in_place, FMovesUnderWay);
 
     // MoveIsLegal has made sure that this slot and the next one exist.
     const int played = SlotIndex(FCurrentMove, WhiteToMove());
@@ -133,6 +140,7 @@ bool BoardModel::Move(Square from, Square to) {
 
     if (CheckForThreefoldPosition() && OnThreefoldPosition) OnThreefoldPosition(this);
 
+    underWay.reset();
     if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();
     return true;
 }

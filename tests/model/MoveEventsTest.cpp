@@ -352,3 +352,23 @@ TEST(MoveEvents, RefusedMoveChangesNothingAndRaisesNothing) {
 }
 
 } // namespace
+
+// A message handled inside one of Move's events (a nested event loop while a
+// sound plays or a question is open) must not start the engine on a move that
+// is only half made; Move wakes the engine itself when it is done.
+TEST(MoveEvents, MessageDuringMoveEventsStartsNoSearch) {
+    struct CountingBoard : BoardModel {
+        int wakes = 0;
+        void ThinkingRequested() override { ++wakes; }
+    } board;
+    board.set_ComputerPlaysBlack(true);
+    int wakesSeenInHandler = -1;
+    board.OnLegalMove = [&](BoardModel* sender, Square, Square) {
+        sender->WndProc();
+        wakesSeenInHandler = static_cast<CountingBoard*>(sender)->wakes;
+    };
+    ASSERT_TRUE(board.Move(E2, E4));
+    EXPECT_EQ(wakesSeenInHandler, 0);
+    EXPECT_EQ(board.wakes, 1);
+    EXPECT_TRUE(board.Thinking());
+}
