@@ -37,10 +37,12 @@ def index(square):
 
 
 class Session:
-    def __init__(self, desk, prefix):
+    """One run of the program on the desk, step by step."""
+
+    def __init__(self, desk, program, data_dir):
         self.desk = desk
-        self.prefix = prefix
-        self.program = os.path.join(prefix, "bin", "skaki")
+        self.program = program
+        self.data_dir = data_dir  # where its sound files and Help pages are
 
     def shot(self, name):
         return self.desk.grab(keep_as=name)
@@ -112,40 +114,50 @@ class Session:
         check(cells[index("B7")] != cells[index("A2")], "black and white pawns look alike")
 
     # 2 --------------------------------------------------------------------
-    def play_e2_e4(self):
+    def drag_move(self, frm, to):
+        """Drags a piece with the mouse; checks that it left its square while
+        dragged and answers the settled board after the drop."""
         board = self.board
         lifted = {}
 
         def look():
-            image = self.shot("dragging E2")
-            lifted["E2"] = board.occupied(image, *cell("E2"))
+            lifted[frm] = board.occupied(self.shot(f"dragging {frm}"), *cell(frm))
 
-        self.desk.drag_holding(board.centre(*cell("E2")), board.centre(*cell("E4")), look)
-        check(lifted["E2"] is False, "the pawn did not leave E2 while dragged")
+        self.desk.drag_holding(board.centre(*cell(frm)), board.centre(*cell(to)), look)
+        check(lifted[frm] is False, f"the piece did not leave {frm} while dragged")
         # The drag image may linger for a frame after the release.
-        after = self.settled_cells("after E2-E4", 2)
+        return self.settled_cells(f"after {frm}-{to}", 2)
+
+    def wait_answer(self, before, heard):
+        """Waits for the computer's move (and for it to be spoken); answers
+        the board after it."""
+
+        def answered():
+            heard.update(self.open_sound_files())
+            return self.board.cells(self.shot("waiting for the computer")) != before
+
+        wait_until("the computer did not answer", 30, answered, 0.05)
+        after = self.settled_cells("after the computer's answer")
+        self.wait_quiet(heard)
+        return after
+
+    def play_e2_e4(self):
+        board = self.board
+        after = self.drag_move("E2", "E4")
         image = self.desk.kept[-1][1]
         check(not board.occupied(image, *cell("E2")), "E2 is not empty after E2-E4")
         check(board.occupied(image, *cell("E4")), "E4 is empty after E2-E4")
         check(after[index("E4")] != self.initial[index("E4")], "E4 did not change")
 
-        # The computer answers with a piece from rank 7 or 8; meanwhile its
-        # move is spoken from the installed sound files.
+        # Black answers with a piece from rank 7 or 8, and the move is
+        # spoken from the program's own sound files.
         heard = set()
-
-        def answered():
-            heard.update(self.open_sound_files())
-            now = board.cells(self.shot("waiting for Black"))
-            return any(now[i] != self.initial[i] for i in range(16))
-
-        wait_until("Black did not answer E2-E4", 30, answered, 0.05)
-        self.after_reply = self.settled_cells("after Black's answer")
-        self.wait_quiet(heard)
+        self.after_reply = self.wait_answer(after, heard)
         reply = [i for i in range(64) if self.after_reply[i] != after[i]]
-        check(len(reply) == 2, f"Black's answer changed {len(reply)} squares, not 2")
-        sounds = os.path.join(self.prefix, "share", "skaki")
-        check(any(path.startswith(sounds + "/") for path in heard),
-              f"no sound file under {sounds} was played (seen: {sorted(heard)})")
+        check(len(reply) == 2 and min(reply) < 16,
+              f"Black's answer changed the cells {reply}, not one piece of rank 7 or 8")
+        check(any(path.startswith(self.data_dir + "/") for path in heard),
+              f"no sound file under {self.data_dir} was played (seen: {sorted(heard)})")
 
     def wait_quiet(self, heard):
         """Waits until the spoken move has ended: the program takes no mouse
@@ -231,15 +243,24 @@ class Session:
         check(board.cells(self.shot("Ctrl+B at the start")) == self.initial,
               "Ctrl+B in a fresh game changed the board")
 
+    def menu(self, menu, item):
+        """Chooses a menu command with the keyboard: menu and item count from
+        0 along the menu bar and down the menu (separators do not count)."""
+        self.desk.keys(self.window, "alt")
+        time.sleep(0.3)
+        self.desk.xdotool("key", "--delay", 100, *["Right"] * menu, *["Down"] * (item + 1),
+                          "Return")
+
+    def players_dialog(self):
+        self.menu(2, 0)  # Ρυθμίσεις > Παίκτες...
+        dialog = self.desk.wait_window(PLAYERS_TITLE, 10)
+        time.sleep(0.3)
+        return dialog
+
     def two_people(self):
         desk = self.desk
-        # Ρυθμίσεις > Παίκτες... through the keyboard.
-        desk.keys(self.window, "alt")
-        time.sleep(0.3)
-        desk.xdotool("key", "--delay", 100, "Right", "Right", "Down", "Return")
-        dialog = desk.wait_window(PLAYERS_TITLE, 10)
+        dialog = self.players_dialog()
         x, y, _, _ = desk.geometry(dialog)
-        time.sleep(0.3)
         self.shot("players dialog")
         desk.click(x + 18, y + 50)  # "Ο υπολογιστής παίζει με τα μαύρα"
         time.sleep(0.2)
@@ -251,15 +272,12 @@ class Session:
         desk = self.desk
         # Εκμάθηση > Βασιλιάς through the keyboard; the desktop's opener is
         # a stand-in that writes down what it was given.
-        desk.keys(self.window, "alt")
-        time.sleep(0.3)
-        desk.xdotool("key", "--delay", 100, "Right", "Right", "Right", "Right", "Down", "Down",
-                     "Return")
+        self.menu(4, 1)
         wait_until("the tutorial page was not handed to the desktop", 10,
                    lambda: os.path.exists(shell_log) and os.path.getsize(shell_log) > 0)
         with open(shell_log, encoding="utf-8") as log:
             given = log.read().splitlines()
-        page = os.path.join(self.prefix, "share", "skaki", "Help", "King.html")
+        page = os.path.join(self.data_dir, "Help", "King.html")
         expected = "file://" + urllib.parse.quote(page)
         check(given == [expected], f"the desktop was asked to open {given}, not [{expected}]")
 
@@ -289,7 +307,7 @@ class Session:
         except Exception:
             raise Failure("Ctrl+Q did not end the program within 15 s")
         check(code == 0, f"the program ended with {code} after Ctrl+Q, not 0")
-        left = xdesk.processes_under(self.prefix)
+        left = xdesk.processes_under(os.path.dirname(self.program))
         check(not left, f"processes of the installed program still run: {left}")
 
 
@@ -320,7 +338,8 @@ def main():
         xdesk.install(build_dir, prefix)
         desk = xdesk.Desk(work)
         shell_log = install_opener(desk, tempfile.mkdtemp(prefix="skaki-e2e-opener-"))
-        session = Session(desk, prefix)
+        session = Session(desk, os.path.join(prefix, "bin", "skaki"),
+                          os.path.join(prefix, "share", "skaki"))
         for step, run in (("start", session.start), ("E2-E4", session.play_e2_e4),
                           ("refused drags", session.refused_drags),
                           ("keyboard", session.keyboard),

@@ -83,6 +83,11 @@ class Image:
             rows.append(self.pixels[at:at + w * 3])
         return b"".join(rows)
 
+    def crop(self, x, y, w, h):
+        x, y = max(0, x), max(0, y)
+        w, h = min(w, self.width - x), min(h, self.height - y)
+        return Image(b"P6\n%d %d\n255\n" % (w, h) + self.block(x, y, w, h))
+
     def bbox(self, colour, x0=0, y0=0, x1=None, y1=None):
         """The smallest rectangle (x, y, w, h) holding every pixel of colour
         inside the given area, or None."""
