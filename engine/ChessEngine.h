@@ -132,6 +132,10 @@ private:
     };
 
     void InitTables();
+    void SetSquare(int square, int colour, int piece);
+    void ClearSquare(int square);
+    void RecountTables();
+    void RebuildBits();
     void AddMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
     void IterativeDeepening(const std::atomic<int>& searchDepth);
@@ -181,6 +185,23 @@ private:
     int Direction[6][8];
     int CastleKeep[64];
     int PieceValue[6];
+
+    // Kept alongside the squares so that the hot paths need not scan the
+    // board: the pieces of each colour and kind as bit sets (bit n = square
+    // n), and each colour's sum of its prepared table entries.
+    std::uint64_t Bits[2][6];
+    std::uint64_t Occupied[2];
+    int TableSum[2];
+    std::uint64_t KnightAttacks[64];
+    std::uint64_t KingAttacks[64];
+    std::uint64_t PawnAttackers[2][64]; // squares from which a pawn of that colour attacks
+    std::uint64_t DiagonalRays[64];
+    std::uint64_t StraightRays[64];
+    // Rays[d][s]: the squares from s outwards in the queen's direction d,
+    // directions in the order of Direction[Queen]; the first four lead to
+    // lower square numbers, the last four to higher ones.
+    std::uint64_t Rays[8][64];
+    int RayOf[6][8]; // the Rays index of Direction[piece][d]
 
     const std::atomic<bool>* FStopRequest;
     bool FStopped = false;

@@ -2,6 +2,7 @@
 
 #include "ChessEngine.h"
 
+#include <bit>
 #include <cstring>
 
 void ChessEngine::PrepareEvaluation() {
@@ -39,24 +40,22 @@ void ChessEngine::PrepareEvaluation() {
         for (int s = 0; s < 64; ++s)
             PieceSquare[colour][Pawn][s] += shelter[colour == White ? s : Mirror[s]];
     }
+    RecountTables();
 }
 
+// The first pass over the squares, the sum of the prepared entries, is kept
+// up to date by every change of a square (TableSum); the second pass visits
+// only the pawns and rooks.
 int ChessEngine::Evaluate() const {
-    int score[2] = {0, 0};
+    int score[2] = {TableSum[White], TableSum[Black]};
     int pawnCount[2][10] = {};
-    for (int s = 0; s < 64; ++s) {
-        int c = SquareColour[s];
-        if (c == Empty) continue;
-        int p = SquarePiece[s];
-        if (p == Pawn) ++pawnCount[c][s % 8 + 1];
-        score[c] += PieceSquare[c][p][s];
-    }
-    for (int s = 0; s < 64; ++s) {
-        int c = SquareColour[s];
-        if (c == Empty) continue;
-        int o = c ^ 1, f = s % 8 + 1;
-        switch (SquarePiece[s]) {
-        case Pawn:
+    for (int c = White; c <= Black; ++c)
+        for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1)
+            ++pawnCount[c][std::countr_zero(pawns) % 8 + 1];
+    for (int c = White; c <= Black; ++c) {
+        const int o = c ^ 1;
+        for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1) {
+            const int s = std::countr_zero(pawns), f = s % 8 + 1;
             if (pawnCount[c][f] > 1) score[c] -= 5;
             if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
                 score[c] -= 20;
@@ -64,15 +63,13 @@ int ChessEngine::Evaluate() const {
             }
             if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
                 score[c] += 2 * PieceSquare[c][Pawn][s];
-            break;
-        case Rook:
+        }
+        for (std::uint64_t rooks = Bits[c][Rook]; rooks; rooks &= rooks - 1) {
+            const int f = std::countr_zero(rooks) % 8 + 1;
             if (pawnCount[c][f] == 0) {
                 score[c] += 10;
                 if (pawnCount[o][f] == 0) score[c] += 5;
             }
-            break;
-        default:
-            break;
         }
     }
     return score[SideToMove] - score[OtherSide];

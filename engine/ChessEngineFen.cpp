@@ -89,6 +89,8 @@ void ChessEngine::LoadPosition(const char* squares, bool whiteToMove, unsigned c
     Ply = 0;
     PlyStart[0] = 0;
     PlyEnd[0] = 0;
+    RebuildBits();
+    RecountTables();
 }
 
 bool ChessEngine::SetFen(std::string_view fen, std::string* error) {

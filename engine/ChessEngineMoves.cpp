@@ -1,10 +1,70 @@
 // Move generation, attack tests and making and taking back moves.
+//
+// The squares are visited in the order 0..63 through the colour bit sets,
+// and attacks are tested from the target square outwards; both give exactly
+// the moves, order and answers of a scan over the whole board.
 
 #include "ChessEngine.h"
 
+#include <bit>
 #include <utility>
 
-void ChessEngine::AddMove(int from, int to, int flags) {
+namespace {
+
+inline int FirstSquare(std::uint64_t bits) {
+    return std::countr_zero(bits);
+}
+inline std::uint64_t Bit(int square) {
+    return std::uint64_t(1) << square;
+}
+// The nearest of `blockers` along ray r (see Rays).
+inline int Nearest(int r, std::uint64_t blockers) {
+    return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+}
+
+} // namespace
+
+void ChessEngine::SetSquare(int square, int colour, int piece) {
+    SquareColour[square] = colour;
+    SquarePiece[square] = piece;
+    Bits[colour][piece] |= Bit(square);
+    Occupied[colour] |= Bit(square);
+    TableSum[colour] += PieceSquare[colour][piece][square];
+}
+
+void ChessEngine::ClearSquare(int square) {
+    const int colour = SquareColour[square];
+    if (colour != Empty) {
+        const int piece = SquarePiece[square];
+        Bits[colour][piece] &= ~Bit(square);
+        Occupied[colour] &= ~Bit(square);
+        TableSum[colour] -= PieceSquare[colour][piece][square];
+    }
+    SquareColour[square] = Empty;
+    SquarePiece[square] = Empty;
+}
+
+void ChessEngine::RebuildBits() {
+    for (int c = White; c <= Black; ++c) {
+        Occupied[c] = 0;
+        for (int p = Pawn; p <= King; ++p)
+            Bits[c][p] = 0;
+    }
+    for (int s = 0; s < 64; ++s)
+        if (SquareColour[s] != Empty) {
+            Bits[SquareColour[s]][SquarePiece[s]] |= Bit(s);
+            Occupied[SquareColour[s]] |= Bit(s);
+        }
+}
+
+void ChessEngine::RecountTables() {
+    TableSum[White] = TableSum[Black] = 0;
+    for (int s = 0; s < 64; ++s)
+        if (SquareColour[s] != Empty)
+            TableSum[SquareColour[s]] += PieceSquare[SquareColour[s]][SquarePiece[s]][s];
+}
+
+inline void ChessEngine::AddMove(int from, int to, int flags) {
     if ((flags & MovePawn) && (SideToMove == White ? to <= 7 : to >= 56)) {
         AddPromotions(from, to, flags);
         return;
@@ -36,13 +96,14 @@ void ChessEngine::AddPromotions(int from, int to, int flags) {
 void ChessEngine::GenerateMoves() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return; // no room for the next ply's range
-    for (int s = 0; s < 64; ++s) {
-        if (SquareColour[s] != SideToMove) continue;
-        int piece = SquarePiece[s];
+    const int side = SideToMove, other = OtherSide;
+    for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
+        const int s = FirstSquare(pieces);
+        const int piece = SquarePiece[s];
         if (piece == Pawn) {
             // A pawn on its own last rank cannot come from play; it has no
             // squares ahead and is skipped.
-            if (SideToMove == White) {
+            if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
                     AddMove(s, s - 9, MoveCapture | MovePawn);
@@ -67,20 +128,34 @@ void ChessEngine::GenerateMoves() {
             }
             continue;
         }
-        for (int d = 0; d < DirectionCount[piece]; ++d) {
-            for (int n = s;;) {
-                n = Mailbox[MailboxIndex[n] + Direction[piece][d]];
-                if (n == -1) break;
-                if (SquareColour[n] != Empty) {
-                    if (SquareColour[n] == OtherSide) AddMove(s, n, MoveCapture);
-                    break;
+        const int* steps = Direction[piece];
+        const int count = DirectionCount[piece];
+        const int origin = MailboxIndex[s];
+        if (Slider[piece]) {
+            const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+            for (int d = 0; d < count; ++d) {
+                const int r = RayOf[piece][d];
+                const std::uint64_t blockers = Rays[r][s] & occupied;
+                const int stop = blockers ? Nearest(r, blockers) : -1;
+                for (int index = origin + steps[d];; index += steps[d]) {
+                    const int n = Mailbox[index];
+                    if (n == stop) break;
+                    AddMove(s, n, 0);
                 }
-                AddMove(s, n, 0);
-                if (!Slider[piece]) break;
+                if (stop >= 0 && SquareColour[stop] == other) AddMove(s, stop, MoveCapture);
+            }
+        } else {
+            for (int d = 0; d < count; ++d) {
+                const int n = Mailbox[origin + steps[d]];
+                if (n == -1) continue;
+                if (SquareColour[n] == Empty)
+                    AddMove(s, n, 0);
+                else if (SquareColour[n] == other)
+                    AddMove(s, n, MoveCapture);
             }
         }
     }
-    if (SideToMove == White) {
+    if (side == White) {
         if (CastleRights & 1) AddMove(60, 62, MoveCastle);
         if (CastleRights & 2) AddMove(60, 58, MoveCastle);
     } else {
@@ -88,22 +163,15 @@ void ChessEngine::GenerateMoves() {
         if (CastleRights & 8) AddMove(4, 2, MoveCastle);
     }
     if (EpSquare != -1) {
-        int e = EpSquare;
+        const int e = EpSquare;
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
-        if (SideToMove == White) {
-            if (e % 8 != 0 && e + 7 < 64 && SquareColour[e + 7] == White &&
-                SquarePiece[e + 7] == Pawn)
-                AddMove(e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && SquareColour[e + 9] == White &&
-                SquarePiece[e + 9] == Pawn)
-                AddMove(e + 9, e, flags);
+        const std::uint64_t pawns = Bits[side][Pawn];
+        if (side == White) {
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && SquareColour[e - 9] == Black &&
-                SquarePiece[e - 9] == Pawn)
-                AddMove(e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && SquareColour[e - 7] == Black &&
-                SquarePiece[e - 7] == Pawn)
-                AddMove(e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(e - 7, e, flags);
         }
     }
     PlyStart[Ply + 1] = PlyEnd[Ply];
@@ -112,11 +180,12 @@ void ChessEngine::GenerateMoves() {
 void ChessEngine::GenerateCaptures() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return;
-    for (int s = 0; s < 64; ++s) {
-        if (SquareColour[s] != SideToMove) continue;
-        int piece = SquarePiece[s];
+    const int side = SideToMove, other = OtherSide;
+    for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
+        const int s = FirstSquare(pieces);
+        const int piece = SquarePiece[s];
         if (piece == Pawn) {
-            if (SideToMove == White) {
+            if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
                     AddMove(s, s - 9, MoveCapture | MovePawn);
@@ -133,70 +202,67 @@ void ChessEngine::GenerateCaptures() {
             }
             continue;
         }
-        for (int d = 0; d < DirectionCount[piece]; ++d) {
-            for (int n = s;;) {
-                n = Mailbox[MailboxIndex[n] + Direction[piece][d]];
-                if (n == -1) break;
-                if (SquareColour[n] != Empty) {
-                    if (SquareColour[n] == OtherSide) AddMove(s, n, MoveCapture);
-                    break;
+        const int* steps = Direction[piece];
+        const int count = DirectionCount[piece];
+        const int origin = MailboxIndex[s];
+        if (Slider[piece]) {
+            const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+            for (int d = 0; d < count; ++d) {
+                const int r = RayOf[piece][d];
+                const std::uint64_t blockers = Rays[r][s] & occupied;
+                if (blockers) {
+                    const int n = Nearest(r, blockers);
+                    if (SquareColour[n] == other) AddMove(s, n, MoveCapture);
                 }
-                if (!Slider[piece]) break;
+            }
+        } else {
+            for (int d = 0; d < count; ++d) {
+                const int n = Mailbox[origin + steps[d]];
+                if (n != -1 && SquareColour[n] == other) AddMove(s, n, MoveCapture);
             }
         }
     }
     if (EpSquare != -1) {
-        int e = EpSquare;
+        const int e = EpSquare;
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
-        if (SideToMove == White) {
-            if (e % 8 != 0 && e + 7 < 64 && SquareColour[e + 7] == White &&
-                SquarePiece[e + 7] == Pawn)
-                AddMove(e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && SquareColour[e + 9] == White &&
-                SquarePiece[e + 9] == Pawn)
-                AddMove(e + 9, e, flags);
+        const std::uint64_t pawns = Bits[side][Pawn];
+        if (side == White) {
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && SquareColour[e - 9] == Black &&
-                SquarePiece[e - 9] == Pawn)
-                AddMove(e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && SquareColour[e - 7] == Black &&
-                SquarePiece[e - 7] == Pawn)
-                AddMove(e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(e - 7, e, flags);
         }
     }
     PlyStart[Ply + 1] = PlyEnd[Ply];
 }
 
 bool ChessEngine::IsAttacked(int square, int colour) const {
-    for (int i = 0; i < 64; ++i) {
-        if (SquareColour[i] != colour) continue;
-        int piece = SquarePiece[i];
-        if (piece == Pawn) {
-            if (colour == White) {
-                if (i % 8 != 0 && i - 9 == square) return true;
-                if (i % 8 != 7 && i - 7 == square) return true;
-            } else {
-                if (i % 8 != 0 && i + 7 == square) return true;
-                if (i % 8 != 7 && i + 9 == square) return true;
-            }
-            continue;
+    const std::uint64_t* own = Bits[colour];
+    if ((PawnAttackers[colour][square] & own[Pawn]) || (KnightAttacks[square] & own[Knight]) ||
+        (KingAttacks[square] & own[King]))
+        return true;
+    const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+    const std::uint64_t diagonal = own[Bishop] | own[Queen];
+    if (DiagonalRays[square] & diagonal) {
+        for (int r : {0, 2, 5, 7}) {
+            const std::uint64_t blockers = Rays[r][square] & occupied;
+            if (blockers && (diagonal & Bit(Nearest(r, blockers)))) return true;
         }
-        for (int d = 0; d < DirectionCount[piece]; ++d) {
-            for (int n = i;;) {
-                n = Mailbox[MailboxIndex[n] + Direction[piece][d]];
-                if (n == -1) break;
-                if (n == square) return true;
-                if (SquareColour[n] != Empty || !Slider[piece]) break;
-            }
+    }
+    const std::uint64_t straight = own[Rook] | own[Queen];
+    if (StraightRays[square] & straight) {
+        for (int r : {1, 3, 4, 6}) {
+            const std::uint64_t blockers = Rays[r][square] & occupied;
+            if (blockers && (straight & Bit(Nearest(r, blockers)))) return true;
         }
     }
     return false;
 }
 
 bool ChessEngine::InCheck(int colour) const {
-    for (int i = 0; i < 64; ++i)
-        if (SquareColour[i] == colour && SquarePiece[i] == King) return IsAttacked(i, colour ^ 1);
-    return false;
+    const std::uint64_t kings = Bits[colour][King];
+    return kings && IsAttacked(FirstSquare(kings), colour ^ 1);
 }
 
 bool ChessEngine::DoMove(std::uint32_t move) {
@@ -233,33 +299,40 @@ bool ChessEngine::DoMove(std::uint32_t move) {
         default:
             return false;
         }
-        SquareColour[rookTo] = SideToMove;
-        SquarePiece[rookTo] = Rook;
-        SquareColour[rookFrom] = Empty;
-        SquarePiece[rookFrom] = Empty;
+        ClearSquare(rookFrom);
+        SetSquare(rookTo, SideToMove, Rook);
     }
+    const int side = SideToMove, other = OtherSide;
+    const int moved = SquarePiece[f], captured = SquarePiece[t];
     UndoRecord& undo = UndoStack[Ply];
     undo.Move = move;
-    undo.Captured = SquarePiece[t];
+    undo.Captured = captured;
     undo.CastleRights = CastleRights;
     undo.EpSquare = EpSquare;
     ++Ply;
     CastleRights &= CastleKeep[f] & CastleKeep[t];
     if (flags & MovePawnDouble)
-        EpSquare = SideToMove == White ? t + 8 : t - 8;
+        EpSquare = side == White ? t + 8 : t - 8;
     else
         EpSquare = -1;
-    SquareColour[t] = SideToMove;
-    SquarePiece[t] = (flags & MovePromote) ? MovePromotion(move) : SquarePiece[f];
+    if (captured != Empty) {
+        Bits[other][captured] &= ~Bit(t);
+        Occupied[other] &= ~Bit(t);
+        TableSum[other] -= PieceSquare[other][captured][t];
+    }
+    const int placed = (flags & MovePromote) ? MovePromotion(move) : moved;
+    Bits[side][moved] &= ~Bit(f);
+    Bits[side][placed] |= Bit(t);
+    Occupied[side] ^= Bit(f) | Bit(t);
+    TableSum[side] += PieceSquare[side][placed][t] - PieceSquare[side][moved][f];
+    SquareColour[t] = side;
+    SquarePiece[t] = placed;
     SquareColour[f] = Empty;
     SquarePiece[f] = Empty;
-    if (flags & MoveEnPassant) {
-        int victim = SideToMove == White ? t + 8 : t - 8;
-        SquareColour[victim] = Empty;
-        SquarePiece[victim] = Empty;
-    }
-    std::swap(SideToMove, OtherSide);
-    if (InCheck(OtherSide)) {
+    if (flags & MoveEnPassant) ClearSquare(side == White ? t + 8 : t - 8);
+    SideToMove = other;
+    OtherSide = side;
+    if (InCheck(side)) {
         UndoMove();
         return false;
     }
@@ -267,45 +340,53 @@ bool ChessEngine::DoMove(std::uint32_t move) {
 }
 
 void ChessEngine::UndoMove() {
-    std::swap(SideToMove, OtherSide);
+    const int side = OtherSide, other = SideToMove; // the mover, and its opponent
+    SideToMove = side;
+    OtherSide = other;
     --Ply;
     const UndoRecord& undo = UndoStack[Ply];
     CastleRights = undo.CastleRights;
     EpSquare = undo.EpSquare;
     const int f = MoveFrom(undo.Move), t = MoveTo(undo.Move), flags = MoveFlags(undo.Move);
-    SquareColour[f] = SideToMove;
-    SquarePiece[f] = (flags & MovePromote) ? Pawn : SquarePiece[t];
-    if (undo.Captured == Empty) {
+    const int placed = SquarePiece[t];
+    const int moved = (flags & MovePromote) ? Pawn : placed;
+    Bits[side][placed] &= ~Bit(t);
+    Bits[side][moved] |= Bit(f);
+    Occupied[side] ^= Bit(f) | Bit(t);
+    TableSum[side] += PieceSquare[side][moved][f] - PieceSquare[side][placed][t];
+    SquareColour[f] = side;
+    SquarePiece[f] = moved;
+    const int captured = undo.Captured;
+    if (captured == Empty) {
         SquareColour[t] = Empty;
         SquarePiece[t] = Empty;
     } else {
-        SquareColour[t] = OtherSide;
-        SquarePiece[t] = undo.Captured;
+        SquareColour[t] = other;
+        SquarePiece[t] = captured;
+        Bits[other][captured] |= Bit(t);
+        Occupied[other] |= Bit(t);
+        TableSum[other] += PieceSquare[other][captured][t];
     }
-    if (flags & MoveCastle) {
-        int corner, rookSquare;
-        switch (t) {
-        case 62:
-            corner = 63, rookSquare = 61;
-            break;
-        case 58:
-            corner = 56, rookSquare = 59;
-            break;
-        case 6:
-            corner = 7, rookSquare = 5;
-            break;
-        default:
-            corner = 0, rookSquare = 3;
-            break;
+    if (flags & (MoveCastle | MoveEnPassant)) {
+        if (flags & MoveCastle) {
+            int corner, rookSquare;
+            switch (t) {
+            case 62:
+                corner = 63, rookSquare = 61;
+                break;
+            case 58:
+                corner = 56, rookSquare = 59;
+                break;
+            case 6:
+                corner = 7, rookSquare = 5;
+                break;
+            default:
+                corner = 0, rookSquare = 3;
+                break;
+            }
+            ClearSquare(rookSquare);
+            SetSquare(corner, side, Rook);
         }
-        SquareColour[corner] = SideToMove;
-        SquarePiece[corner] = Rook;
-        SquareColour[rookSquare] = Empty;
-        SquarePiece[rookSquare] = Empty;
-    }
-    if (flags & MoveEnPassant) {
-        int victim = SideToMove == White ? t + 8 : t - 8;
-        SquareColour[victim] = OtherSide;
-        SquarePiece[victim] = Pawn;
+        if (flags & MoveEnPassant) SetSquare(side == White ? t + 8 : t - 8, other, Pawn);
     }
 }

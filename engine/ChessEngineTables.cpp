@@ -56,6 +56,9 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(st
     std::memset(PrincipalLine, 0, sizeof PrincipalLine);
     std::memset(PrincipalLineLength, 0, sizeof PrincipalLineLength);
     FollowPrincipalLine = false;
+    std::memset(Bits, 0, sizeof Bits);
+    std::memset(Occupied, 0, sizeof Occupied);
+    std::memset(TableSum, 0, sizeof TableSum);
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
@@ -96,4 +99,43 @@ void ChessEngine::InitTables() {
     CastleKeep[56] = 13;
     CastleKeep[60] = 12;
     CastleKeep[63] = 14;
+
+    // Attack sets for testing attacks from the target square outwards.
+    for (int s = 0; s < 64; ++s) {
+        KnightAttacks[s] = KingAttacks[s] = DiagonalRays[s] = StraightRays[s] = 0;
+        PawnAttackers[White][s] = PawnAttackers[Black][s] = 0;
+    }
+    for (int s = 0; s < 64; ++s) {
+        for (int d = 0; d < 8; ++d) {
+            int n = Mailbox[MailboxIndex[s] + Direction[Knight][d]];
+            if (n != -1) KnightAttacks[s] |= std::uint64_t(1) << n;
+            n = Mailbox[MailboxIndex[s] + Direction[King][d]];
+            if (n != -1) KingAttacks[s] |= std::uint64_t(1) << n;
+        }
+        for (int d = 0; d < 4; ++d) {
+            for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Bishop][d]]) != -1;)
+                DiagonalRays[s] |= std::uint64_t(1) << n;
+            for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Rook][d]]) != -1;)
+                StraightRays[s] |= std::uint64_t(1) << n;
+        }
+        // A white pawn on s attacks s - 9 and s - 7, a black one s + 7 and
+        // s + 9, never across the a- or h-file.
+        if (s % 8 != 0 && s - 9 >= 0) PawnAttackers[White][s - 9] |= std::uint64_t(1) << s;
+        if (s % 8 != 7 && s - 7 >= 0) PawnAttackers[White][s - 7] |= std::uint64_t(1) << s;
+        if (s % 8 != 0 && s + 7 < 64) PawnAttackers[Black][s + 7] |= std::uint64_t(1) << s;
+        if (s % 8 != 7 && s + 9 < 64) PawnAttackers[Black][s + 9] |= std::uint64_t(1) << s;
+    }
+    for (int d = 0; d < 8; ++d)
+        for (int s = 0; s < 64; ++s) {
+            Rays[d][s] = 0;
+            for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Queen][d]]) != -1;)
+                Rays[d][s] |= std::uint64_t(1) << n;
+        }
+    for (int p = 0; p < 6; ++p)
+        for (int d = 0; d < 8; ++d) {
+            RayOf[p][d] = 0;
+            for (int q = 0; q < 8; ++q)
+                if (d < DirectionCount[p] && Direction[Queen][q] == Direction[p][d])
+                    RayOf[p][d] = q;
+        }
 }
