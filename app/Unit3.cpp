@@ -200,8 +200,8 @@ void TMoveList::CopyClick() {
         FBuffer->setPlainText(text);
         FBuffer->selectAll();
     }
-    // The clipboard gets the text itself: a text document would turn each
-    // CR LF into two paragraph breaks and copy rich text alongside.
+    // The clipboard gets the text itself: copying from the text document
+    // would give LF line ends and rich text alongside the plain text.
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 

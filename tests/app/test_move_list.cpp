@@ -235,7 +235,7 @@ TEST_F(MoveListTest, CopyPutsLinesWithCrLfOnTheClipboard) {
     window.CopyClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("1. E2-E4\r\n              E7-E5\r\n"));
-    EXPECT_EQ(richEdit.toPlainText().split('\n').first(), QStringLiteral("1. E2-E4"));
+    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4\n              E7-E5\n"));
     EXPECT_TRUE(richEdit.textCursor().hasSelection());
 }
 
