@@ -3,11 +3,11 @@
 #include "TFire.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 
@@ -16,6 +16,8 @@ QFont BoldFont(int pixels) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(true);
+    // The texts were laid out for a narrower face than today's sans serif.
+    f.setStretch(QFont::SemiCondensed);
     return f;
 }
 
@@ -36,7 +38,7 @@ QStringList TForm10::Credits() {
     // This project's own lines: the address lines say plainly that there is
     // no office behind the program.
     return {
-        QStringLiteral("Προγραμματισμός: η ομάδα ανάπτυξης του Σκάκι"),
+        QStringLiteral("Προγραμματισμός: η ομάδα του Σκάκι"),
         QString(23, QLatin1Char('_')),
         QString(),
         QString(34, QLatin1Char('*')),
@@ -64,7 +66,7 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Label1 = YellowLabel(this, QStringLiteral("Σκάκι 1.0"), 21, 70, 12);
     Label2 = YellowLabel(this, QStringLiteral("Σκάκι — ελεύθερο λογισμικό"), 11, 36, 36);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
     Memo1->setGeometry(12, 58, 223, 191);
     Memo1->setReadOnly(true);
     Memo1->setEnabled(false); // no caret, no selection
@@ -78,11 +80,16 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         memo.setColor(group, QPalette::Text, Qt::white);
     }
     Memo1->setPalette(memo);
+    Memo1->setAcceptRichText(false);
+    Memo1->document()->setDocumentMargin(0);
     Memo1->setPlainText(Credits().join(QLatin1Char('\n')));
     QTextCursor all(Memo1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
+    // The 13-pixel lines of the face the box was laid out for, so that the
+    // last line stays above the flames.
+    centred.setLineHeight(13, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(centred);
 
     Fire1 = new TFire(this);

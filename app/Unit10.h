@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class TFire;
 
 // The about box: the program's name and credits over a strip of flames.
@@ -14,7 +14,7 @@ public:
 
     QLabel* Label1;
     QLabel* Label2;
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
     TFire* Fire1;
 
     // The credit lines, in order.

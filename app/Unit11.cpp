@@ -14,6 +14,12 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Ρυθμίσεις παικτών και χρόνου"));
     setModal(false);
     setFixedSize(223, 199);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // The texts were laid out for a narrower face than today's sans serif.
+    font.setStretch(QFont::SemiCondensed);
+    setFont(font);
 
     auto bevel = [this](const QRect& r) {
         auto* frame = new QFrame(this);

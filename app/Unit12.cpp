@@ -13,6 +13,12 @@ TForm12::TForm12(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOn
     setWindowTitle(QStringLiteral("Ρυθμίσεις σκακιέρας"));
     setModal(false);
     setFixedSize(230, 175);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // The texts were laid out for a narrower face than today's sans serif.
+    font.setStretch(QFont::SemiCondensed);
+    setFont(font);
 
     auto label = [this](const QString& text, int y) {
         auto* l = new TLabel3D(text, this);

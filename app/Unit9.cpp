@@ -12,6 +12,10 @@
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Βοήθεια"));
     setFixedSize(305, 341);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
 
     Label1 = new TLabel3D(QStringLiteral("Το πρόγραμμα σας συμβουλεύει την κίνηση:"), this);
     Label1->adjustSize();

@@ -1,7 +1,6 @@
 #include "TFire.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -21,7 +20,9 @@ QRgb TFire::PaletteColor(int heat) const {
     // Three ramps one after the other: red first, then green (yellow), then
     // blue (white); a channel reaching 767 starts at once, 255 only in the
     // last third.
-    const auto ramp = [heat](int reach) { return std::clamp(heat * 3 - (767 - reach), 0, 255); };
+    const auto ramp = [heat](int reach) {
+        return std::clamp(heat * 767 / 255 - (767 - reach), 0, 255);
+    };
     return qRgb(ramp(PaletteRed), ramp(PaletteGreen), ramp(PaletteBlue));
 }
 
@@ -83,6 +84,7 @@ void TFire::Render() {
 }
 
 void TFire::Step() {
+    Allocate();
     if (FWidth <= 0 || FHeight <= 0) return;
     Feed();
     Rise();
@@ -90,14 +92,19 @@ void TFire::Step() {
     update();
 }
 
-void TFire::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void TFire::Allocate() {
+    if (FWidth == width() && FHeight == height()) return;
     FWidth = std::max(0, width());
     FHeight = std::max(0, height());
     FHeat.assign(std::size_t(FWidth) * FHeight, 0);
     FNext.assign(FHeat.size(), 0);
     FPicture = QImage(std::max(1, FWidth), std::max(1, FHeight), QImage::Format_ARGB32);
     FPicture.fill(Qt::transparent);
+}
+
+int TFire::Heat(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return 0;
+    return FHeat[std::size_t(y) * FWidth + x];
 }
 
 void TFire::paintEvent(QPaintEvent*) {

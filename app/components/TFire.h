@@ -52,17 +52,20 @@ public:
     // Restarts the random source, for a repeatable picture.
     void Seed(std::uint32_t seed) { FRandom.seed(seed); }
 
-    int Heat(int x, int y) const { return FHeat[std::size_t(y) * FWidth + x]; }
+    // The heat of a cell; 0 outside the strip.
+    int Heat(int x, int y) const;
     const QImage& Picture() const { return FPicture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     int Random(int below); // 0 .. below-1, 0 for below <= 0
+    // Matches the cells to the widget's size (a hidden widget gets no
+    // resize event, so each frame checks).
+    void Allocate();
     void Feed();
     void Rise();
     void Render();
