@@ -149,12 +149,15 @@ void TForm2::Button3D1Click(QObject*) {
 }
 
 void TForm2::Button3D2Click(QObject*) {
-    if (openDialog && openDialog->Execute()) AttachmentsField->setPlainText(openDialog->FileName());
+    if (openDialog && openDialog->Execute()) {
+        offeredFile = openDialog->FileName();
+        AttachmentsField->setPlainText(offeredFile);
+    }
 }
 
 void TForm2::FormShow(QObject*) {
-    // Offer the game file chosen last in the main window, unless the user has
-    // written another path into the field.
+    // The field follows the game file chosen last in a file dialog until the
+    // user writes a path of their own into it.
     const QString current = AttachmentsField->toPlainText();
     if (!current.isEmpty() && current != offeredFile) return;
     TFileDialog* latest = nullptr;

@@ -58,6 +58,6 @@ private:
 
     TOpenDialog* openDialog;
     TSaveDialog* saveDialog;
-    QString offeredFile; // what FormShow last put into the file field
+    QString offeredFile; // the path a file dialog last put into the file field
     bool placed = false;
 };

@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "QtPrinters.h"
 #include "TOpenDialog.h"
 #include "TSaveDialog.h"
 
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -20,16 +20,6 @@ QString Touch(const QTemporaryDir& dir, const QString& name) {
     f.open(QIODevice::WriteOnly);
     f.write("x");
     return path;
-}
-
-// Types the name into the dialog's name field and presses its accept button,
-// as a user does.
-void Choose(QFileDialog* d, const QString& path) {
-    d->setDirectory(QFileInfo(path).absolutePath());
-    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QFileInfo(path).fileName());
-    static_cast<QDialog*>(d)->accept();
 }
 
 } // namespace
@@ -46,7 +36,7 @@ TEST(FileDialogs, OpenDialogIsGreekAndRemembersTheChoice) {
         seen << d->windowTitle() << d->labelText(QFileDialog::Accept)
              << d->labelText(QFileDialog::Reject) << d->labelText(QFileDialog::FileName)
              << d->nameFilters();
-        Choose(d, game);
+        ModalScript::ChooseFile(d, game);
     });
     ASSERT_TRUE(open.Execute());
     EXPECT_TRUE(script.Done());
@@ -67,8 +57,9 @@ TEST(FileDialogs, OpenDialogRefusesAMissingFileInGreek) {
     QString warning;
     ModalScript script;
     script
-        .On<QFileDialog>(
-            [&](QFileDialog* d) { Choose(d, QDir(dir.path()).filePath("λείπει.gam")); })
+        .On<QFileDialog>([&](QFileDialog* d) {
+            ModalScript::ChooseFile(d, QDir(dir.path()).filePath("λείπει.gam"));
+        })
         .On<QMessageBox>([&](QMessageBox* box) {
             warning = box->text();
             box->accept();
@@ -89,13 +80,13 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     save.set_Filter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
     QStringList buttons;
     ModalScript script;
-    script.On<QFileDialog>([&](QFileDialog* d) { Choose(d, existing); })
+    script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, existing); })
         .On<QMessageBox>([&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
             box->button(QMessageBox::No)->click();
         })
-        .On<QFileDialog>([&](QFileDialog* d) { Choose(d, existing); })
+        .On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, existing); })
         .On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     ASSERT_TRUE(save.Execute());
     EXPECT_TRUE(script.Done());
@@ -106,8 +97,9 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     ModalScript fresh;
     fresh.On<QFileDialog>([&](QFileDialog* d) {
         EXPECT_EQ(d->labelText(QFileDialog::Accept), QStringLiteral("Σώσιμο"));
-        Choose(d, QDir(dir.path()).filePath("νέα"));
+        ModalScript::ChooseFile(d, QDir(dir.path()).filePath("νέα"));
     });
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(QFileInfo(save.FileName()).fileName(), QStringLiteral("νέα.gam"));
+    EXPECT_EQ(fresh.Unexpected(), 0); // no overwrite question for a new file
 }

@@ -1,4 +1,6 @@
 #include "Forms.h"
+#include "ModalScript.h"
+#include "QtPrinters.h"
 #include "SmtpClient.h"
 #include "SmtpSink.h"
 #include "TButton3D.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -224,6 +227,8 @@ TEST_F(MailWindow, TwoLinesAttachTwoFiles) {
     const QString a = WriteFile(QStringLiteral("πρώτη.gam"), kGame);
     const QString b = WriteFile(QStringLiteral("δεύτερη.gam"), AllBytes());
     FillAll(sink.Port(), a + u'\n' + b + u'\n'); // a line end after the last path too
+    // A line of a lone dot must not end the message early.
+    form->Memo1->setPlainText(QStringLiteral("Πρώτη\n.\nΤέλος"));
     // A long Greek subject is folded over several encoded words.
     form->Edit2->setText(QString(40, QChar(0x3b1)) + QStringLiteral(" και ") +
                          QString(40, QChar(0x3c9)));
@@ -233,6 +238,7 @@ TEST_F(MailWindow, TwoLinesAttachTwoFiles) {
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0]["subject"].toString(),
               QString(40, QChar(0x3b1)) + QStringLiteral(" και ") + QString(40, QChar(0x3c9)));
+    EXPECT_EQ(got[0]["body"].toString().trimmed(), QStringLiteral("Πρώτη\n.\nΤέλος"));
     const QJsonArray att = got[0]["attachments"].toArray();
     ASSERT_EQ(att.size(), 2);
     EXPECT_EQ(att[0]["filename"].toString(), QStringLiteral("πρώτη.gam"));
@@ -290,6 +296,58 @@ TEST_F(MailWindow, SilentServerIsGivenUpInTime) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->NMSMTP1->Busy(); }, 15000));
     EXPECT_TRUE(Shown().contains(QStringLiteral("δεν απάντησε έγκαιρα"))) << Shown().toStdString();
     ExpectStillOpen(fields);
+}
+
+TEST_F(MailWindow, FileFieldOffersTheGameFileChosenLast) {
+    const QString opened = WriteFile(QStringLiteral("ανοιχτό.gam"), kGame);
+    const QString saved = QDir(files.path()).filePath(QStringLiteral("σωσμένο.gam"));
+
+    // "..." chooses through the main window's open dialog.
+    {
+        ModalScript script;
+        script.On<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->labelText(QFileDialog::Accept), QStringLiteral("'Ανοιγμα"));
+            ModalScript::ChooseFile(d, opened);
+        });
+        QTest::mouseClick(form->Button3D2, Qt::LeftButton);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(form->AttachmentsField->toPlainText(), opened);
+    form->close();
+
+    // A game saved since then is offered the next time the window shows.
+    {
+        ModalScript script;
+        script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, saved); });
+        ASSERT_TRUE(saveDialog.Execute());
+    }
+    form->show();
+    EXPECT_EQ(form->AttachmentsField->toPlainText(), saved);
+    form->close();
+
+    // A path the user wrote is kept.
+    form->AttachmentsField->setPlainText(QStringLiteral("/home/paiktis/δική μου.gam"));
+    {
+        ModalScript script;
+        script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, opened); });
+        ASSERT_TRUE(openDialog.Execute());
+    }
+    form->show();
+    EXPECT_EQ(form->AttachmentsField->toPlainText(), QStringLiteral("/home/paiktis/δική μου.gam"));
+}
+
+TEST_F(MailWindow, WindowGoingAwayStopsARunningSending) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    FillAll(silent.serverPort(), WriteFile(QStringLiteral("g.gam"), kGame));
+    QTest::mouseClick(form->Button3D1, Qt::LeftButton);
+    ASSERT_TRUE(form->NMSMTP1->Busy());
+    QTest::qWait(100);
+    delete form; // waits for the worker, which gives up at once
+    form = nullptr;
+    Form2 = nullptr;
+    QTest::qWait(50); // no late delivery to the deleted window
+    EXPECT_NE(Shown(), kSent);
 }
 
 // Input that would change what is said to the server, or that cannot be

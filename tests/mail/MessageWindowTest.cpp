@@ -1,5 +1,6 @@
 #include "AppException.h"
 #include "Forms.h"
+#include "QtPrinters.h"
 #include "TApplication.h"
 #include "TButton3D.h"
 #include "Unit4.h"
