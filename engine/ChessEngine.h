@@ -203,6 +203,20 @@ private:
     std::uint64_t Rays[8][64];
     int RayOf[6][8]; // the Rays index of Direction[piece][d]
 
+    // The pawn terms of Evaluate depend on the pawns alone (and on the
+    // prepared tables, hence the stamp renewed by PrepareEvaluation), so they
+    // are kept for the pawn structures seen most recently.
+    struct PawnEntry {
+        std::uint64_t Pawns[2];
+        int Score[2];
+        std::uint32_t Stamp;
+        std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
+    };
+    static constexpr int PawnCacheBits = 11;
+    mutable PawnEntry PawnCache[1 << PawnCacheBits];
+    std::uint32_t PawnStamp = 1;
+    const PawnEntry& PawnTerms() const;
+
     const std::atomic<bool>* FStopRequest;
     bool FStopped = false;
     bool FOverflow = false; // a generation ran out of move stack

@@ -41,36 +41,56 @@ void ChessEngine::PrepareEvaluation() {
             PieceSquare[colour][Pawn][s] += shelter[colour == White ? s : Mirror[s]];
     }
     RecountTables();
+    ++PawnStamp; // the passed-pawn bonus reads the pawn entries just rebuilt
 }
 
 // The first pass over the squares, the sum of the prepared entries, is kept
-// up to date by every change of a square (TableSum); the second pass visits
-// only the pawns and rooks.
+// up to date by every change of a square (TableSum); the pawn terms come from
+// the pawn cache, and only the rooks are visited.
 int ChessEngine::Evaluate() const {
-    int score[2] = {TableSum[White], TableSum[Black]};
+    const PawnEntry& pawns = PawnTerms();
+    int score[2] = {TableSum[White] + pawns.Score[White], TableSum[Black] + pawns.Score[Black]};
+    for (int c = White; c <= Black; ++c) {
+        const int own = pawns.Files[c], others = pawns.Files[c ^ 1];
+        for (std::uint64_t rooks = Bits[c][Rook]; rooks; rooks &= rooks - 1) {
+            const int file = std::countr_zero(rooks) % 8;
+            if (!(own >> file & 1)) score[c] += (others >> file & 1) ? 10 : 15;
+        }
+    }
+    return score[SideToMove] - score[OtherSide];
+}
+
+const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {
+    const std::uint64_t white = Bits[White][Pawn], black = Bits[Black][Pawn];
+    const std::uint64_t hash =
+        (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full) ^ (black >> 29);
+    PawnEntry& entry = PawnCache[hash >> (64 - PawnCacheBits)];
+    if (entry.Stamp == PawnStamp && entry.Pawns[White] == white && entry.Pawns[Black] == black)
+        return entry;
     int pawnCount[2][10] = {};
     for (int c = White; c <= Black; ++c)
         for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1)
             ++pawnCount[c][std::countr_zero(pawns) % 8 + 1];
     for (int c = White; c <= Black; ++c) {
         const int o = c ^ 1;
+        int score = 0;
         for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1) {
             const int s = std::countr_zero(pawns), f = s % 8 + 1;
-            if (pawnCount[c][f] > 1) score[c] -= 5;
+            if (pawnCount[c][f] > 1) score -= 5;
             if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
-                score[c] -= 20;
-                if (pawnCount[o][f] == 0) score[c] -= 10;
+                score -= 20;
+                if (pawnCount[o][f] == 0) score -= 10;
             }
             if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
-                score[c] += 2 * PieceSquare[c][Pawn][s];
+                score += 2 * PieceSquare[c][Pawn][s];
         }
-        for (std::uint64_t rooks = Bits[c][Rook]; rooks; rooks &= rooks - 1) {
-            const int f = std::countr_zero(rooks) % 8 + 1;
-            if (pawnCount[c][f] == 0) {
-                score[c] += 10;
-                if (pawnCount[o][f] == 0) score[c] += 5;
-            }
-        }
+        entry.Score[c] = score;
+        entry.Files[c] = 0;
+        for (int f = 0; f < 8; ++f)
+            if (pawnCount[c][f + 1]) entry.Files[c] |= std::uint8_t(1 << f);
     }
-    return score[SideToMove] - score[OtherSide];
+    entry.Pawns[White] = white;
+    entry.Pawns[Black] = black;
+    entry.Stamp = PawnStamp;
+    return entry;
 }

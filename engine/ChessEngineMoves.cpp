@@ -145,13 +145,12 @@ void ChessEngine::GenerateMoves() {
                 if (stop >= 0 && SquareColour[stop] == other) AddMove(s, stop, MoveCapture);
             }
         } else {
-            for (int d = 0; d < count; ++d) {
-                const int n = Mailbox[origin + steps[d]];
-                if (n == -1) continue;
-                if (SquareColour[n] == Empty)
-                    AddMove(s, n, 0);
-                else if (SquareColour[n] == other)
-                    AddMove(s, n, MoveCapture);
+            // The knight's and the king's steps, taken in table order, reach
+            // their squares in rising order: the bits give the same list.
+            const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
+            for (std::uint64_t targets = reach & ~Occupied[side]; targets; targets &= targets - 1) {
+                const int n = FirstSquare(targets);
+                AddMove(s, n, SquareColour[n] == other ? MoveCapture : 0);
             }
         }
     }
@@ -202,9 +201,7 @@ void ChessEngine::GenerateCaptures() {
             }
             continue;
         }
-        const int* steps = Direction[piece];
         const int count = DirectionCount[piece];
-        const int origin = MailboxIndex[s];
         if (Slider[piece]) {
             const std::uint64_t occupied = Occupied[White] | Occupied[Black];
             for (int d = 0; d < count; ++d) {
@@ -216,10 +213,9 @@ void ChessEngine::GenerateCaptures() {
                 }
             }
         } else {
-            for (int d = 0; d < count; ++d) {
-                const int n = Mailbox[origin + steps[d]];
-                if (n != -1 && SquareColour[n] == other) AddMove(s, n, MoveCapture);
-            }
+            const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
+            for (std::uint64_t targets = reach & Occupied[other]; targets; targets &= targets - 1)
+                AddMove(s, FirstSquare(targets), MoveCapture);
         }
     }
     if (EpSquare != -1) {

@@ -59,6 +59,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(st
     std::memset(Bits, 0, sizeof Bits);
     std::memset(Occupied, 0, sizeof Occupied);
     std::memset(TableSum, 0, sizeof TableSum);
+    std::memset(PawnCache, 0, sizeof PawnCache); // stamp 0 is never current
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
