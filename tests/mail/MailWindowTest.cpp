@@ -270,6 +270,34 @@ TEST_F(MailWindow, RefusedRecipientIsReportedAndNothingIsLost) {
               QJsonArray{QStringLiteral("antipalos@example.gr")});
 }
 
+TEST_F(MailWindow, RefusedGreetingAndSenderAreReported) {
+    SmtpSink sink({}, {QStringLiteral("kakos@example.gr")}, {QStringLiteral("apagorevmeno")});
+    ASSERT_TRUE(sink.Started()) << sink.Error().toStdString();
+    struct Row {
+        const char* sender;
+        const char* greeting;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"paiktis@example.gr", "apagorevmeno",
+         QStringLiteral("δεν δέχτηκε τον χαιρετισμό \"HELO apagorevmeno\"")},
+        {"kakos@example.gr", "skaki-pc",
+         QStringLiteral("δεν δέχτηκε τον αποστολέα \"kakos@example.gr\"")},
+    };
+    for (const Row& row : rows) {
+        FillAll(sink.Port(), WriteFile(QStringLiteral("g.gam"), kGame));
+        form->Edit3->setText(QString::fromUtf8(row.sender));
+        form->Edit5->setText(QString::fromUtf8(row.greeting));
+        const QStringList fields = Fields();
+        ASSERT_TRUE(Send());
+        EXPECT_TRUE(Shown().contains(row.shown)) << Shown().toStdString();
+        EXPECT_TRUE(Shown().contains(QStringLiteral("Απάντηση του εξυπηρετητή: 55")))
+            << Shown().toStdString();
+        ExpectStillOpen(fields);
+    }
+    EXPECT_TRUE(sink.Messages().isEmpty());
+}
+
 TEST_F(MailWindow, ClosedPortIsReported) {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
@@ -293,6 +321,12 @@ TEST_F(MailWindow, SilentServerIsGivenUpInTime) {
     QTest::mouseClick(form->Button3D1, Qt::LeftButton);
     EXPECT_TRUE(form->NMSMTP1->Busy());
     EXPECT_FALSE(form->Button3D1->isEnabled()); // no second sending meanwhile
+    try {
+        form->NMSMTP1->SendMail();
+        ADD_FAILURE() << "a second sending started";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Already connected");
+    }
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->NMSMTP1->Busy(); }, 15000));
     EXPECT_TRUE(Shown().contains(QStringLiteral("δεν απάντησε έγκαιρα"))) << Shown().toStdString();
     ExpectStillOpen(fields);

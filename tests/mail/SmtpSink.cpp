@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QJsonDocument>
 
-SmtpSink::SmtpSink(const QStringList& refusedRecipients) {
+SmtpSink::SmtpSink(const QStringList& refusedRecipients, const QStringList& refusedSenders,
+                   const QStringList& refusedGreetings) {
     QStringList args{QStringLiteral(SKAKI_SMTP_SINK), QStringLiteral("--dir"), dir.path()};
     for (const QString& a : refusedRecipients)
         args << QStringLiteral("--refuse") << a;
+    for (const QString& a : refusedSenders)
+        args << QStringLiteral("--refuse-sender") << a;
+    for (const QString& a : refusedGreetings)
+        args << QStringLiteral("--refuse-greeting") << a;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("/usr/bin/python3"), args);
     QDeadlineTimer deadline(15000);

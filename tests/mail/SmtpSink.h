@@ -10,7 +10,11 @@
 // this file), with what it received decoded by Python's e-mail parser.
 class SmtpSink {
 public:
-    explicit SmtpSink(const QStringList& refusedRecipients = {});
+    // The server refuses these recipients (550), senders (553) and greeting
+    // names (550).
+    explicit SmtpSink(const QStringList& refusedRecipients = {},
+                      const QStringList& refusedSenders = {},
+                      const QStringList& refusedGreetings = {});
     ~SmtpSink();
     SmtpSink(const SmtpSink&) = delete;
     SmtpSink& operator=(const SmtpSink&) = delete;

@@ -1,7 +1,8 @@
 """A mail server for the tests: stores every message it accepts, decoded.
 
 Run with the system interpreter (it carries aiosmtpd):
-    /usr/bin/python3 smtp_sink.py --dir DIR [--refuse ADDRESS ...]
+    /usr/bin/python3 smtp_sink.py --dir DIR [--refuse RECIPIENT ...]
+        [--refuse-sender ADDRESS ...] [--refuse-greeting NAME ...]
 Prints "READY <port>" once it listens on 127.0.0.1 and runs until its
 standard input closes. For each message it writes DIR/<n>.json with the
 envelope, the greeting name and the message as Python's e-mail parser reads
@@ -21,9 +22,11 @@ from aiosmtpd.controller import Controller
 
 
 class Sink:
-    def __init__(self, directory, refused):
+    def __init__(self, directory, refused, refused_senders, refused_greetings):
         self.directory = directory
         self.refused = {a.lower() for a in refused}
+        self.refused_senders = {a.lower() for a in refused_senders}
+        self.refused_greetings = set(refused_greetings)
         self.count = 0
 
     def _greeting(self, hostname):
@@ -32,13 +35,25 @@ class Sink:
 
     async def handle_HELO(self, server, session, envelope, hostname):
         self._greeting(hostname)
+        if hostname in self.refused_greetings:
+            return "550 5.7.1 <{}>: Helo command rejected".format(hostname)
         session.host_name = hostname
         return "250 {}".format(server.hostname)
 
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
         self._greeting(hostname)
+        if hostname in self.refused_greetings:
+            session.host_name = None
+            return ["550 5.7.1 <{}>: Helo command rejected".format(hostname)]
         session.host_name = hostname
         return responses
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if address.lower() in self.refused_senders:
+            return "553 5.7.1 <{}>: Sender address rejected".format(address)
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.lower() in self.refused:
@@ -94,9 +109,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
     parser.add_argument("--refuse", action="append", default=[])
+    parser.add_argument("--refuse-sender", action="append", default=[])
+    parser.add_argument("--refuse-greeting", action="append", default=[])
     args = parser.parse_args()
     port = free_port()
-    controller = Controller(Sink(args.dir, args.refuse), hostname="127.0.0.1", port=port,
+    controller = Controller(Sink(args.dir, args.refuse, args.refuse_sender, args.refuse_greeting), hostname="127.0.0.1", port=port,
                             ready_timeout=10)
     controller.start()
     print("READY", port, flush=True)
