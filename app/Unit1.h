@@ -24,7 +24,6 @@ class QTextEdit;
 class QUrl;
 class TChessBoard;
 class TDock97;
-class TEventHold;
 class TFriendlyStatusBar;
 class TOpenDialog;
 class TSaveDialog;
@@ -234,9 +233,6 @@ private:
     // Plays one sound file when sounds are switched on.
     bool SoundsOn() const;
     void PlaySound(const QString& fileName);
-    // Holds the board's events back while a sound or a question runs inside
-    // one of its moves.
-    std::unique_ptr<TEventHold> HoldBoard();
     // Asks an end-of-game question; Yes starts a new game, No stops the clocks.
     void AskForNewGame(const QString& question);
     // Shows an auxiliary window (to the front if shown) and ticks its item.

@@ -5,7 +5,6 @@
 
 #include "Forms.h"
 #include "TChessBoard.h"
-#include "TEventHold.h"
 #include "TFriendlyStatusBar.h"
 #include "TSoundPlayer.h"
 #include "Unit3.h"
@@ -60,16 +59,8 @@ bool TForm1::SoundsOn() const {
     return Form7 && Form7->Pron->isChecked();
 }
 
-std::unique_ptr<TEventHold> TForm1::HoldBoard() {
-    // The board is inside its move here. Any event it handled now would start
-    // the engine, whose answer could then arrive before this move is done.
-    return std::make_unique<TEventHold>(Chess,
-                                        [this]() -> const QPixmap& { return Chess->Canvas(); });
-}
-
 void TForm1::PlaySound(const QString& fileName) {
     if (!SoundsOn()) return;
-    const auto hold = HoldBoard();
     SoundPlayer()->Play(fileName);
 }
 
@@ -132,10 +123,7 @@ void TForm1::AskForNewGame(const QString& question) {
     box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    auto hold = HoldBoard();
-    const int answer = box.exec();
-    hold.reset();
-    if (answer == QMessageBox::Yes) {
+    if (box.exec() == QMessageBox::Yes) {
         NewGame1Click(this);
     } else {
         Chr1.Stop();

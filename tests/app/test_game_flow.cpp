@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -358,4 +359,50 @@ TEST_F(MainWindowTest, ComputerPlaysAWholeGameAgainstItself) {
     QStringList played = sounds->Played;
     played.removeIf([](const QString& f) { return f.size() > 5; }); // Oo, check, Mate …
     EXPECT_EQ(played, announced);
+}
+
+namespace {
+
+// Records like the recording player, but keeps the event loop running while
+// each "sound" lasts, as the real player does.
+class SlowSoundPlayer : public TSoundPlayer {
+public:
+    bool Play(const QString& fileName) override {
+        Played << fileName;
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        Played << QStringLiteral("end");
+        return true;
+    }
+    QStringList Played;
+};
+
+} // namespace
+
+// While the user's move is announced the window goes on painting, but the
+// computer's answer waits until the last sound of that move has ended.
+TEST_F(MainWindowTest, ComputersAnswerWaitsForTheAnnouncement) {
+    auto player = std::make_unique<SlowSoundPlayer>();
+    SlowSoundPlayer* slow = player.get();
+    Form1->set_SoundPlayer(std::move(player));
+    board->set_SearchDepth(1);
+    ASSERT_TRUE(board->ComputerPlaysBlack());
+    ASSERT_TRUE(board->Move(E2, E4));
+    // Black has not moved inside white's move.
+    EXPECT_EQ(MoveList->ListBox1->count(), 1);
+    QStringList expected;
+    for (const QString& f : Wavs("E2-E4"))
+        expected << f << QStringLiteral("end");
+    EXPECT_EQ(slow->Played, expected);
+
+    QElapsedTimer timer;
+    timer.start();
+    while (MoveList->ListBox1->count() < 2 && timer.elapsed() < 30000)
+        QTest::qWait(10);
+    ASSERT_EQ(MoveList->ListBox1->count(), 2) << "the computer answers afterwards";
+    const QString reply = TForm1::MoveTextOfLine(MoveList->ListBox1->item(1)->text());
+    for (const QString& f : Wavs(reply.toLatin1().constData()))
+        expected << f << QStringLiteral("end");
+    EXPECT_EQ(slow->Played.mid(0, expected.size()), expected);
 }

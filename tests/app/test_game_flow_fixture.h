@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStringList>
@@ -47,7 +48,8 @@ struct ManualClock {
     void Advance(std::chrono::milliseconds d) { now += d; }
 };
 
-// Answers every modal message box with one button and remembers what it saw.
+// Answers every modal message box with one button and remembers what it saw;
+// cancels any other modal dialog.
 class BoxAnswerer {
 public:
     struct Seen {
@@ -68,8 +70,15 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            // Any other dialog a command opens (a file dialog) is cancelled.
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+                dialog->reject();
+            return;
+        }
+        if (!box->isVisible()) return;
         Seen seen{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
             seen.Buttons << b->text();

@@ -287,15 +287,17 @@ TEST_F(MainWindowTest, ErrorsInAnEventEndInTheMessageWindow) {
 
 TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
     Form1->activateWindow();
-    QSignalSpy open(Form1->OpenaGame1, &QAction::triggered);
-    QTest::keyClick(Form1, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(open.count(), 1) << "Ctrl+O opens, whatever the tool tip says";
-
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     const bool first = Form1->Chess->WhiteOnTop();
     QTest::keyClick(Form1, Qt::Key_R, Qt::ControlModifier);
     EXPECT_NE(Form1->Chess->WhiteOnTop(), first);
     QTest::keyClick(Form1, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(Form1->Chess->WhiteOnTop(), first);
+    EXPECT_EQ(Form1->Chess->WhiteOnTop(), first) << "Ctrl+R twice: the first orientation";
+
+    BoxAnswerer cancel; // the open command's file dialog
+    QSignalSpy open(Form1->OpenaGame1, &QAction::triggered);
+    QTest::keyClick(Form1, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(open.count(), 1) << "Ctrl+O opens, whatever the tool tip says";
 }
 
 TEST_F(MainWindowTest, AuxiliaryWindowsShowWithTicksAndHideWithout) {
