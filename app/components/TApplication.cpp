@@ -1,12 +1,16 @@
 #include "TApplication.h"
 
+#include "TGreekTranslator.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStatusTipEvent>
 
 #include <stdexcept>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installTranslator(new TGreekTranslator(this));
+}
 
 TApplication* TApplication::Instance() {
     return qobject_cast<TApplication*>(instance());

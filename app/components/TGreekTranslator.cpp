@@ -7,19 +7,19 @@ struct Text {
     const char* greek;
 };
 
-// Keyed by Qt's own wording; the same word means the same in every dialog
-// that uses it.
+// Keyed by Qt's own wording alone: the same words mean the same in every
+// dialog and menu of Qt's that the program shows.
 constexpr Text Texts[] = {
     // Standard buttons.
     {"OK", "Εντάξει"},
     {"Cancel", "Άκυρο"},
     {"&Yes", "&Ναι"},
-    {"&No", "Ό&χι"},
+    {"&No", "&Όχι"},
     {"Yes to &All", "Ναι σε ό&λα"},
     {"N&o to All", "Όχι σε όλ&α"},
     {"Save", "Σώσιμο"},
     {"Save All", "Σώσιμο όλων"},
-    {"Open", "Άνοιγμα"},
+    {"Open", "'Ανοιγμα"},
     {"Close", "Κλείσιμο"},
     {"Apply", "Εφαρμογή"},
     {"Reset", "Επαναφορά"},
@@ -128,7 +128,7 @@ constexpr Text Texts[] = {
     {"Size", "Μέγεθος"},
     {"Type", "Τύπος"},
     {"Date Modified", "Ημερομηνία τροποποίησης"},
-    {"Recent Places", "Πρόσφατοι φάκελοι"},
+    {"Recent Places", "Πρόσφατες θέσεις"},
     {"Computer", "Υπολογιστής"},
     {"&Rename", "&Μετονομασία"},
     {"&Delete", "&Διαγραφή"},
@@ -137,6 +137,30 @@ constexpr Text Texts[] = {
     {"New Folder", "Νέος φάκελος"},
     {"Folder", "Φάκελος"},
     {"File", "Αρχείο"},
+
+    // Edit fields' context menu, and the rest of the file dialog.
+    {"&Undo", "&Αναίρεση"},
+    {"&Redo", "&Επανάληψη"},
+    {"Cu&t", "Απο&κοπή"},
+    {"&Copy", "Α&ντιγραφή"},
+    {"&Paste", "Επι&κόλληση"},
+    {"Delete", "Διαγραφή"},
+    {"Select All", "Επιλογή όλων"},
+    {"&OK", "&Εντάξει"},
+    {"&Cancel", "&Άκυρο"},
+    {"Yes", "Ναι"},
+    {"No", "Όχι"},
+    {"Drive", "Μονάδα δίσκου"},
+    {"Create New Folder", "Νέος φάκελος"},
+    {"Back", "Πίσω"},
+    {"Forward", "Εμπρός"},
+    {"Parent Directory", "Προηγούμενος φάκελος"},
+    {"List View", "Λίστα"},
+    {"Detail View", "Λεπτομέρειες"},
+    {"Look in:", "Αναζήτηση σε:"},
+    {"File &name:", "Όνομα &αρχείου:"},
+    {"Files of type:", "Τύπος αρχείων:"},
+    {"Are you sure you want to delete '%1'?", "Θέλετε σίγουρα να διαγράψετε το '%1';"},
 };
 
 } // namespace

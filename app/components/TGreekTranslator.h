@@ -4,8 +4,9 @@
 #include <QString>
 #include <QTranslator>
 
-// Greek texts for the standard dialogs Qt draws itself (print, page set-up,
-// colour, file, and the standard buttons): Qt ships none of its own.
+// Greek texts for what Qt draws itself (print, page set-up, colour and file
+// dialogs, standard buttons, the edit fields' context menu): Qt ships no
+// Greek translation of its own.
 class TGreekTranslator : public QTranslator {
     Q_OBJECT
 public:

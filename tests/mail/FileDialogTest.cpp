@@ -7,10 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -102,4 +107,30 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(QFileInfo(save.FileName()).fileName(), QStringLiteral("νέα.gam"));
     EXPECT_EQ(fresh.Unexpected(), 0); // no overwrite question for a new file
+}
+
+// Qt's own texts in the dialogs and the fields' menus appear in Greek.
+TEST(FileDialogs, QtOwnTextsAreGreek) {
+    QTemporaryDir dir;
+    TOpenDialog open;
+    QStringList headers;
+    QStringList menu;
+    ModalScript script;
+    script.On<QFileDialog>([&](QFileDialog* d) {
+        if (auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView")))
+            for (int c = 0; c < tree->model()->columnCount(); ++c)
+                headers << tree->model()->headerData(c, Qt::Horizontal).toString();
+        d->reject();
+    });
+    open.Execute();
+    EXPECT_EQ(headers.value(0), QStringLiteral("Όνομα"));
+    EXPECT_TRUE(headers.contains(QStringLiteral("Ημερομηνία τροποποίησης"))) << headers.join(u",").toStdString();
+
+    QLineEdit field(QStringLiteral("κείμενο"));
+    std::unique_ptr<QMenu> context(field.createStandardContextMenu());
+    for (QAction* a : context->actions())
+        if (!a->isSeparator()) menu << a->text().section(u'\t', 0, 0);
+    EXPECT_TRUE(menu.contains(QStringLiteral("&Αναίρεση"))) << menu.join(u",").toStdString();
+    EXPECT_TRUE(menu.contains(QStringLiteral("Επι&κόλληση"))) << menu.join(u",").toStdString();
+    EXPECT_TRUE(menu.contains(QStringLiteral("Επιλογή όλων"))) << menu.join(u",").toStdString();
 }
