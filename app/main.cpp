@@ -2,7 +2,6 @@
 // every window created in a fixed order, then the message loop.
 #include "Forms.h"
 #include "TApplication.h"
-#include "TGreekTranslator.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -71,9 +70,6 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("skaki"));
     app.set_Title(QStringLiteral("Σκάκι"));
     app.setWindowIcon(QIcon(QStringLiteral(":/app/skaki.svg")));
-    // Qt's own dialogs (print, page set-up, colour) speak Greek too.
-    TGreekTranslator greek;
-    app.installTranslator(&greek);
 
     // The lock is held for the whole run. A lock left behind by a copy that
     // crashed names a process that no longer runs and is taken over; its age

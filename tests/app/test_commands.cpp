@@ -20,8 +20,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
@@ -233,6 +235,39 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     QFile::remove(boardPdf);
     Form1->Board1->trigger();
     EXPECT_FALSE(QFileInfo::exists(boardPdf));
+}
+
+TEST_F(CommandTest, PrinterSetupChoicesApplyToTheNextPrintJob) {
+    bool chose = false;
+    {
+        ModalSteps steps;
+        steps.On<QPageSetupDialog>([&](QPageSetupDialog* d) {
+            for (QRadioButton* b : d->findChildren<QRadioButton*>())
+                if (b->objectName() == QLatin1String("landscape")) {
+                    b->click();
+                    chose = true;
+                }
+            d->accept();
+        });
+        Form1->PrinterSetup1->trigger();
+        EXPECT_TRUE(steps.Done());
+        EXPECT_EQ(steps.Titles, QStringList{QStringLiteral("Ρύθμιση εκτυπωτή")});
+    }
+    ASSERT_TRUE(chose);
+
+    const QString pdf = dir.filePath("landscape.pdf");
+    MoveList->set_PrintConfirm([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Play({{E2, E4}});
+    Form1->MoveList1->trigger();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
+            .match(Poppler(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
 }
 
 TEST_F(CommandTest, ABoardPrintThatCannotStartSaysSo) {
