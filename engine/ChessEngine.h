@@ -136,6 +136,9 @@ private:
     void ClearSquare(int square);
     void RecountTables();
     void RebuildBits();
+    // Would the move (neither castling nor en passant) leave the mover's
+    // first king attacked?
+    bool Exposes(int from, int to, int moved) const;
     void AddMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
     void IterativeDeepening(const std::atomic<int>& searchDepth);
@@ -195,6 +198,10 @@ private:
     std::uint64_t KnightAttacks[64];
     std::uint64_t KingAttacks[64];
     std::uint64_t PawnAttackers[2][64]; // squares from which a pawn of that colour attacks
+    // Whether the side to move at each ply is in check: 1 or 0 once a node
+    // has asked, -1 while unknown. DoMove uses it to skip the full test for
+    // a move that cannot uncover its own king.
+    signed char CheckKnown[MaxPly];
     std::uint64_t DiagonalRays[64];
     std::uint64_t StraightRays[64];
     // Rays[d][s]: the squares from s outwards in the queen's direction d,

@@ -89,6 +89,7 @@ void ChessEngine::LoadPosition(const char* squares, bool whiteToMove, unsigned c
     Ply = 0;
     PlyStart[0] = 0;
     PlyEnd[0] = 0;
+    CheckKnown[0] = -1;
     RebuildBits();
     RecountTables();
 }
@@ -219,6 +220,7 @@ bool ChessEngine::PlayMove(std::uint32_t move) {
     Ply = 0;
     PlyStart[0] = 0;
     PlyEnd[0] = 0;
+    CheckKnown[0] = -1;
     return true;
 }
 
@@ -230,6 +232,7 @@ std::uint64_t ChessEngine::Perft(int depth) {
 
 std::uint64_t ChessEngine::PerftAt(int depth) {
     if (depth == 0) return 1;
+    CheckKnown[Ply] = InCheck(SideToMove);
     GenerateMoves();
     std::uint64_t nodes = 0;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {

@@ -300,6 +300,20 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     }
     const int side = SideToMove, other = OtherSide;
     const int moved = SquarePiece[f], captured = SquarePiece[t];
+    // Castling and en passant are made and then tested, as written. Any
+    // other move is tested before it is made, which gives the same answer
+    // without making and taking back the moves that are refused; and a king
+    // that was not in check can only be uncovered through the square the
+    // mover leaves.
+    const bool testAfter = flags & (MoveCastle | MoveEnPassant);
+    if (!testAfter) {
+        const std::uint64_t kings = Bits[side][King];
+        const bool onLine =
+            kings &&
+            ((DiagonalRays[FirstSquare(kings)] | StraightRays[FirstSquare(kings)]) & Bit(f));
+        if (!(CheckKnown[Ply] == 0 && moved != King && !onLine) && Exposes(f, t, moved))
+            return false;
+    }
     UndoRecord& undo = UndoStack[Ply];
     undo.Move = move;
     undo.Captured = captured;
@@ -328,11 +342,41 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     if (flags & MoveEnPassant) ClearSquare(side == White ? t + 8 : t - 8);
     SideToMove = other;
     OtherSide = side;
-    if (InCheck(side)) {
+    CheckKnown[Ply] = -1;
+    if (testAfter && InCheck(side)) {
         UndoMove();
         return false;
     }
     return true;
+}
+
+bool ChessEngine::Exposes(int f, int t, int moved) const {
+    const int side = SideToMove, other = OtherSide;
+    std::uint64_t kings = Bits[side][King];
+    if (moved == King) kings = (kings & ~Bit(f)) | Bit(t);
+    if (!kings) return false;
+    const int king = FirstSquare(kings);
+    const std::uint64_t kept = ~Bit(t); // a piece taken on t attacks nothing
+    const std::uint64_t* enemy = Bits[other];
+    if ((PawnAttackers[other][king] & enemy[Pawn] & kept) ||
+        (KnightAttacks[king] & enemy[Knight] & kept) || (KingAttacks[king] & enemy[King] & kept))
+        return true;
+    const std::uint64_t occupied = ((Occupied[White] | Occupied[Black]) & ~Bit(f)) | Bit(t);
+    const std::uint64_t diagonal = (enemy[Bishop] | enemy[Queen]) & kept;
+    if (DiagonalRays[king] & diagonal) {
+        for (int r : {0, 2, 5, 7}) {
+            const std::uint64_t blockers = Rays[r][king] & occupied;
+            if (blockers && (diagonal & Bit(Nearest(r, blockers)))) return true;
+        }
+    }
+    const std::uint64_t straight = (enemy[Rook] | enemy[Queen]) & kept;
+    if (StraightRays[king] & straight) {
+        for (int r : {1, 3, 4, 6}) {
+            const std::uint64_t blockers = Rays[r][king] & occupied;
+            if (blockers && (straight & Bit(Nearest(r, blockers)))) return true;
+        }
+    }
+    return false;
 }
 
 void ChessEngine::UndoMove() {

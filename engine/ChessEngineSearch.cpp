@@ -66,6 +66,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         return Evaluate();
     }
     const bool inCheck = InCheck(SideToMove);
+    CheckKnown[Ply] = inCheck;
     if (inCheck) ++depth;
     GenerateMoves();
     if (FOverflow) {
@@ -110,6 +111,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         return Evaluate();
     }
     const bool inCheck = InCheck(SideToMove);
+    CheckKnown[Ply] = inCheck;
     if (inCheck) {
         GenerateMoves();
     } else {

@@ -60,6 +60,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(st
     std::memset(Occupied, 0, sizeof Occupied);
     std::memset(TableSum, 0, sizeof TableSum);
     std::memset(PawnCache, 0, sizeof PawnCache); // stamp 0 is never current
+    std::memset(CheckKnown, -1, sizeof CheckKnown);
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
