@@ -193,6 +193,10 @@ void TForm1::ChangePieceSet1Click(QObject* Sender) {
 }
 
 void TForm1::Hint1Click(QObject*) {
+    if (!Form9) return;
+    // Asked again while it is shown: a hint for the position now, not the
+    // one it was shown for.
+    if (Form9->isVisible()) Form9->FormShow(this);
     ShowWindow(Form9, nullptr);
 }
 

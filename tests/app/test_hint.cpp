@@ -77,6 +77,15 @@ TEST_F(HintTest, SuggestsAMoveForEitherSideAndLeavesTheGameAlone) {
     EXPECT_FALSE(Form9->Chess->WhiteToMove());
 }
 
+TEST_F(HintTest, AskingAgainWhileShownHintsForThePositionNow) {
+    ExpectLegalOnMainBoardOnly(AskForHint());
+    Play({{D2, D4}});
+    Form1->Hint1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form9->Memo1->toPlainText().isEmpty(); }, 120000));
+    ExpectLegalOnMainBoardOnly(Form9->Memo1->toPlainText());
+    EXPECT_FALSE(board->WhiteToMove());
+}
+
 TEST_F(HintTest, TheHintBoardTakesTheMainGamesCastlingRights) {
     // Kings and rooks on their squares, but the main game's have moved: a
     // castling hint would be one the main game refuses.
