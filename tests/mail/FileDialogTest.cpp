@@ -124,7 +124,8 @@ TEST(FileDialogs, QtOwnTextsAreGreek) {
     });
     open.Execute();
     EXPECT_EQ(headers.value(0), QStringLiteral("Όνομα"));
-    EXPECT_TRUE(headers.contains(QStringLiteral("Ημερομηνία τροποποίησης"))) << headers.join(u",").toStdString();
+    EXPECT_TRUE(headers.contains(QStringLiteral("Ημερομηνία τροποποίησης")))
+        << headers.join(u",").toStdString();
 
     QLineEdit field(QStringLiteral("κείμενο"));
     std::unique_ptr<QMenu> context(field.createStandardContextMenu());
