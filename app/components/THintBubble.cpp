@@ -72,7 +72,9 @@ void THintBubble::HideHint() {
 bool THintBubble::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip:
-        if (auto* w = qobject_cast<QWidget*>(watched)) {
+        // Widgets without a tip of their own (lists that tip their lines)
+        // keep Qt's handling.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !w->toolTip().isEmpty()) {
             ShowHint(w->toolTip(), static_cast<QHelpEvent*>(event)->globalPos());
             return true; // Qt's own tool tip stays away
         }
