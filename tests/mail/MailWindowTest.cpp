@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,6 +383,26 @@ TEST_F(MailWindow, WindowGoingAwayStopsARunningSending) {
     Form2 = nullptr;
     QTest::qWait(50); // no late delivery to the deleted window
     EXPECT_NE(Shown(), kSent);
+}
+
+TEST_F(MailWindow, DroppedConnectionIsReported) {
+    // Greets, then hangs up as soon as the client speaks.
+    QTcpServer rude;
+    ASSERT_TRUE(rude.listen(QHostAddress::LocalHost));
+    QObject::connect(&rude, &QTcpServer::newConnection, [&rude] {
+        QTcpSocket* s = rude.nextPendingConnection();
+        s->write("220 rude.example.gr ESMTP\r\n");
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    });
+    FillAll(rude.serverPort(), WriteFile(QStringLiteral("g.gam"), kGame));
+    const QStringList fields = Fields();
+    ASSERT_TRUE(Send());
+    EXPECT_TRUE(Shown().contains(QStringLiteral("διακόπηκε"))) << Shown().toStdString();
+    ExpectStillOpen(fields);
 }
 
 // Input that would change what is said to the server, or that cannot be
