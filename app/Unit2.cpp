@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "ScreenCentre.h"
 #include "Forms.h"
 #include "SmtpClient.h"
 #include "TButton3D.h"
@@ -183,14 +184,7 @@ void TForm2::SetSending(bool sending) {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    if (!placed) {
-        placed = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, placed);
     FormShow(this);
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "ScreenCentre.h"
 #include "BoardModel.h"
 #include "Forms.h"
 #include "TToolbarButton97.h"
@@ -242,14 +243,7 @@ void TMoveList::PrintClick() {
 }
 
 void TMoveList::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QWidget::showEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "Unit4.h"
 
+#include "ScreenCentre.h"
 #include "Forms.h"
 #include "TButton3D.h"
 
@@ -57,14 +58,7 @@ void TForm4::Button3D1Click(QObject*) {
 }
 
 void TForm4::showEvent(QShowEvent* event) {
-    if (!placed) {
-        placed = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, placed);
     Button3D1->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "ScreenCentre.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QListWidget>
@@ -102,14 +103,7 @@ QString TCapture::PictureName(const QString& lineText, bool white) {
 }
 
 void TCapture::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QWidget::showEvent(event);
 }
 

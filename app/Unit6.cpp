@@ -1,5 +1,6 @@
 #include "Unit6.h"
 
+#include "ScreenCentre.h"
 #include "TDigitBox.h"
 
 #include <QAction>
@@ -84,14 +85,7 @@ void TForm6::paintEvent(QPaintEvent*) {
 }
 
 void TForm6::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QWidget::showEvent(event);
 }
 

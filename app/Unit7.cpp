@@ -1,5 +1,6 @@
 #include "Unit7.h"
 
+#include "ScreenCentre.h"
 #include "Forms.h"
 #include "TButton3D.h"
 #include "TCdPlayer.h"
@@ -49,14 +50,7 @@ void TForm7::Button3D1Click(QObject*) {
 } // the music plays on
 
 void TForm7::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
 }
