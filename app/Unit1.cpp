@@ -223,14 +223,24 @@ void TForm1::showEvent(QShowEvent* event) {
     // Restoring a minimised window is not a new show.
     if (!event->spontaneous() && !FShownOnce) {
         FShownOnce = true;
-        if (isWindow())
-            if (const QScreen* s = screen()) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(s->availableGeometry().center());
-                move(frame.topLeft());
-            }
+        if (isWindow()) CentreOnScreen();
         FormShow(this);
     }
+}
+
+void TForm1::CentreOnScreen() {
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::setVisible(bool visible) {
+    // Centred before the window first appears, so that it does not jump;
+    // the frame's true size is known only once it is shown.
+    if (visible && !FShownOnce && isWindow()) CentreOnScreen();
+    QWidget::setVisible(visible);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -214,6 +214,8 @@ public:
     // The path of a tutorial page ("King.html") in the program's Help folder.
     static QString TutorialPagePath(const QString& page);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -221,6 +223,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CentreOnScreen();
     void CreateMainMenu();
     void CreateToolbar();
     // Creates the file and printer dialogs the file commands use.
