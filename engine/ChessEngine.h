@@ -202,6 +202,11 @@ private:
     // has asked, -1 while unknown. DoMove uses it to skip the full test for
     // a move that cannot uncover its own king.
     signed char CheckKnown[MaxPly];
+    // With the side to move in check (CheckKnown 1): the squares a move
+    // other than the king's must reach to answer the check, the checker's
+    // square and those between it and the king (none for a double check).
+    std::uint64_t EvasionSquares[MaxPly];
+    void NoteCheck(bool inCheck);
     std::uint64_t DiagonalRays[64];
     std::uint64_t StraightRays[64];
     // Rays[d][s]: the squares from s outwards in the queen's direction d,

@@ -184,6 +184,10 @@ void ChessEngine::GenerateCaptures() {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
         if (piece == Pawn) {
+            // A white pawn attacks the squares from which a black one would
+            // attack it, and the other way round.
+            if (!(PawnAttackers[other][s] & Occupied[other]) && (side == White ? s > 15 : s < 48))
+                continue;
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
@@ -203,14 +207,17 @@ void ChessEngine::GenerateCaptures() {
         }
         const int count = DirectionCount[piece];
         if (Slider[piece]) {
+            const std::uint64_t enemies = Occupied[other];
+            const std::uint64_t lines = piece == Bishop ? DiagonalRays[s]
+                                        : piece == Rook ? StraightRays[s]
+                                                        : DiagonalRays[s] | StraightRays[s];
+            if (!(lines & enemies)) continue;
             const std::uint64_t occupied = Occupied[White] | Occupied[Black];
             for (int d = 0; d < count; ++d) {
                 const int r = RayOf[piece][d];
-                const std::uint64_t blockers = Rays[r][s] & occupied;
-                if (blockers) {
-                    const int n = Nearest(r, blockers);
-                    if (SquareColour[n] == other) AddMove(s, n, MoveCapture);
-                }
+                if (!(Rays[r][s] & enemies)) continue;
+                const int n = Nearest(r, Rays[r][s] & occupied);
+                if (enemies & Bit(n)) AddMove(s, n, MoveCapture);
             }
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
@@ -265,7 +272,8 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     if (Ply >= MaxPly - 1) return false;
     const int f = MoveFrom(move), t = MoveTo(move), flags = MoveFlags(move);
     if (flags & MoveCastle) {
-        if (InCheck(SideToMove)) return false;
+        // The tests may come in any order: all of them must pass.
+        if (CheckKnown[Ply] == 1 || (CheckKnown[Ply] == -1 && InCheck(SideToMove))) return false;
         int rookFrom, rookTo;
         switch (t) {
         case 62:
@@ -311,8 +319,9 @@ bool ChessEngine::DoMove(std::uint32_t move) {
         const bool onLine =
             kings &&
             ((DiagonalRays[FirstSquare(kings)] | StraightRays[FirstSquare(kings)]) & Bit(f));
-        if (!(CheckKnown[Ply] == 0 && moved != King && !onLine) && Exposes(f, t, moved))
-            return false;
+        const int known = CheckKnown[Ply];
+        if (known == 1 && moved != King && !(EvasionSquares[Ply] & Bit(t))) return false;
+        if (!(known == 0 && moved != King && !onLine) && Exposes(f, t, moved)) return false;
     }
     UndoRecord& undo = UndoStack[Ply];
     undo.Move = move;
@@ -348,6 +357,32 @@ bool ChessEngine::DoMove(std::uint32_t move) {
         return false;
     }
     return true;
+}
+
+void ChessEngine::NoteCheck(bool inCheck) {
+    CheckKnown[Ply] = inCheck;
+    if (!inCheck) return;
+    const int side = SideToMove, other = OtherSide;
+    const int king = FirstSquare(Bits[side][King]);
+    const std::uint64_t* enemy = Bits[other];
+    std::uint64_t checkers = (PawnAttackers[other][king] & enemy[Pawn]) |
+                             (KnightAttacks[king] & enemy[Knight]) |
+                             (KingAttacks[king] & enemy[King]);
+    std::uint64_t between = 0;
+    const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+    const std::uint64_t diagonal = enemy[Bishop] | enemy[Queen];
+    const std::uint64_t straight = enemy[Rook] | enemy[Queen];
+    for (int r = 0; r < 8; ++r) {
+        const std::uint64_t blockers = Rays[r][king] & occupied;
+        if (!blockers) continue;
+        const int n = Nearest(r, blockers);
+        const bool isDiagonal = r == 0 || r == 2 || r == 5 || r == 7;
+        if ((isDiagonal ? diagonal : straight) & Bit(n)) {
+            checkers |= Bit(n);
+            between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+        }
+    }
+    EvasionSquares[Ply] = (checkers & (checkers - 1)) ? 0 : checkers | between;
 }
 
 bool ChessEngine::Exposes(int f, int t, int moved) const {

@@ -66,7 +66,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         return Evaluate();
     }
     const bool inCheck = InCheck(SideToMove);
-    CheckKnown[Ply] = inCheck;
+    NoteCheck(inCheck);
     if (inCheck) ++depth;
     GenerateMoves();
     if (FOverflow) {
@@ -111,7 +111,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         return Evaluate();
     }
     const bool inCheck = InCheck(SideToMove);
-    CheckKnown[Ply] = inCheck;
+    NoteCheck(inCheck);
     if (inCheck) {
         GenerateMoves();
     } else {
@@ -156,13 +156,16 @@ void ChessEngine::MarkPrincipalMove() {
     }
 }
 
+// The first entry with the highest score, as a strict comparison from -1
+// would find it (every score is at least 0): the highest score first, in a
+// loop without branches, then where it first occurs.
 void ChessEngine::PickBestMove(int i) {
-    int best = -1, bestIndex = i;
-    for (int k = i; k < PlyEnd[Ply]; ++k) {
-        if (MoveStack[k].Score > best) {
-            best = MoveStack[k].Score;
-            bestIndex = k;
-        }
-    }
+    const int end = PlyEnd[Ply];
+    int best = -1;
+    for (int k = i; k < end; ++k)
+        best = MoveStack[k].Score > best ? MoveStack[k].Score : best;
+    int bestIndex = i;
+    while (MoveStack[bestIndex].Score != best)
+        ++bestIndex;
     std::swap(MoveStack[i], MoveStack[bestIndex]);
 }

@@ -61,6 +61,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(st
     std::memset(TableSum, 0, sizeof TableSum);
     std::memset(PawnCache, 0, sizeof PawnCache); // stamp 0 is never current
     std::memset(CheckKnown, -1, sizeof CheckKnown);
+    std::memset(EvasionSquares, 0, sizeof EvasionSquares);
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
