@@ -107,6 +107,12 @@ class Session:
                 check(occupied == (row in (0, 1, 6, 7)),
                       f"cell {col},{row} {'holds' if occupied else 'lacks'} a piece at start")
         self.initial = cells = board.cells(image)
+        # White's clock runs from the start: the status bar changes within
+        # a little more than a second.
+        status = (wx, wy + wh - 19, ww, 19)
+        time.sleep(1.2)
+        check(self.shot("clock running").block(*status) != image.block(*status),
+              "the status bar's clock does not run")
         # The same piece on the same square colour draws alike, the two
         # sides do not (all four squares are light ones).
         check(cells[index("B7")] == cells[index("D7")], "black pawns on B7 and D7 differ")
