@@ -106,8 +106,8 @@ public:
 
     // Read access for the command line and the tests.
     int MovesAtPly() const { return PlyEnd[Ply] - PlyStart[Ply]; }
-    std::uint32_t MoveAtPly(int i) const { return MoveStack[PlyStart[Ply] + i].Move; }
-    int ScoreAtPly(int i) const { return MoveStack[PlyStart[Ply] + i].Score; }
+    std::uint32_t MoveAtPly(int i) const { return MoveStack.Move[PlyStart[Ply] + i]; }
+    int ScoreAtPly(int i) const { return MoveStack.Score[PlyStart[Ply] + i]; }
     int ColourAt(int square) const { return SquareColour[square]; }
     int PieceAt(int square) const { return SquarePiece[square]; }
     int ColourToMove() const { return SideToMove; }
@@ -120,9 +120,11 @@ public:
     int History(int from, int to) const { return HistoryScore[from][to]; }
 
 private:
-    struct StackedMove {
-        std::uint32_t Move;
-        int Score;
+    // The move stack's entries {move, score}, kept as two arrays so that
+    // the scan for the best score runs over the scores alone.
+    struct StackedMoves {
+        std::uint32_t Move[MoveStackSize];
+        int Score[MoveStackSize];
     };
     struct UndoRecord {
         std::uint32_t Move;
@@ -171,7 +173,7 @@ private:
     int EpSquare;
     int Ply;
 
-    StackedMove MoveStack[MoveStackSize];
+    StackedMoves MoveStack;
     int PlyStart[MaxPly];
     int PlyEnd[MaxPly];
     int HistoryScore[64][64];

@@ -236,7 +236,7 @@ std::uint64_t ChessEngine::PerftAt(int depth) {
     GenerateMoves();
     std::uint64_t nodes = 0;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
-        if (!DoMove(MoveStack[i].Move)) continue;
+        if (!DoMove(MoveStack.Move[i])) continue;
         nodes += depth == 1 ? 1 : PerftAt(depth - 1);
         UndoMove();
     }

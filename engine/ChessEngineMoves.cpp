@@ -74,10 +74,11 @@ inline void ChessEngine::AddMove(int from, int to, int flags) {
         FOverflow = true;
         return;
     }
-    StackedMove& entry = MoveStack[end++];
-    entry.Move = MakeMove(from, to, 0, flags);
-    entry.Score = (flags & MoveCapture) ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
-                                        : HistoryScore[from][to];
+    MoveStack.Move[end] = MakeMove(from, to, 0, flags);
+    MoveStack.Score[end] = (flags & MoveCapture)
+                               ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
+                               : HistoryScore[from][to];
+    ++end;
 }
 
 void ChessEngine::AddPromotions(int from, int to, int flags) {
@@ -87,9 +88,9 @@ void ChessEngine::AddPromotions(int from, int to, int flags) {
             FOverflow = true;
             return;
         }
-        StackedMove& entry = MoveStack[end++];
-        entry.Move = MakeMove(from, to, p, flags | MovePromote);
-        entry.Score = 1000000 + 10 * p;
+        MoveStack.Move[end] = MakeMove(from, to, p, flags | MovePromote);
+        MoveStack.Score[end] = 1000000 + 10 * p;
+        ++end;
     }
 }
 

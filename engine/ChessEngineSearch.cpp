@@ -78,7 +78,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     bool anyLegal = false;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
         PickBestMove(i);
-        const std::uint32_t m = MoveStack[i].Move;
+        const std::uint32_t m = MoveStack.Move[i];
         if (!DoMove(m)) continue;
         if (StopRequested()) {
             // Taking the move back keeps the working position whole, so the
@@ -129,7 +129,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     bool anyLegal = false;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
         PickBestMove(i);
-        const std::uint32_t m = MoveStack[i].Move;
+        const std::uint32_t m = MoveStack.Move[i];
         if (!DoMove(m)) continue;
         anyLegal = true;
         int x = -Quiescence(-beta, -alpha);
@@ -148,9 +148,9 @@ void ChessEngine::MarkPrincipalMove() {
     FollowPrincipalLine = false;
     const std::uint32_t wanted = PrincipalLine[0][Ply];
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
-        if (MoveStack[i].Move == wanted) {
+        if (MoveStack.Move[i] == wanted) {
             FollowPrincipalLine = true;
-            MoveStack[i].Score += 10000000;
+            MoveStack.Score[i] += 10000000;
             return;
         }
     }
@@ -163,9 +163,10 @@ void ChessEngine::PickBestMove(int i) {
     const int end = PlyEnd[Ply];
     int best = -1;
     for (int k = i; k < end; ++k)
-        best = MoveStack[k].Score > best ? MoveStack[k].Score : best;
+        best = MoveStack.Score[k] > best ? MoveStack.Score[k] : best;
     int bestIndex = i;
-    while (MoveStack[bestIndex].Score != best)
+    while (MoveStack.Score[bestIndex] != best)
         ++bestIndex;
-    std::swap(MoveStack[i], MoveStack[bestIndex]);
+    std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
+    std::swap(MoveStack.Score[i], MoveStack.Score[bestIndex]);
 }

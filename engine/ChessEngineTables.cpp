@@ -48,7 +48,7 @@ constexpr int Steps[6][8] = {
 
 ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(stopRequest) {
     std::memset(PieceSquare, 0, sizeof PieceSquare);
-    std::memset(MoveStack, 0, sizeof MoveStack);
+    std::memset(&MoveStack, 0, sizeof MoveStack);
     std::memset(PlyStart, 0, sizeof PlyStart);
     std::memset(PlyEnd, 0, sizeof PlyEnd);
     std::memset(HistoryScore, 0, sizeof HistoryScore);
