@@ -202,7 +202,7 @@ class Session:
         fx, fy, fw, fh = board.frame
         # The queen is blocked by her own pawn; the second drop lands off
         # the board, on the black screen beside the window.
-        outside = (min(self.desk_width() - 5, fx + fw + 200), fy + fh // 2)
+        outside = (min(self.desk.width - 5, fx + fw + 200), fy + fh // 2)
         for name, target in (("D1-D5", board.centre(*cell("D5"))), ("D1-outside", outside)):
             lifted = {}
 
@@ -212,12 +212,11 @@ class Session:
             self.desk.drag_holding(board.centre(*cell("D1")), target, look)
             check(lifted["D1"] is False, f"{name}: the queen did not leave D1 while dragged")
             self.wait_cells(f"after refused {name}", self.after_reply, 5)
+        # A press and release without moving is no move either.
+        self.desk.click(*board.centre(*cell("G1")))
         time.sleep(1.5)
         check(board.cells(self.shot("still White to move")) == self.after_reply,
               "the board changed after refused drags")
-
-    def desk_width(self):
-        return self.shot("screen").width
 
     # 4 --------------------------------------------------------------------
     def keyboard(self):

@@ -161,6 +161,7 @@ class Desk:
 
     def __init__(self, workdir, width=1280, height=1024):
         self.workdir = workdir
+        self.width, self.height = width, height
         self.children = []
         self.kept = []
         self.cleanup = []  # folders removed by close()
