@@ -31,7 +31,11 @@ bool ParseNumber(const std::string& text, std::int64_t& value) {
 std::string ScoreText(int score) {
     const int mateLine = ChessEngine::Infinity - ChessEngine::MaxPly;
     if (score > mateLine) return "mate " + std::to_string((ChessEngine::Infinity - score + 1) / 2);
-    if (score < -mateLine) return "mate -" + std::to_string((ChessEngine::Infinity + score) / 2);
+    if (score < -mateLine) {
+        // Mated at the root itself, with no move to play, is a mate in 0.
+        const int moves = (ChessEngine::Infinity + score) / 2;
+        return moves == 0 ? "mate 0" : "mate -" + std::to_string(moves);
+    }
     return "cp " + std::to_string(score);
 }
 

@@ -1,0 +1,107 @@
+// The UCI front end of skaki-engine, driven by whole scripts of commands.
+
+#include "UciSession.h"
+
+#include "EngineTestSupport.h"
+
+#include <sstream>
+
+namespace {
+
+// Runs the commands to the end of the script; every search has answered
+// once Run returns.
+std::string Converse(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    UciSession session(in, out);
+    session.Run();
+    return out.str();
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(Uci, AnswersTheHandshake) {
+    const std::string out = Converse("uci\nisready\n");
+    EXPECT_NE(out.find("id name"), std::string::npos);
+    EXPECT_NE(out.find("uciok\n"), std::string::npos);
+    EXPECT_NE(out.find("readyok\n"), std::string::npos);
+}
+
+TEST(Uci, SearchesLikeTheEngineAndReportsEachIteration) {
+    const std::string out = Converse("ucinewgame\nposition startpos moves e2e4 e7e5\ngo depth 4\n");
+    auto engine = EngineAt(StartFen);
+    ASSERT_TRUE(engine->PlayMove(engine->FindMove("e2e4")));
+    ASSERT_TRUE(engine->PlayMove(engine->FindMove("e7e5")));
+    const SearchOutcome expected = SearchTo(*engine, 4);
+    for (int depth = 1; depth <= 4; ++depth)
+        EXPECT_NE(out.find("info depth " + std::to_string(depth) + " "), std::string::npos) << out;
+    EXPECT_NE(out.find(" score cp " + std::to_string(expected.Score) + " nodes " +
+                       std::to_string(expected.Nodes) + " "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("bestmove " + expected.Best + "\n"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "bestmove"), 1);
+}
+
+TEST(Uci, ScriptsAndTheirAnswers) {
+    struct Row {
+        const char* Script;
+        const char* Expected;
+    } rows[] = {
+        {"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo depth 2\n", "score mate 1 "},
+        {"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo depth 2\n", "bestmove a1a8\n"},
+        {"position fen 8/P7/8/8/8/8/6kp/K7 w - - 0 1\ngo depth 2\n", "bestmove a7a8q\n"},
+        // Mated: nothing legal to answer with.
+        {"position fen 7k/8/8/8/8/8/5PPP/r5K1 w - - 0 1\ngo depth 2\n", "bestmove 0000\n"},
+        {"position fen 7k/8/8/8/8/8/5PPP/r5K1 w - - 0 1\ngo depth 2\n", "score mate 0 "},
+        {"position fen xx\n", "info string bad position: "},
+        {"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1\n",
+         "info string bad position: FEN placement has an unknown character 'X'\n"},
+        {"position startpos moves e2e5\n", "info string illegal move 'e2e5'"},
+        {"position startpos moves e2e4 e2e4\n", "info string illegal move 'e2e4'"},
+        {"position startpos e2e4\n", "info string position: unexpected 'e2e4'\n"},
+        {"position\n", "info string position needs 'startpos' or 'fen'\n"},
+        {"castle\n", "info string unknown command 'castle'\n"},
+        {"go depth\n", "info string go: 'depth' needs a number\n"},
+        {"go depth -3\n", "info string go: 'depth' needs a number\n"},
+        {"go depth 99999999999999999999\n", "info string go: 'depth' needs a number\n"},
+        {"go sideways 3\n", "info string go: unknown parameter 'sideways'\n"},
+        {"go infinite\nstop\n", "bestmove "},
+        {"go movetime 30\n", "bestmove "},
+        {"go wtime 300 btime 300 winc 0 binc 0 movestogo 10\n", "bestmove "},
+        {"go depth 1\nquit\nisready\n", "bestmove "},
+    };
+    for (const Row& row : rows) {
+        const std::string out = Converse(row.Script);
+        EXPECT_NE(out.find(row.Expected), std::string::npos) << row.Script << "---\n" << out;
+        EXPECT_LE(Count(out, "bestmove"), 1) << row.Script;
+    }
+    EXPECT_EQ(Converse("quit\nisready\n").find("readyok"), std::string::npos);
+}
+
+TEST(Uci, ABadPositionKeepsTheOneBefore) {
+    // After 1. e4 black is to move; the refused command changes nothing.
+    const std::string out =
+        Converse("position startpos moves e2e4\nposition startpos moves e7e5 zz\ngo depth 2\n");
+    const size_t at = out.find("bestmove ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const char rank = out[at + 10];
+    EXPECT_TRUE(rank == '7' || rank == '8') << out;
+}
+
+TEST(Uci, StopEndsAnInfiniteSearchWithALegalMove) {
+    const std::string out = Converse("position startpos\ngo infinite\nisready\nstop\n");
+    EXPECT_NE(out.find("readyok"), std::string::npos);
+    const size_t at = out.find("bestmove ");
+    ASSERT_NE(at, std::string::npos) << out;
+    auto engine = EngineAt(StartFen);
+    EXPECT_NE(engine->FindMove(out.substr(at + 9, 4)), 0u) << out;
+    EXPECT_EQ(Count(out, "bestmove"), 1);
+}
+
+} // namespace
