@@ -3,6 +3,9 @@
 #include "Forms.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -11,9 +14,6 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
 
 #include <QDir>
 #include <QIcon>
