@@ -1,5 +1,6 @@
 #include "Unit10.h"
 
+#include "ScreenCentre.h"
 #include "TFire.h"
 
 #include <QLabel>
@@ -97,13 +98,6 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
 }
 
 void TForm10::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QWidget::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "Unit11.h"
 
+#include "ScreenCentre.h"
 #include "BoardModel.h"
 #include "TButton3D.h"
 #include "TLabel3D.h"
@@ -84,14 +85,7 @@ void TForm11::Button3D1Click(QObject*) {
 }
 
 void TForm11::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
 }

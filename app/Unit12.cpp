@@ -1,5 +1,6 @@
 #include "Unit12.h"
 
+#include "ScreenCentre.h"
 #include "TButton3D.h"
 #include "TChessBoard.h"
 #include "TLabel3D.h"
@@ -113,13 +114,6 @@ void TForm12::ComboBox1Change(QObject*) {
 }
 
 void TForm12::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "Unit9.h"
 
+#include "ScreenCentre.h"
 #include "TChessBoard.h"
 #include "TLabel3D.h"
 #include "Unit1.h"
@@ -95,14 +96,7 @@ void TForm9::ChessLegalMove(BoardModel*, Square, Square) {
 }
 
 void TForm9::showEvent(QShowEvent* event) {
-    if (!FPlaced) {
-        FPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, FPlaced);
     QWidget::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
 }
