@@ -204,7 +204,8 @@ void TForm1::FormShow(QObject*) {
 
 void TForm1::PlaceBoard() {
     const QRect outer = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint(0, 0)), size());
-    // VCL-style rectangle arithmetic: right − left is the width.
+    // Centred on the whole window frame, then moved down by one toolbar
+    // button; the rectangle's width stands for right − left.
     const int x = (outer.width() - Chess->width()) / 2 + outer.left();
     const int y = (outer.height() - Chess->height()) / 2 + outer.top();
     const QPoint inClient = Client->mapFromGlobal(QPoint(x, y));
