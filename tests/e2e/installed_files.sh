@@ -34,6 +34,9 @@ metainfo="$prefix/share/metainfo/org.skaki.Skaki.metainfo.xml"
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
     grep -qx 'Exec=skaki' "$desktop" || fail "the desktop entry does not start skaki"
+    # The entry's name differs from the window class, so the desktop needs
+    # the class to put the running window under the entry's icon.
+    grep -qx 'StartupWMClass=skaki' "$desktop" || fail "the desktop entry names no window class"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     compgen -G "$prefix/share/icons/hicolor/*/apps/$icon.*" >/dev/null ||
         fail "no hicolor icon named $icon"
