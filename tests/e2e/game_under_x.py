@@ -27,8 +27,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def cell(square, reversed_=False):
-    return Board.cell_of(square, reversed_)
+def cell(square):
+    return Board.cell_of(square)
 
 
 def index(square):
@@ -129,7 +129,7 @@ class Session:
         def look():
             lifted[frm] = board.occupied(self.shot(f"dragging {frm}"), *cell(frm))
 
-        self.desk.drag_holding(board.centre(*cell(frm)), board.centre(*cell(to)), look)
+        self.desk.drag(board.centre(*cell(frm)), board.centre(*cell(to)), look)
         check(lifted[frm] is False, f"the piece did not leave {frm} while dragged")
         # The drag image may linger for a frame after the release.
         return self.settled_cells(f"after {frm}-{to}", 2)
@@ -209,7 +209,7 @@ class Session:
             def look():
                 lifted["D1"] = board.occupied(self.shot(f"dragging {name}"), *cell("D1"))
 
-            self.desk.drag_holding(board.centre(*cell("D1")), target, look)
+            self.desk.drag(board.centre(*cell("D1")), target, look)
             check(lifted["D1"] is False, f"{name}: the queen did not leave D1 while dragged")
             self.wait_cells(f"after refused {name}", self.after_reply, 5)
         # A press and release without moving is no move either.

@@ -149,10 +149,9 @@ class Board:
         return differing > (s * s) // 20
 
     @staticmethod
-    def cell_of(square, reversed_=False):
-        """Screen cell of a square named like "E2"."""
-        col, row = "ABCDEFGH".index(square[0].upper()), 8 - int(square[1])
-        return (7 - col, 7 - row) if reversed_ else (col, row)
+    def cell_of(square):
+        """Screen cell of a square named like "E2", White playing upwards."""
+        return "ABCDEFGH".index(square[0].upper()), 8 - int(square[1])
 
 
 class Desk:
@@ -272,20 +271,9 @@ class Desk:
     def click(self, x, y):
         self.xdotool("mousemove", "--sync", x, y, "click", 1)
 
-    def drag(self, start, end, steps=10):
-        """Presses the left button at start, moves in steps to end and
-        releases there, as a hand on the mouse does."""
-        (x0, y0), (x1, y1) = start, end
-        self.xdotool("mousemove", "--sync", x0, y0)
-        self.xdotool("mousedown", 1)
-        for i in range(1, steps + 1):
-            self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
-            time.sleep(0.03)
-        time.sleep(0.1)
-        self.xdotool("mouseup", 1)
-
-    def drag_holding(self, start, end, while_held, steps=10):
-        """As drag(), with while_held() called before the release."""
+    def drag(self, start, end, while_held, steps=10):
+        """Presses the left button at start, moves in steps to end as a hand
+        on the mouse does, calls while_held() and releases there."""
         (x0, y0), (x1, y1) = start, end
         self.xdotool("mousemove", "--sync", x0, y0)
         self.xdotool("mousedown", 1)
