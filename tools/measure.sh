@@ -11,4 +11,4 @@ idle=${2:-30}
 [ -f "$build/CMakeCache.txt" ] ||
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKAKI_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target skaki skaki-engine >/dev/null
-exec /usr/bin/python3 tests/e2e/measure_program.py "$build" "$idle"
+exec /usr/bin/python3 -B tests/e2e/measure_program.py "$build" "$idle"

@@ -10,4 +10,4 @@ if [ ! -x "$build/app/skaki" ]; then
     cmake --build "$build" -j"$(nproc)" --target skaki
 fi
 mkdir -p docs
-exec /usr/bin/python3 tests/e2e/make_screenshot.py "$build/app/skaki" docs/screenshot.png
+exec /usr/bin/python3 -B tests/e2e/make_screenshot.py "$build/app/skaki" docs/screenshot.png
