@@ -248,6 +248,16 @@ class Session:
         check(board.cells(self.shot("Ctrl+B at the start")) == self.initial,
               "Ctrl+B in a fresh game changed the board")
 
+        # The file commands ask for a file; cancelling changes nothing.
+        for keys, title in (("ctrl+o", "'Ανοιγμα αρχείου"), ("ctrl+s", "Σώσιμο αρχείου")):
+            desk.keys(self.window, keys)
+            dialog = desk.wait_window(title, 10)
+            time.sleep(0.3)
+            self.shot(title)
+            desk.keys(dialog, "Escape")
+            wait_until(f"\"{title}\" stays open", 5, lambda: not desk.windows(title))
+            self.wait_cells(f"after {keys} cancelled", self.initial, 5)
+
     def menu(self, menu, item):
         """Chooses a menu command with the keyboard: menu and item count from
         0 along the menu bar and down the menu (separators do not count)."""
