@@ -1,5 +1,6 @@
 // The UCI front end of skaki-engine, driven by whole scripts of commands.
 
+#include "BenchPositions.h"
 #include "UciSession.h"
 
 #include "EngineTestSupport.h"
@@ -102,6 +103,20 @@ TEST(Uci, StopEndsAnInfiniteSearchWithALegalMove) {
     auto engine = EngineAt(StartFen);
     EXPECT_NE(engine->FindMove(out.substr(at + 9, 4)), 0u) << out;
     EXPECT_EQ(Count(out, "bestmove"), 1);
+}
+
+// The bench's positions are valid and its node count repeats (the command
+// prints the same total for the same depth).
+TEST(Bench, PositionsLoadAndTheTotalNodeCountIsFixed) {
+    EXPECT_GE(std::size(BenchPositions), 20u);
+    std::uint64_t total = 0;
+    for (const char* fen : BenchPositions) {
+        auto engine = EngineAt(fen);
+        EXPECT_EQ(engine->Fen().substr(0, engine->Fen().find(' ')),
+                  std::string(fen).substr(0, std::string(fen).find(' ')));
+        total += SearchTo(*engine, 3).Nodes;
+    }
+    EXPECT_EQ(total, 159803u);
 }
 
 } // namespace
