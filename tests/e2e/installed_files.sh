@@ -12,7 +12,7 @@ prefix="$work/my programs/skaki"
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+DESTDIR= cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for program in skaki skaki-engine; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"

@@ -33,8 +33,9 @@ class Failure(Exception):
 
 def install(build_dir, prefix):
     """Installs the build tree into prefix with cmake --install."""
+    env = {k: v for k, v in os.environ.items() if k != "DESTDIR"}
     subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
-                   check=True, stdout=subprocess.DEVNULL)
+                   check=True, stdout=subprocess.DEVNULL, env=env)
 
 
 def processes_under(prefix):
