@@ -35,8 +35,8 @@ public:
     // ("PNBRQK" white, "pnbrqk" black, anything else empty), the side to move,
     // castle bits 1 = e1-g1, 2 = e1-c1, 4 = e8-g8, 8 = e8-c8, and the
     // en-passant square as engine square 0..63 (0 = a8) or -1.
-    // Castle bits without their king and rook, and an en-passant square with
-    // no pawn to take, are dropped: the move code trusts both.
+    // Castle bits without their king and rook, and an en-passant square that
+    // no pawn has just passed over, are dropped: the move code trusts both.
     void LoadPosition(const char* squares, bool whiteToMove, unsigned castleRights, int epSquare);
 
     // Forsyth-Edwards notation in and out. A malformed text leaves the
@@ -64,6 +64,8 @@ public:
     static std::string SquareName(int square);
 
     bool Stopped() const; // the stop request was seen during the last search
+    // Nodes of the last search: entries into AlphaBeta with depth left and
+    // into Quiescence.
     std::uint64_t Nodes() const;
 
     // Root score and depth of the last iteration that ran to its end.
