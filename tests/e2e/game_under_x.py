@@ -314,6 +314,22 @@ class Session:
         check(desk.windows(MAIN_TITLE) == [self.window], "the first copy's window is gone")
         self.wait_cells("first copy after the second", self.initial, 5)
 
+    def resized(self):
+        """A larger main window keeps the board centred across it and 22
+        pixels below its middle."""
+        desk = self.desk
+        desk.xdotool("windowsize", "--sync", self.window, 900, 700)
+        wx, wy, ww, wh = desk.geometry(self.window)
+        check((ww, wh) == (900, 700), f"the main window is {ww} x {wh} after resizing to 900 x 700")
+
+        def placed():
+            frame = Board(self.shot("resized")).frame
+            fx, fy, fw, fh = frame
+            return (abs(fx + fw // 2 - (wx + ww // 2)) <= 2 and
+                    abs(fy + fh // 2 - (wy + wh // 2 + 22)) <= 2)
+
+        wait_until("the board is not re-centred in the resized window", 5, placed, 0.2)
+
     # 6 --------------------------------------------------------------------
     def quit(self):
         self.desk.keys(self.window, "ctrl+q")
@@ -360,6 +376,7 @@ def main():
                           ("keyboard", session.keyboard),
                           ("tutorial page", lambda: session.tutorial_page(shell_log)),
                           ("second copy", session.second_copy),
+                          ("resized window", session.resized),
                           ("quit", session.quit)):
             run()
             print(f"ok: {step}", flush=True)
