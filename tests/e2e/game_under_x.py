@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """A whole session with the installed program on a real X server: the board
-drawn, a move dragged with the mouse and the computer's answer, a refused
-drag, the keyboard commands, a second start refused, and the quit.
+drawn with its clock running, a move dragged with the mouse and the
+computer's spoken answer, refused drags, the keyboard commands, a tutorial
+page handed to the desktop, a second start refused, a resized window, and
+the quit.
 
 Usage: game_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
