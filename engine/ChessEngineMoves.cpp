@@ -215,10 +215,14 @@ void ChessEngine::GenerateCaptures() {
             if (!(lines & enemies)) continue;
             const std::uint64_t occupied = Occupied[White] | Occupied[Black];
             for (int d = 0; d < count; ++d) {
+                // A ray without blockers ends on a square off the ray, which
+                // then holds no enemy of the ray either.
                 const int r = RayOf[piece][d];
-                if (!(Rays[r][s] & enemies)) continue;
-                const int n = Nearest(r, Rays[r][s] & occupied);
-                if (enemies & Bit(n)) AddMove(s, n, MoveCapture);
+                const std::uint64_t ray = Rays[r][s];
+                const std::uint64_t blockers = ray & occupied;
+                const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
+                                    : std::countr_zero(blockers | Bit(63));
+                if (enemies & ray & Bit(n)) AddMove(s, n, MoveCapture);
             }
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];

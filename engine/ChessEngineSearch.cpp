@@ -157,16 +157,16 @@ void ChessEngine::MarkPrincipalMove() {
 }
 
 // The first entry with the highest score, as a strict comparison from -1
-// would find it (every score is at least 0): the highest score first, in a
-// loop without branches, then where it first occurs.
+// finds it (every score is at least 0); written without branches.
 void ChessEngine::PickBestMove(int i) {
     const int end = PlyEnd[Ply];
-    int best = -1;
-    for (int k = i; k < end; ++k)
-        best = MoveStack.Score[k] > best ? MoveStack.Score[k] : best;
-    int bestIndex = i;
-    while (MoveStack.Score[bestIndex] != best)
-        ++bestIndex;
+    int best = -1, bestIndex = i;
+    for (int k = i; k < end; ++k) {
+        const int score = MoveStack.Score[k];
+        const bool better = score > best;
+        best = better ? score : best;
+        bestIndex = better ? k : bestIndex;
+    }
     std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
     std::swap(MoveStack.Score[i], MoveStack.Score[bestIndex]);
 }
