@@ -29,6 +29,15 @@ extern TForm12* Form12;   // board colours and piece set
 extern TMoveList* MoveList;
 extern TCapture* Capture;
 
+// Creates the other windows after the main window, in the program's order,
+// and lets the main window connect them. The main window is made first by the
+// caller (a test gives it a clock of its own).
+void CreateWindows(TForm1* mainWindow);
+
+// Deletes every window, the main window last (the others may refer to it),
+// and clears the handles.
+void DestroyWindows();
+
 // Shows a text in the message window (replacing what it showed): the one
 // channel for errors, warnings and confirmations. Defined with TForm4.
 void ShowMessageText(const QString& text);

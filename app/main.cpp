@@ -3,17 +3,6 @@
 #include "Forms.h"
 #include "TApplication.h"
 #include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
 
 #include <QDir>
 #include <QIcon>
@@ -82,49 +71,13 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Form1 = new TForm1();
-        Capture = new TCapture();
-        Form6 = new TForm6();
-        Form7 = new TForm7();
-        Form4 = new TForm4();
-        Form2 = new TForm2(Form1->OpenDialog1, Form1->SaveDialog1);
-        MoveList = new TMoveList();
-        Form8 = new TForm8();
-        Form9 = new TForm9();
-        Form10 = new TForm10();
-        Form11 = new TForm11();
-        Form12 = new TForm12();
-        Form1->ConnectWindows();
+        CreateWindows(new TForm1());
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {
         ShowStartError(e);
     }
 
-    // The main window goes last: the others may still refer to it.
-    delete Form12;
-    delete Form11;
-    delete Form10;
-    delete Form9;
-    delete Form8;
-    Form12 = nullptr;
-    Form11 = nullptr;
-    Form10 = nullptr;
-    Form9 = nullptr;
-    Form8 = nullptr;
-    delete MoveList;
-    delete Form2;
-    delete Form4;
-    delete Form7;
-    delete Form6;
-    delete Capture;
-    delete Form1;
-    MoveList = nullptr;
-    Form2 = nullptr;
-    Form4 = nullptr;
-    Form7 = nullptr;
-    Form6 = nullptr;
-    Capture = nullptr;
-    Form1 = nullptr;
+    DestroyWindows();
     return 0;
 }

@@ -75,19 +75,7 @@ QStringList ModalSteps::VisibleTexts(QWidget* root) {
 
 void CommandsTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    Form1 = new TForm1(nullptr, [this] { return now; });
-    Capture = new TCapture();
-    Form6 = new TForm6();
-    Form7 = new TForm7();
-    Form4 = new TForm4();
-    Form2 = new TForm2(Form1->OpenDialog1, Form1->SaveDialog1);
-    MoveList = new TMoveList();
-    Form8 = new TForm8();
-    Form9 = new TForm9();
-    Form10 = new TForm10();
-    Form11 = new TForm11();
-    Form12 = new TForm12();
-    Form1->ConnectWindows();
+    CreateWindows(new TForm1(nullptr, [this] { return now; }));
     Form1->set_SoundPlayer(std::make_unique<SilentSoundPlayer>());
     Form1->set_ShellOpener([this](const QUrl& url) {
         opened << url;
@@ -101,30 +89,7 @@ void CommandsTest::SetUp() {
 }
 
 void CommandsTest::TearDown() {
-    delete Form12;
-    delete Form11;
-    delete Form10;
-    delete Form9;
-    delete Form8;
-    delete MoveList;
-    delete Form2;
-    delete Form4;
-    delete Form7;
-    delete Form6;
-    delete Capture;
-    delete Form1;
-    Form12 = nullptr;
-    Form11 = nullptr;
-    Form10 = nullptr;
-    Form9 = nullptr;
-    Form8 = nullptr;
-    MoveList = nullptr;
-    Form2 = nullptr;
-    Form4 = nullptr;
-    Form7 = nullptr;
-    Form6 = nullptr;
-    Capture = nullptr;
-    Form1 = nullptr;
+    DestroyWindows();
 }
 
 void CommandsTest::PlayBothSides(const char* position, bool whiteToMove) {
