@@ -25,6 +25,22 @@ constexpr Step Straights[4] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
 constexpr Step KnightJumps[8] = {{-2, -1}, {-2, +1}, {+2, -1}, {+2, +1},
                                  {-1, -2}, {-1, +2}, {+1, -2}, {+1, +2}};
 
+// The ray scan of a sliding piece: true when `to` is reached along one of the
+// directions before an occupied square, and holds no piece of the mover.
+bool RayReaches(const BoardModel& board, Square from, Square to, const Step (&dirs)[4]) {
+    const int c = board.ColorOfPiece(from);
+    const int x = BoardModel::XPos(from), y = BoardModel::YPos(from);
+    for (const Step& d : dirs) {
+        for (int k = 1; k <= 7; ++k) {
+            const Square s = BoardModel::MouseToSquare(x + k * d.dx, y + k * d.dy);
+            if (s == None) break;
+            if (s == to && board.ColorOfPiece(s) != c) return true;
+            if (board.ColorOfPiece(s) != -1) break;
+        }
+    }
+    return false;
+}
+
 bool SlidingAttack(const char* buf, int x, int y, const Step (&dirs)[4], char slider, char queen,
                    char king) {
     for (const Step& d : dirs) {
@@ -62,31 +78,11 @@ bool BoardModel::CheckLegalKnightMove(Square from, Square to) const {
 }
 
 bool BoardModel::CheckLegalBishopMove(Square from, Square to) const {
-    const int c = ColorOfPiece(from);
-    const int x = XPos(from), y = YPos(from);
-    for (const Step& d : Diagonals) {
-        for (int k = 1; k <= 7; ++k) {
-            const Square s = MouseToSquare(x + k * d.dx, y + k * d.dy);
-            if (s == None) break;
-            if (s == to && ColorOfPiece(s) != c) return true;
-            if (ColorOfPiece(s) != -1) break;
-        }
-    }
-    return false;
+    return RayReaches(*this, from, to, Diagonals);
 }
 
 bool BoardModel::CheckLegalRookMove(Square from, Square to) const {
-    const int c = ColorOfPiece(from);
-    const int x = XPos(from), y = YPos(from);
-    for (const Step& d : Straights) {
-        for (int k = 1; k <= 7; ++k) {
-            const Square s = MouseToSquare(x + k * d.dx, y + k * d.dy);
-            if (s == None) break;
-            if (s == to && ColorOfPiece(s) != c) return true;
-            if (ColorOfPiece(s) != -1) break;
-        }
-    }
-    return false;
+    return RayReaches(*this, from, to, Straights);
 }
 
 bool BoardModel::CheckLegalQueenMove(Square from, Square to) const {
