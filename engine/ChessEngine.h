@@ -123,10 +123,12 @@ public:
 
 private:
     // The move stack's entries {move, score}, kept as two arrays so that
-    // the scan for the best score runs over the scores alone.
+    // the scan for the best score runs over the scores alone, four at a
+    // time; the scores have room for the three markers past a range's end.
+    static constexpr int ScanWidth = 4;
     struct StackedMoves {
         std::uint32_t Move[MoveStackSize];
-        int Score[MoveStackSize];
+        int Score[MoveStackSize + ScanWidth - 1];
     };
     struct UndoRecord {
         std::uint32_t Move;
