@@ -212,7 +212,7 @@ private:
     // other than the king's must reach to answer the check, the checker's
     // square and those between it and the king (none for a double check).
     std::uint64_t EvasionSquares[MaxPly];
-    void NoteCheck(bool inCheck);
+    bool NoteCheck(); // fills both for the side to move; true if in check
     std::uint64_t DiagonalRays[64];
     std::uint64_t StraightRays[64];
     // Rays[d][s]: the squares from s outwards in the queen's direction d,

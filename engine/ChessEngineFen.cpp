@@ -232,7 +232,7 @@ std::uint64_t ChessEngine::Perft(int depth) {
 
 std::uint64_t ChessEngine::PerftAt(int depth) {
     if (depth == 0) return 1;
-    NoteCheck(InCheck(SideToMove));
+    NoteCheck();
     GenerateMoves();
     std::uint64_t nodes = 0;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {

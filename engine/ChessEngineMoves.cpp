@@ -364,11 +364,16 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     return true;
 }
 
-void ChessEngine::NoteCheck(bool inCheck) {
-    CheckKnown[Ply] = inCheck;
-    if (!inCheck) return;
+// The side to move's check test and its evasion squares from one look at
+// the king's surroundings; the checkers found are those IsAttacked finds.
+bool ChessEngine::NoteCheck() {
     const int side = SideToMove, other = OtherSide;
-    const int king = FirstSquare(Bits[side][King]);
+    const std::uint64_t kings = Bits[side][King];
+    if (!kings) {
+        CheckKnown[Ply] = 0;
+        return false;
+    }
+    const int king = FirstSquare(kings);
     const std::uint64_t* enemy = Bits[other];
     std::uint64_t checkers = (PawnAttackers[other][king] & enemy[Pawn]) |
                              (KnightAttacks[king] & enemy[Knight]) |
@@ -376,18 +381,33 @@ void ChessEngine::NoteCheck(bool inCheck) {
     std::uint64_t between = 0;
     const std::uint64_t occupied = Occupied[White] | Occupied[Black];
     const std::uint64_t diagonal = enemy[Bishop] | enemy[Queen];
-    const std::uint64_t straight = enemy[Rook] | enemy[Queen];
-    for (int r = 0; r < 8; ++r) {
-        const std::uint64_t blockers = Rays[r][king] & occupied;
-        if (!blockers) continue;
-        const int n = Nearest(r, blockers);
-        const bool isDiagonal = r == 0 || r == 2 || r == 5 || r == 7;
-        if ((isDiagonal ? diagonal : straight) & Bit(n)) {
-            checkers |= Bit(n);
-            between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+    if (DiagonalRays[king] & diagonal) {
+        for (int r : {0, 2, 5, 7}) {
+            const std::uint64_t blockers = Rays[r][king] & occupied;
+            if (!blockers) continue;
+            const int n = Nearest(r, blockers);
+            if (diagonal & Bit(n)) {
+                checkers |= Bit(n);
+                between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            }
         }
     }
-    EvasionSquares[Ply] = (checkers & (checkers - 1)) ? 0 : checkers | between;
+    const std::uint64_t straight = enemy[Rook] | enemy[Queen];
+    if (StraightRays[king] & straight) {
+        for (int r : {1, 3, 4, 6}) {
+            const std::uint64_t blockers = Rays[r][king] & occupied;
+            if (!blockers) continue;
+            const int n = Nearest(r, blockers);
+            if (straight & Bit(n)) {
+                checkers |= Bit(n);
+                between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            }
+        }
+    }
+    const bool inCheck = checkers != 0;
+    CheckKnown[Ply] = inCheck;
+    if (inCheck) EvasionSquares[Ply] = (checkers & (checkers - 1)) ? 0 : checkers | between;
+    return inCheck;
 }
 
 bool ChessEngine::Exposes(int f, int t, int moved) const {

@@ -70,8 +70,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         ++FLimitHits;
         return Evaluate();
     }
-    const bool inCheck = InCheck(SideToMove);
-    NoteCheck(inCheck);
+    const bool inCheck = NoteCheck();
     if (inCheck) ++depth;
     GenerateMoves();
     if (FOverflow) {
@@ -115,8 +114,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         ++FLimitHits;
         return Evaluate();
     }
-    const bool inCheck = InCheck(SideToMove);
-    NoteCheck(inCheck);
+    const bool inCheck = NoteCheck();
     if (inCheck) {
         GenerateMoves();
     } else {
