@@ -17,6 +17,12 @@ inline int FirstSquare(std::uint64_t bits) {
 inline std::uint64_t Bit(int square) {
     return std::uint64_t(1) << square;
 }
+constexpr std::uint64_t FileA = 0x0101010101010101ull;
+constexpr std::uint64_t FileH = FileA << 7;
+// Row 0 is the eighth rank (squares 0..7).
+constexpr std::uint64_t RankBits(int row) {
+    return std::uint64_t(0xff) << (8 * row);
+}
 // The nearest of `blockers` along ray r (see Rays).
 inline int Nearest(int r, std::uint64_t blockers) {
     return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
@@ -181,14 +187,17 @@ void ChessEngine::GenerateCaptures() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return;
     const int side = SideToMove, other = OtherSide;
-    for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
+    // Only the pawns with an enemy on a square they attack, or one step from
+    // promotion, can have a move here; the others are left out at once.
+    const std::uint64_t enemyBits = Occupied[other];
+    const std::uint64_t takers =
+        side == White ? ((enemyBits & ~FileH) << 9) | ((enemyBits & ~FileA) << 7) | RankBits(1)
+                      : ((enemyBits & ~FileH) >> 7) | ((enemyBits & ~FileA) >> 9) | RankBits(6);
+    const std::uint64_t candidates = Occupied[side] & (~Bits[side][Pawn] | takers);
+    for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
         if (piece == Pawn) {
-            // A white pawn attacks the squares from which a black one would
-            // attack it, and the other way round.
-            if (!(PawnAttackers[other][s] & Occupied[other]) && (side == White ? s > 15 : s < 48))
-                continue;
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
@@ -219,6 +228,7 @@ void ChessEngine::GenerateCaptures() {
                 // then holds no enemy of the ray either.
                 const int r = RayOf[piece][d];
                 const std::uint64_t ray = Rays[r][s];
+                if (!(ray & enemies)) continue;
                 const std::uint64_t blockers = ray & occupied;
                 const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
                                     : std::countr_zero(blockers | Bit(63));
