@@ -145,8 +145,8 @@ private:
     // Would the move (neither castling nor en passant) leave the mover's
     // first king attacked?
     bool Exposes(int from, int to, int moved) const;
-    void AddMove(int from, int to, int flags);
-    void AddPromotions(int from, int to, int flags);
+    void AddMove(int& end, int from, int to, int flags);
+    void AddPromotions(int& end, int from, int to, int flags);
     void IterativeDeepening(const std::atomic<int>& searchDepth);
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);

@@ -70,12 +70,13 @@ void ChessEngine::RecountTables() {
             TableSum[SquareColour[s]] += PieceSquare[SquareColour[s]][SquarePiece[s]][s];
 }
 
-inline void ChessEngine::AddMove(int from, int to, int flags) {
+// end: the generator's own copy of the range's end, which stays in a
+// register while the entries are written.
+inline void ChessEngine::AddMove(int& end, int from, int to, int flags) {
     if ((flags & MovePawn) && (SideToMove == White ? to <= 7 : to >= 56)) {
-        AddPromotions(from, to, flags);
+        AddPromotions(end, from, to, flags);
         return;
     }
-    int& end = PlyEnd[Ply];
     if (end >= MoveStackSize) {
         FOverflow = true;
         return;
@@ -87,8 +88,7 @@ inline void ChessEngine::AddMove(int from, int to, int flags) {
     ++end;
 }
 
-void ChessEngine::AddPromotions(int from, int to, int flags) {
-    int& end = PlyEnd[Ply];
+void ChessEngine::AddPromotions(int& end, int from, int to, int flags) {
     for (int p = Knight; p <= Queen; ++p) {
         if (end >= MoveStackSize) {
             FOverflow = true;
@@ -103,6 +103,7 @@ void ChessEngine::AddPromotions(int from, int to, int flags) {
 void ChessEngine::GenerateMoves() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return; // no room for the next ply's range
+    int end = PlyEnd[Ply];
     const int side = SideToMove, other = OtherSide;
     for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
@@ -113,24 +114,24 @@ void ChessEngine::GenerateMoves() {
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove(s, s - 9, MoveCapture | MovePawn);
+                    AddMove(end, s, s - 9, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove(s, s - 7, MoveCapture | MovePawn);
+                    AddMove(end, s, s - 7, MoveCapture | MovePawn);
                 if (SquareColour[s - 8] == Empty) {
-                    AddMove(s, s - 8, MovePawn);
+                    AddMove(end, s, s - 8, MovePawn);
                     if (s >= 48 && SquareColour[s - 16] == Empty)
-                        AddMove(s, s - 16, MovePawn | MovePawnDouble);
+                        AddMove(end, s, s - 16, MovePawn | MovePawnDouble);
                 }
             } else {
                 if (s >= 56) continue;
                 if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove(s, s + 7, MoveCapture | MovePawn);
+                    AddMove(end, s, s + 7, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove(s, s + 9, MoveCapture | MovePawn);
+                    AddMove(end, s, s + 9, MoveCapture | MovePawn);
                 if (SquareColour[s + 8] == Empty) {
-                    AddMove(s, s + 8, MovePawn);
+                    AddMove(end, s, s + 8, MovePawn);
                     if (s <= 15 && SquareColour[s + 16] == Empty)
-                        AddMove(s, s + 16, MovePawn | MovePawnDouble);
+                        AddMove(end, s, s + 16, MovePawn | MovePawnDouble);
                 }
             }
             continue;
@@ -147,9 +148,9 @@ void ChessEngine::GenerateMoves() {
                 for (int index = origin + steps[d];; index += steps[d]) {
                     const int n = Mailbox[index];
                     if (n == stop) break;
-                    AddMove(s, n, 0);
+                    AddMove(end, s, n, 0);
                 }
-                if (stop >= 0 && SquareColour[stop] == other) AddMove(s, stop, MoveCapture);
+                if (stop >= 0 && SquareColour[stop] == other) AddMove(end, s, stop, MoveCapture);
             }
         } else {
             // The knight's and the king's steps, taken in table order, reach
@@ -157,35 +158,37 @@ void ChessEngine::GenerateMoves() {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & ~Occupied[side]; targets; targets &= targets - 1) {
                 const int n = FirstSquare(targets);
-                AddMove(s, n, SquareColour[n] == other ? MoveCapture : 0);
+                AddMove(end, s, n, SquareColour[n] == other ? MoveCapture : 0);
             }
         }
     }
     if (side == White) {
-        if (CastleRights & 1) AddMove(60, 62, MoveCastle);
-        if (CastleRights & 2) AddMove(60, 58, MoveCastle);
+        if (CastleRights & 1) AddMove(end, 60, 62, MoveCastle);
+        if (CastleRights & 2) AddMove(end, 60, 58, MoveCastle);
     } else {
-        if (CastleRights & 4) AddMove(4, 6, MoveCastle);
-        if (CastleRights & 8) AddMove(4, 2, MoveCastle);
+        if (CastleRights & 4) AddMove(end, 4, 6, MoveCastle);
+        if (CastleRights & 8) AddMove(end, 4, 2, MoveCastle);
     }
     if (EpSquare != -1) {
         const int e = EpSquare;
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
         const std::uint64_t pawns = Bits[side][Pawn];
         if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(e + 9, e, flags);
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(end, e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(end, e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(end, e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(end, e - 7, e, flags);
         }
     }
-    PlyStart[Ply + 1] = PlyEnd[Ply];
+    PlyEnd[Ply] = end;
+    PlyStart[Ply + 1] = end;
 }
 
 void ChessEngine::GenerateCaptures() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return;
+    int end = PlyEnd[Ply];
     const int side = SideToMove, other = OtherSide;
     // Only the pawns with an enemy on a square they attack, or one step from
     // promotion, can have a move here; the others are left out at once.
@@ -201,17 +204,17 @@ void ChessEngine::GenerateCaptures() {
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove(s, s - 9, MoveCapture | MovePawn);
+                    AddMove(end, s, s - 9, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove(s, s - 7, MoveCapture | MovePawn);
-                if (s <= 15 && SquareColour[s - 8] == Empty) AddMove(s, s - 8, MovePawn);
+                    AddMove(end, s, s - 7, MoveCapture | MovePawn);
+                if (s <= 15 && SquareColour[s - 8] == Empty) AddMove(end, s, s - 8, MovePawn);
             } else {
                 if (s >= 56) continue;
                 if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove(s, s + 7, MoveCapture | MovePawn);
+                    AddMove(end, s, s + 7, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove(s, s + 9, MoveCapture | MovePawn);
-                if (s >= 48 && SquareColour[s + 8] == Empty) AddMove(s, s + 8, MovePawn);
+                    AddMove(end, s, s + 9, MoveCapture | MovePawn);
+                if (s >= 48 && SquareColour[s + 8] == Empty) AddMove(end, s, s + 8, MovePawn);
             }
             continue;
         }
@@ -232,12 +235,12 @@ void ChessEngine::GenerateCaptures() {
                 const std::uint64_t blockers = ray & occupied;
                 const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
                                     : std::countr_zero(blockers | Bit(63));
-                if (enemies & ray & Bit(n)) AddMove(s, n, MoveCapture);
+                if (enemies & ray & Bit(n)) AddMove(end, s, n, MoveCapture);
             }
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & Occupied[other]; targets; targets &= targets - 1)
-                AddMove(s, FirstSquare(targets), MoveCapture);
+                AddMove(end, s, FirstSquare(targets), MoveCapture);
         }
     }
     if (EpSquare != -1) {
@@ -245,14 +248,15 @@ void ChessEngine::GenerateCaptures() {
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
         const std::uint64_t pawns = Bits[side][Pawn];
         if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(e + 9, e, flags);
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(end, e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(end, e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(end, e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(end, e - 7, e, flags);
         }
     }
-    PlyStart[Ply + 1] = PlyEnd[Ply];
+    PlyEnd[Ply] = end;
+    PlyStart[Ply + 1] = end;
 }
 
 bool ChessEngine::IsAttacked(int square, int colour) const {
