@@ -67,27 +67,34 @@ const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {
     PawnEntry& entry = PawnCache[hash >> (64 - PawnCacheBits)];
     if (entry.Stamp == PawnStamp && entry.Pawns[White] == white && entry.Pawns[Black] == black)
         return entry;
-    int pawnCount[2][10] = {};
-    for (int c = White; c <= Black; ++c)
-        for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1)
-            ++pawnCount[c][std::countr_zero(pawns) % 8 + 1];
+    // Files as eight-bit sets: a file's own set, its neighbours' set, and
+    // those of each colour that hold a pawn.
+    int files[2];
+    for (int c = White; c <= Black; ++c) {
+        std::uint64_t folded = Bits[c][Pawn];
+        folded |= folded >> 32;
+        folded |= folded >> 16;
+        folded |= folded >> 8;
+        files[c] = int(folded & 0xff);
+    }
+    constexpr std::uint64_t fileA = 0x0101010101010101ull;
     for (int c = White; c <= Black; ++c) {
         const int o = c ^ 1;
+        const std::uint64_t own = Bits[c][Pawn];
         int score = 0;
-        for (std::uint64_t pawns = Bits[c][Pawn]; pawns; pawns &= pawns - 1) {
-            const int s = std::countr_zero(pawns), f = s % 8 + 1;
-            if (pawnCount[c][f] > 1) score -= 5;
-            if (pawnCount[c][f - 1] == 0 && pawnCount[c][f + 1] == 0) {
+        for (std::uint64_t pawns = own; pawns; pawns &= pawns - 1) {
+            const int s = std::countr_zero(pawns), f = s % 8;
+            const int file = 1 << f, sides = ((file << 1) | (file >> 1)) & 0xff;
+            const std::uint64_t onFile = own & (fileA << f);
+            if (onFile & (onFile - 1)) score -= 5;
+            if (!(files[c] & sides)) {
                 score -= 20;
-                if (pawnCount[o][f] == 0) score -= 10;
+                if (!(files[o] & file)) score -= 10;
             }
-            if (pawnCount[o][f - 1] == 0 && pawnCount[o][f] == 0 && pawnCount[o][f + 1] == 0)
-                score += 2 * PieceSquare[c][Pawn][s];
+            if (!(files[o] & (sides | file))) score += 2 * PieceSquare[c][Pawn][s];
         }
         entry.Score[c] = score;
-        entry.Files[c] = 0;
-        for (int f = 0; f < 8; ++f)
-            if (pawnCount[c][f + 1]) entry.Files[c] |= std::uint8_t(1 << f);
+        entry.Files[c] = std::uint8_t(files[c]);
     }
     entry.Pawns[White] = white;
     entry.Pawns[Black] = black;
