@@ -234,6 +234,7 @@ private:
     mutable PawnEntry PawnCache[1 << PawnCacheBits];
     std::uint32_t PawnStamp = 1;
     const PawnEntry& PawnTerms() const;
+    void ScorePawns(PawnEntry& entry) const; // fills an entry for the current pawns
 
     const std::atomic<bool>* FStopRequest;
     bool FStopped = false;

@@ -60,13 +60,20 @@ int ChessEngine::Evaluate() const {
     return score[SideToMove] - score[OtherSide];
 }
 
-const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {
+inline const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {
     const std::uint64_t white = Bits[White][Pawn], black = Bits[Black][Pawn];
     const std::uint64_t hash =
         (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full) ^ (black >> 29);
     PawnEntry& entry = PawnCache[hash >> (64 - PawnCacheBits)];
     if (entry.Stamp == PawnStamp && entry.Pawns[White] == white && entry.Pawns[Black] == black)
+        [[likely]]
         return entry;
+    ScorePawns(entry);
+    return entry;
+}
+
+void ChessEngine::ScorePawns(PawnEntry& entry) const {
+    const std::uint64_t white = Bits[White][Pawn], black = Bits[Black][Pawn];
     // Files as eight-bit sets: a file's own set, its neighbours' set, and
     // those of each colour that hold a pawn.
     int files[2];
@@ -99,5 +106,4 @@ const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {
     entry.Pawns[White] = white;
     entry.Pawns[Black] = black;
     entry.Stamp = PawnStamp;
-    return entry;
 }
