@@ -287,9 +287,37 @@ bool ChessEngine::InCheck(int colour) const {
     return kings && IsAttacked(FirstSquare(kings), colour ^ 1);
 }
 
+// Castling and en passant are made and then tested, as written. Any other
+// move is tested before it is made, which gives the same answer without
+// making and taking back the moves that are refused; and a king that was not
+// in check can only be uncovered through the square the mover leaves.
 bool ChessEngine::DoMove(std::uint32_t move) {
     if (Ply >= MaxPly - 1) return false;
-    const int f = MoveFrom(move), t = MoveTo(move), flags = MoveFlags(move);
+    if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]]
+        return DoSpecialMove(move);
+    const int f = MoveFrom(move), t = MoveTo(move);
+    const int moved = SquarePiece[f];
+    const int known = CheckKnown[Ply];
+    if (moved != King) {
+        if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return false;
+        if (known == 0) {
+            const std::uint64_t kings = Bits[SideToMove][King];
+            const bool onLine =
+                kings &&
+                ((DiagonalRays[FirstSquare(kings)] | StraightRays[FirstSquare(kings)]) & Bit(f));
+            if (onLine && Exposes(f, t, moved)) return false;
+        } else if (Exposes(f, t, moved)) {
+            return false;
+        }
+    } else if (Exposes(f, t, moved)) {
+        return false;
+    }
+    Place(move);
+    return true;
+}
+
+bool ChessEngine::DoSpecialMove(std::uint32_t move) {
+    const int t = MoveTo(move), flags = MoveFlags(move);
     if (flags & MoveCastle) {
         // The tests may come in any order: all of them must pass.
         if (CheckKnown[Ply] == 1 || (CheckKnown[Ply] == -1 && InCheck(SideToMove))) return false;
@@ -325,23 +353,20 @@ bool ChessEngine::DoMove(std::uint32_t move) {
         ClearSquare(rookFrom);
         SetSquare(rookTo, SideToMove, Rook);
     }
+    const int side = SideToMove;
+    Place(move);
+    if (flags & MoveEnPassant) ClearSquare(side == White ? t + 8 : t - 8);
+    if (InCheck(side)) {
+        UndoMove();
+        return false;
+    }
+    return true;
+}
+
+inline void ChessEngine::Place(std::uint32_t move) {
+    const int f = MoveFrom(move), t = MoveTo(move), flags = MoveFlags(move);
     const int side = SideToMove, other = OtherSide;
     const int moved = SquarePiece[f], captured = SquarePiece[t];
-    // Castling and en passant are made and then tested, as written. Any
-    // other move is tested before it is made, which gives the same answer
-    // without making and taking back the moves that are refused; and a king
-    // that was not in check can only be uncovered through the square the
-    // mover leaves.
-    const bool testAfter = flags & (MoveCastle | MoveEnPassant);
-    if (!testAfter) {
-        const std::uint64_t kings = Bits[side][King];
-        const bool onLine =
-            kings &&
-            ((DiagonalRays[FirstSquare(kings)] | StraightRays[FirstSquare(kings)]) & Bit(f));
-        const int known = CheckKnown[Ply];
-        if (known == 1 && moved != King && !(EvasionSquares[Ply] & Bit(t))) return false;
-        if (!(known == 0 && moved != King && !onLine) && Exposes(f, t, moved)) return false;
-    }
     UndoRecord& undo = UndoStack[Ply];
     undo.Move = move;
     undo.Captured = captured;
@@ -367,15 +392,9 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     SquarePiece[t] = placed;
     SquareColour[f] = Empty;
     SquarePiece[f] = Empty;
-    if (flags & MoveEnPassant) ClearSquare(side == White ? t + 8 : t - 8);
     SideToMove = other;
     OtherSide = side;
     CheckKnown[Ply] = -1;
-    if (testAfter && InCheck(side)) {
-        UndoMove();
-        return false;
-    }
-    return true;
 }
 
 // The side to move's check test and its evasion squares from one look at
