@@ -164,7 +164,7 @@ void ChessEngine::MarkPrincipalMove() {
 // entries at a time, then the first entry that holds it. The ranges of the
 // deeper plies start at this range's end, so the markers placed there (-1,
 // below every score) need not survive a child's search.
-void ChessEngine::PickBestMove(int i) {
+[[gnu::always_inline]] inline void ChessEngine::PickBestMove(int i) {
     const int end = PlyEnd[Ply];
     int* const scores = MoveStack.Score;
     for (int k = 0; k < ScanWidth - 1; ++k)
