@@ -153,6 +153,9 @@ private:
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);
     void MarkPrincipalMove();
+    // With the side to move in check: false if DoMove would refuse the move
+    // at once.
+    bool CanAnswerCheck(std::uint32_t move) const;
     void PickBestMove(int i);
     void UpdatePrincipalLine(std::uint32_t move);
     bool StopRequested() const {

@@ -83,6 +83,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
         PickBestMove(i);
         const std::uint32_t m = MoveStack.Move[i];
+        if (inCheck && !CanAnswerCheck(m)) continue;
         if (!DoMove(m)) continue;
         if (StopRequested()) {
             // Taking the move back keeps the working position whole, so the
@@ -133,6 +134,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
         PickBestMove(i);
         const std::uint32_t m = MoveStack.Move[i];
+        if (inCheck && !CanAnswerCheck(m)) continue;
         if (!DoMove(m)) continue;
         anyLegal = true;
         int x = -Quiescence(-beta, -alpha);
@@ -145,6 +147,15 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     }
     if (!anyLegal && inCheck) return Ply - Infinity;
     return alpha;
+}
+
+// In check, DoMove refuses castling, and any move but the king's and en
+// passant that reaches no evasion square, before anything else; the search
+// makes that test itself, as most moves fail it.
+inline bool ChessEngine::CanAnswerCheck(std::uint32_t move) const {
+    const int flags = MoveFlags(move);
+    if (flags & (MoveCastle | MoveEnPassant)) return !(flags & MoveCastle);
+    return SquarePiece[MoveFrom(move)] == King || ((EvasionSquares[Ply] >> MoveTo(move)) & 1);
 }
 
 void ChessEngine::MarkPrincipalMove() {
