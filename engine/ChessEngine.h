@@ -145,8 +145,9 @@ private:
     // Would the move (neither castling nor en passant) leave the mover's
     // first king attacked?
     bool Exposes(int from, int to, int moved) const;
-    bool DoSpecialMove(std::uint32_t move); // DoMove for castling and en passant
-    void Place(std::uint32_t move);         // makes the move on the board, untested
+    bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
+    void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
+    void Place(std::uint32_t move);                    // makes the move on the board, untested
     void AddMove(int& end, int from, int to, int flags);
     void AddPromotions(int& end, int from, int to, int flags);
     void IterativeDeepening(const std::atomic<int>& searchDepth);

@@ -500,26 +500,30 @@ void ChessEngine::UndoMove() {
         Occupied[other] |= Bit(t);
         TableSum[other] += PieceSquare[other][captured][t];
     }
-    if (flags & (MoveCastle | MoveEnPassant)) {
-        if (flags & MoveCastle) {
-            int corner, rookSquare;
-            switch (t) {
-            case 62:
-                corner = 63, rookSquare = 61;
-                break;
-            case 58:
-                corner = 56, rookSquare = 59;
-                break;
-            case 6:
-                corner = 7, rookSquare = 5;
-                break;
-            default:
-                corner = 0, rookSquare = 3;
-                break;
-            }
-            ClearSquare(rookSquare);
-            SetSquare(corner, side, Rook);
+    if (flags & (MoveCastle | MoveEnPassant)) [[unlikely]]
+        UndoSpecialMove(side, t, flags);
+}
+
+// The rook of a castling, or the pawn taken en passant, goes back.
+void ChessEngine::UndoSpecialMove(int side, int t, int flags) {
+    if (flags & MoveCastle) {
+        int corner, rookSquare;
+        switch (t) {
+        case 62:
+            corner = 63, rookSquare = 61;
+            break;
+        case 58:
+            corner = 56, rookSquare = 59;
+            break;
+        case 6:
+            corner = 7, rookSquare = 5;
+            break;
+        default:
+            corner = 0, rookSquare = 3;
+            break;
         }
-        if (flags & MoveEnPassant) SetSquare(side == White ? t + 8 : t - 8, other, Pawn);
+        ClearSquare(rookSquare);
+        SetSquare(corner, side, Rook);
     }
+    if (flags & MoveEnPassant) SetSquare(side == White ? t + 8 : t - 8, side ^ 1, Pawn);
 }
