@@ -148,8 +148,10 @@ private:
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
-    void AddMove(int& end, int from, int to, int flags);
-    void AddPromotions(int& end, int from, int to, int flags);
+    template <bool Checked> void AddMove(int& end, int from, int to, int flags);
+    template <bool Checked> void AddPromotions(int& end, int from, int to, int flags);
+    template <bool Checked> void GenerateMovesFrom();
+    template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);

@@ -71,13 +71,14 @@ void ChessEngine::RecountTables() {
 }
 
 // end: the generator's own copy of the range's end, which stays in a
-// register while the entries are written.
-inline void ChessEngine::AddMove(int& end, int from, int to, int flags) {
+// register while the entries are written. Checked: whether the stack may
+// run out during this generation.
+template <bool Checked> inline void ChessEngine::AddMove(int& end, int from, int to, int flags) {
     if ((flags & MovePawn) && (SideToMove == White ? to <= 7 : to >= 56)) {
-        AddPromotions(end, from, to, flags);
+        AddPromotions<Checked>(end, from, to, flags);
         return;
     }
-    if (end >= MoveStackSize) {
+    if (Checked && end >= MoveStackSize) {
         FOverflow = true;
         return;
     }
@@ -88,9 +89,9 @@ inline void ChessEngine::AddMove(int& end, int from, int to, int flags) {
     ++end;
 }
 
-void ChessEngine::AddPromotions(int& end, int from, int to, int flags) {
+template <bool Checked> void ChessEngine::AddPromotions(int& end, int from, int to, int flags) {
     for (int p = Knight; p <= Queen; ++p) {
-        if (end >= MoveStackSize) {
+        if (Checked && end >= MoveStackSize) {
             FOverflow = true;
             return;
         }
@@ -100,9 +101,30 @@ void ChessEngine::AddPromotions(int& end, int from, int to, int flags) {
     }
 }
 
+// No position gives any side more than 27 moves a piece on its 64 squares,
+// nor more than four besides (castling, en passant); with that much room
+// left, a generation need not test for the end of the stack.
+constexpr int GenerationRoom = 64 * 27 + 4;
+
 void ChessEngine::GenerateMoves() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return; // no room for the next ply's range
+    if (PlyStart[Ply] + GenerationRoom <= MoveStackSize)
+        GenerateMovesFrom<false>();
+    else
+        GenerateMovesFrom<true>();
+}
+
+void ChessEngine::GenerateCaptures() {
+    PlyEnd[Ply] = PlyStart[Ply];
+    if (Ply >= MaxPly - 1) return;
+    if (PlyStart[Ply] + GenerationRoom <= MoveStackSize)
+        GenerateCapturesFrom<false>();
+    else
+        GenerateCapturesFrom<true>();
+}
+
+template <bool Checked> void ChessEngine::GenerateMovesFrom() {
     int end = PlyEnd[Ply];
     const int side = SideToMove, other = OtherSide;
     for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
@@ -114,24 +136,24 @@ void ChessEngine::GenerateMoves() {
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove(end, s, s - 9, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove(end, s, s - 7, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
                 if (SquareColour[s - 8] == Empty) {
-                    AddMove(end, s, s - 8, MovePawn);
+                    AddMove<Checked>(end, s, s - 8, MovePawn);
                     if (s >= 48 && SquareColour[s - 16] == Empty)
-                        AddMove(end, s, s - 16, MovePawn | MovePawnDouble);
+                        AddMove<Checked>(end, s, s - 16, MovePawn | MovePawnDouble);
                 }
             } else {
                 if (s >= 56) continue;
                 if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove(end, s, s + 7, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove(end, s, s + 9, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
                 if (SquareColour[s + 8] == Empty) {
-                    AddMove(end, s, s + 8, MovePawn);
+                    AddMove<Checked>(end, s, s + 8, MovePawn);
                     if (s <= 15 && SquareColour[s + 16] == Empty)
-                        AddMove(end, s, s + 16, MovePawn | MovePawnDouble);
+                        AddMove<Checked>(end, s, s + 16, MovePawn | MovePawnDouble);
                 }
             }
             continue;
@@ -148,9 +170,10 @@ void ChessEngine::GenerateMoves() {
                 for (int index = origin + steps[d];; index += steps[d]) {
                     const int n = Mailbox[index];
                     if (n == stop) break;
-                    AddMove(end, s, n, 0);
+                    AddMove<Checked>(end, s, n, 0);
                 }
-                if (stop >= 0 && SquareColour[stop] == other) AddMove(end, s, stop, MoveCapture);
+                if (stop >= 0 && SquareColour[stop] == other)
+                    AddMove<Checked>(end, s, stop, MoveCapture);
             }
         } else {
             // The knight's and the king's steps, taken in table order, reach
@@ -158,36 +181,38 @@ void ChessEngine::GenerateMoves() {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & ~Occupied[side]; targets; targets &= targets - 1) {
                 const int n = FirstSquare(targets);
-                AddMove(end, s, n, SquareColour[n] == other ? MoveCapture : 0);
+                AddMove<Checked>(end, s, n, SquareColour[n] == other ? MoveCapture : 0);
             }
         }
     }
     if (side == White) {
-        if (CastleRights & 1) AddMove(end, 60, 62, MoveCastle);
-        if (CastleRights & 2) AddMove(end, 60, 58, MoveCastle);
+        if (CastleRights & 1) AddMove<Checked>(end, 60, 62, MoveCastle);
+        if (CastleRights & 2) AddMove<Checked>(end, 60, 58, MoveCastle);
     } else {
-        if (CastleRights & 4) AddMove(end, 4, 6, MoveCastle);
-        if (CastleRights & 8) AddMove(end, 4, 2, MoveCastle);
+        if (CastleRights & 4) AddMove<Checked>(end, 4, 6, MoveCastle);
+        if (CastleRights & 8) AddMove<Checked>(end, 4, 2, MoveCastle);
     }
     if (EpSquare != -1) {
         const int e = EpSquare;
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
         const std::uint64_t pawns = Bits[side][Pawn];
         if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(end, e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(end, e + 9, e, flags);
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
+                AddMove<Checked>(end, e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
+                AddMove<Checked>(end, e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(end, e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(end, e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
+                AddMove<Checked>(end, e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
+                AddMove<Checked>(end, e - 7, e, flags);
         }
     }
     PlyEnd[Ply] = end;
     PlyStart[Ply + 1] = end;
 }
 
-void ChessEngine::GenerateCaptures() {
-    PlyEnd[Ply] = PlyStart[Ply];
-    if (Ply >= MaxPly - 1) return;
+template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     int end = PlyEnd[Ply];
     const int side = SideToMove, other = OtherSide;
     // Only the pawns with an enemy on a square they attack, or one step from
@@ -204,17 +229,19 @@ void ChessEngine::GenerateCaptures() {
             if (side == White) {
                 if (s <= 7) continue;
                 if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove(end, s, s - 9, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove(end, s, s - 7, MoveCapture | MovePawn);
-                if (s <= 15 && SquareColour[s - 8] == Empty) AddMove(end, s, s - 8, MovePawn);
+                    AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
+                if (s <= 15 && SquareColour[s - 8] == Empty)
+                    AddMove<Checked>(end, s, s - 8, MovePawn);
             } else {
                 if (s >= 56) continue;
                 if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove(end, s, s + 7, MoveCapture | MovePawn);
+                    AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
                 if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove(end, s, s + 9, MoveCapture | MovePawn);
-                if (s >= 48 && SquareColour[s + 8] == Empty) AddMove(end, s, s + 8, MovePawn);
+                    AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
+                if (s >= 48 && SquareColour[s + 8] == Empty)
+                    AddMove<Checked>(end, s, s + 8, MovePawn);
             }
             continue;
         }
@@ -235,12 +262,12 @@ void ChessEngine::GenerateCaptures() {
                 const std::uint64_t blockers = ray & occupied;
                 const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
                                     : std::countr_zero(blockers | Bit(63));
-                if (enemies & ray & Bit(n)) AddMove(end, s, n, MoveCapture);
+                if (enemies & ray & Bit(n)) AddMove<Checked>(end, s, n, MoveCapture);
             }
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & Occupied[other]; targets; targets &= targets - 1)
-                AddMove(end, s, FirstSquare(targets), MoveCapture);
+                AddMove<Checked>(end, s, FirstSquare(targets), MoveCapture);
         }
     }
     if (EpSquare != -1) {
@@ -248,11 +275,15 @@ void ChessEngine::GenerateCaptures() {
         const int flags = MoveCapture | MoveEnPassant | MovePawn;
         const std::uint64_t pawns = Bits[side][Pawn];
         if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove(end, e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove(end, e + 9, e, flags);
+            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
+                AddMove<Checked>(end, e + 7, e, flags);
+            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
+                AddMove<Checked>(end, e + 9, e, flags);
         } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove(end, e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove(end, e - 7, e, flags);
+            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
+                AddMove<Checked>(end, e - 9, e, flags);
+            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
+                AddMove<Checked>(end, e - 7, e, flags);
         }
     }
     PlyEnd[Ply] = end;
