@@ -159,7 +159,13 @@ private:
     // With the side to move in check: false if DoMove would refuse the move
     // at once.
     bool CanAnswerCheck(std::uint32_t move) const;
-    void PickBestMove(int i);
+    // What one node's last pick leaves for the next: the score it took
+    // (-1: none) and where its entries may follow.
+    struct PickState {
+        int Score = -1;
+        int Next = 0;
+    };
+    void PickBestMove(int i, PickState& state);
     void UpdatePrincipalLine(std::uint32_t move);
     bool StopRequested() const {
         return FStopRequest && FStopRequest->load(std::memory_order_relaxed);

@@ -80,8 +80,9 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     }
     if (FollowPrincipalLine) MarkPrincipalMove();
     bool anyLegal = false;
+    PickState pick;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
-        PickBestMove(i);
+        PickBestMove(i, pick);
         const std::uint32_t m = MoveStack.Move[i];
         if (inCheck && !CanAnswerCheck(m)) continue;
         if (!DoMove(m)) continue;
@@ -131,8 +132,9 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     }
     if (FollowPrincipalLine) MarkPrincipalMove();
     bool anyLegal = false;
+    PickState pick;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
-        PickBestMove(i);
+        PickBestMove(i, pick);
         const std::uint32_t m = MoveStack.Move[i];
         if (inCheck && !CanAnswerCheck(m)) continue;
         if (!DoMove(m)) continue;
@@ -175,13 +177,30 @@ void ChessEngine::MarkPrincipalMove() {
 // entries at a time, then the first entry that holds it. The ranges of the
 // deeper plies start at this range's end, so the markers placed there (-1,
 // below every score) need not survive a child's search.
-[[gnu::always_inline]] inline void ChessEngine::PickBestMove(int i) {
+[[gnu::always_inline]] inline void ChessEngine::PickBestMove(int i, PickState& state) {
     const int end = PlyEnd[Ply];
     int* const scores = MoveStack.Score;
     for (int k = 0; k < ScanWidth - 1; ++k)
         scores[end + k] = -1;
     int bestIndex = i;
 #if defined(__SSE2__)
+    // The last pick took the first entry of the highest score and left
+    // below it everything before that entry: another entry of that score
+    // after it is this pick.
+    if (state.Score >= 0) {
+        const __m128i wanted = _mm_set1_epi32(state.Score);
+        for (int k = state.Next; k < end; k += ScanWidth) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scores + k));
+            const int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, wanted)));
+            if (found) {
+                bestIndex = k + std::countr_zero(unsigned(found));
+                state.Next = bestIndex + 1;
+                std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
+                std::swap(scores[i], scores[bestIndex]);
+                return;
+            }
+        }
+    }
     __m128i best = _mm_set1_epi32(-1);
     for (int k = i; k < end; k += ScanWidth) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scores + k));
@@ -202,6 +221,8 @@ void ChessEngine::MarkPrincipalMove() {
             break;
         }
     }
+    state.Score = _mm_cvtsi128_si32(best);
+    state.Next = bestIndex + 1;
 #else
     int best = -1;
     for (int k = i; k < end; ++k) {
