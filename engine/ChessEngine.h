@@ -150,6 +150,7 @@ private:
     void Place(std::uint32_t move);                    // makes the move on the board, untested
     template <bool Checked> void AddMove(int& end, int from, int to, int flags);
     template <bool Checked> void AddPromotions(int& end, int from, int to, int flags);
+    template <bool Checked> void AddEnPassant(int& end, int side);
     template <bool Checked> void GenerateMovesFrom();
     template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);

@@ -124,6 +124,20 @@ void ChessEngine::GenerateCaptures() {
         GenerateCapturesFrom<true>();
 }
 
+// The en-passant captures onto EpSquare, both generators alike.
+template <bool Checked> inline void ChessEngine::AddEnPassant(int& end, int side) {
+    const int e = EpSquare;
+    const int flags = MoveCapture | MoveEnPassant | MovePawn;
+    const std::uint64_t pawns = Bits[side][Pawn];
+    if (side == White) {
+        if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove<Checked>(end, e + 7, e, flags);
+        if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove<Checked>(end, e + 9, e, flags);
+    } else {
+        if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove<Checked>(end, e - 9, e, flags);
+        if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove<Checked>(end, e - 7, e, flags);
+    }
+}
+
 template <bool Checked> void ChessEngine::GenerateMovesFrom() {
     int end = PlyEnd[Ply];
     const int side = SideToMove, other = OtherSide;
@@ -192,22 +206,7 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
         if (CastleRights & 4) AddMove<Checked>(end, 4, 6, MoveCastle);
         if (CastleRights & 8) AddMove<Checked>(end, 4, 2, MoveCastle);
     }
-    if (EpSquare != -1) {
-        const int e = EpSquare;
-        const int flags = MoveCapture | MoveEnPassant | MovePawn;
-        const std::uint64_t pawns = Bits[side][Pawn];
-        if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
-                AddMove<Checked>(end, e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
-                AddMove<Checked>(end, e + 9, e, flags);
-        } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
-                AddMove<Checked>(end, e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
-                AddMove<Checked>(end, e - 7, e, flags);
-        }
-    }
+    if (EpSquare != -1) AddEnPassant<Checked>(end, side);
     PlyEnd[Ply] = end;
     PlyStart[Ply + 1] = end;
 }
@@ -270,22 +269,7 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
                 AddMove<Checked>(end, s, FirstSquare(targets), MoveCapture);
         }
     }
-    if (EpSquare != -1) {
-        const int e = EpSquare;
-        const int flags = MoveCapture | MoveEnPassant | MovePawn;
-        const std::uint64_t pawns = Bits[side][Pawn];
-        if (side == White) {
-            if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
-                AddMove<Checked>(end, e + 7, e, flags);
-            if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
-                AddMove<Checked>(end, e + 9, e, flags);
-        } else {
-            if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
-                AddMove<Checked>(end, e - 9, e, flags);
-            if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
-                AddMove<Checked>(end, e - 7, e, flags);
-        }
-    }
+    if (EpSquare != -1) AddEnPassant<Checked>(end, side);
     PlyEnd[Ply] = end;
     PlyStart[Ply + 1] = end;
 }
