@@ -151,6 +151,7 @@ private:
     template <bool Checked> void AddMove(int& end, int from, int to, int flags);
     template <bool Checked> void AddPromotions(int& end, int from, int to, int flags);
     template <bool Checked> void AddEnPassant(int& end, int side);
+    template <bool Checked> void AddPawnCaptures(int& end, int s, int side);
     template <bool Checked> void GenerateMovesFrom();
     template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);

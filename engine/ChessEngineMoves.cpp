@@ -124,17 +124,36 @@ void ChessEngine::GenerateCaptures() {
         GenerateCapturesFrom<true>();
 }
 
+// A pawn's two diagonal captures, the a-file side first, both generators alike.
+template <bool Checked> inline void ChessEngine::AddPawnCaptures(int& end, int s, int side) {
+    if (side == White) {
+        if (s % 8 != 0 && SquareColour[s - 9] == Black)
+            AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
+        if (s % 8 != 7 && SquareColour[s - 7] == Black)
+            AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
+    } else {
+        if (s % 8 != 0 && SquareColour[s + 7] == White)
+            AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
+        if (s % 8 != 7 && SquareColour[s + 9] == White)
+            AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
+    }
+}
+
 // The en-passant captures onto EpSquare, both generators alike.
 template <bool Checked> inline void ChessEngine::AddEnPassant(int& end, int side) {
     const int e = EpSquare;
     const int flags = MoveCapture | MoveEnPassant | MovePawn;
     const std::uint64_t pawns = Bits[side][Pawn];
     if (side == White) {
-        if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7))) AddMove<Checked>(end, e + 7, e, flags);
-        if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9))) AddMove<Checked>(end, e + 9, e, flags);
+        if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
+            AddMove<Checked>(end, e + 7, e, flags);
+        if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
+            AddMove<Checked>(end, e + 9, e, flags);
     } else {
-        if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9))) AddMove<Checked>(end, e - 9, e, flags);
-        if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7))) AddMove<Checked>(end, e - 7, e, flags);
+        if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
+            AddMove<Checked>(end, e - 9, e, flags);
+        if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
+            AddMove<Checked>(end, e - 7, e, flags);
     }
 }
 
@@ -149,10 +168,7 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
             // squares ahead and is skipped.
             if (side == White) {
                 if (s <= 7) continue;
-                if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
-                if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
+                AddPawnCaptures<Checked>(end, s, White);
                 if (SquareColour[s - 8] == Empty) {
                     AddMove<Checked>(end, s, s - 8, MovePawn);
                     if (s >= 48 && SquareColour[s - 16] == Empty)
@@ -160,10 +176,7 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
                 }
             } else {
                 if (s >= 56) continue;
-                if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
-                if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
+                AddPawnCaptures<Checked>(end, s, Black);
                 if (SquareColour[s + 8] == Empty) {
                     AddMove<Checked>(end, s, s + 8, MovePawn);
                     if (s <= 15 && SquareColour[s + 16] == Empty)
@@ -227,18 +240,12 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
         if (piece == Pawn) {
             if (side == White) {
                 if (s <= 7) continue;
-                if (s % 8 != 0 && SquareColour[s - 9] == Black)
-                    AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
-                if (s % 8 != 7 && SquareColour[s - 7] == Black)
-                    AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
+                AddPawnCaptures<Checked>(end, s, White);
                 if (s <= 15 && SquareColour[s - 8] == Empty)
                     AddMove<Checked>(end, s, s - 8, MovePawn);
             } else {
                 if (s >= 56) continue;
-                if (s % 8 != 0 && SquareColour[s + 7] == White)
-                    AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
-                if (s % 8 != 7 && SquareColour[s + 9] == White)
-                    AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
+                AddPawnCaptures<Checked>(end, s, Black);
                 if (s >= 48 && SquareColour[s + 8] == Empty)
                     AddMove<Checked>(end, s, s + 8, MovePawn);
             }
