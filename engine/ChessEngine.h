@@ -123,12 +123,14 @@ public:
 
 private:
     // The move stack's entries {move, score}, kept as two arrays so that
-    // the scan for the best score runs over the scores alone, four at a
-    // time; the scores have room for the three markers past a range's end.
-    static constexpr int ScanWidth = 4;
+    // the scan for the best score runs over the scores alone. The gap keeps
+    // a score and the move of the same entry off the same offset within a
+    // 4096-byte page: otherwise reading the score just after writing the
+    // move waits for that write (4K aliasing), which costs the picks dearly.
     struct StackedMoves {
         std::uint32_t Move[MoveStackSize];
-        int Score[MoveStackSize + ScanWidth - 1];
+        std::uint32_t Gap[512];
+        int Score[MoveStackSize];
     };
     struct UndoRecord {
         std::uint32_t Move;

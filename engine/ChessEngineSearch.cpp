@@ -2,13 +2,8 @@
 
 #include "ChessEngine.h"
 
-#include <bit>
 #include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     FNodes = 0;
@@ -172,66 +167,36 @@ void ChessEngine::MarkPrincipalMove() {
     }
 }
 
-// The first entry with the highest score, the one a strict comparison
-// from -1 finds (every score is at least 0): the highest score first, four
-// entries at a time, then the first entry that holds it. The ranges of the
-// deeper plies start at this range's end, so the markers placed there (-1,
-// below every score) need not survive a child's search.
-[[gnu::always_inline]] inline void ChessEngine::PickBestMove(int i, PickState& state) {
+// The first entry with the highest score goes to slot i, the entry there to
+// where that one was.
+inline void ChessEngine::PickBestMove(int i, PickState& state) {
     const int end = PlyEnd[Ply];
     int* const scores = MoveStack.Score;
-    for (int k = 0; k < ScanWidth - 1; ++k)
-        scores[end + k] = -1;
-    int bestIndex = i;
-#if defined(__SSE2__)
+    int bestIndex = -1;
     // The last pick took the first entry of the highest score and left
     // below it everything before that entry: another entry of that score
     // after it is this pick.
     if (state.Score >= 0) {
-        const __m128i wanted = _mm_set1_epi32(state.Score);
-        for (int k = state.Next; k < end; k += ScanWidth) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scores + k));
-            const int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, wanted)));
-            if (found) {
-                bestIndex = k + std::countr_zero(unsigned(found));
-                state.Next = bestIndex + 1;
-                std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
-                std::swap(scores[i], scores[bestIndex]);
-                return;
+        for (int k = state.Next; k < end; ++k) {
+            if (scores[k] == state.Score) {
+                bestIndex = k;
+                break;
             }
         }
     }
-    __m128i best = _mm_set1_epi32(-1);
-    for (int k = i; k < end; k += ScanWidth) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scores + k));
-        const __m128i higher = _mm_cmpgt_epi32(v, best);
-        best = _mm_or_si128(_mm_and_si128(higher, v), _mm_andnot_si128(higher, best));
-    }
-    for (const int order : {0x4e, 0xb1}) {
-        const __m128i other =
-            order == 0x4e ? _mm_shuffle_epi32(best, 0x4e) : _mm_shuffle_epi32(best, 0xb1);
-        const __m128i higher = _mm_cmpgt_epi32(other, best);
-        best = _mm_or_si128(_mm_and_si128(higher, other), _mm_andnot_si128(higher, best));
-    }
-    for (int k = i;; k += ScanWidth) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scores + k));
-        const int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, best)));
-        if (found) {
-            bestIndex = k + std::countr_zero(unsigned(found));
-            break;
+    if (bestIndex < 0) {
+        int best = scores[i];
+        bestIndex = i;
+        for (int k = i + 1; k < end; ++k) {
+            const int score = scores[k];
+            if (score > best) {
+                best = score;
+                bestIndex = k;
+            }
         }
+        state.Score = best;
     }
-    state.Score = _mm_cvtsi128_si32(best);
     state.Next = bestIndex + 1;
-#else
-    int best = -1;
-    for (int k = i; k < end; ++k) {
-        const int score = scores[k];
-        const bool better = score > best;
-        best = better ? score : best;
-        bestIndex = better ? k : bestIndex;
-    }
-#endif
     std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
     std::swap(scores[i], scores[bestIndex]);
 }
