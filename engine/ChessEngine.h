@@ -147,6 +147,10 @@ private:
     // Would the move (neither castling nor en passant) leave the mover's
     // first king attacked?
     bool Exposes(int from, int to, int moved) const;
+    // The same for a move other than the king's when the king is attacked,
+    // if at all, only by a piece the move takes or blocks: then only the
+    // line through the square left behind can open.
+    bool Uncovers(int from, int to) const;
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
@@ -238,6 +242,7 @@ private:
     // lower square numbers, the last four to higher ones.
     std::uint64_t Rays[8][64];
     int RayOf[6][8]; // the Rays index of Direction[piece][d]
+    signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or -1
 
     // The pawn terms of Evaluate depend on the pawns alone (and on the
     // prepared tables, hence the stamp renewed by PrepareEvaluation), so they

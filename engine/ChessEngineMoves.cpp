@@ -320,19 +320,11 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     const int f = MoveFrom(move), t = MoveTo(move);
     const int moved = SquarePiece[f];
     const int known = CheckKnown[Ply];
-    if (moved != King) {
+    if (moved == King || known < 0) {
+        if (Exposes(f, t, moved)) return false;
+    } else {
         if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return false;
-        if (known == 0) {
-            const std::uint64_t kings = Bits[SideToMove][King];
-            const bool onLine =
-                kings &&
-                ((DiagonalRays[FirstSquare(kings)] | StraightRays[FirstSquare(kings)]) & Bit(f));
-            if (onLine && Exposes(f, t, moved)) return false;
-        } else if (Exposes(f, t, moved)) {
-            return false;
-        }
-    } else if (Exposes(f, t, moved)) {
-        return false;
+        if (Uncovers(f, t)) return false;
     }
     Place(move);
     return true;
@@ -492,6 +484,23 @@ bool ChessEngine::Exposes(int f, int t, int moved) const {
         }
     }
     return false;
+}
+
+inline bool ChessEngine::Uncovers(int f, int t) const {
+    const std::uint64_t kings = Bits[SideToMove][King];
+    if (!kings) return false;
+    const int king = FirstSquare(kings);
+    const int r = LineFrom[king][f];
+    if (r < 0) return false;
+    const std::uint64_t* enemy = Bits[OtherSide];
+    constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
+    const std::uint64_t sliders =
+        (((diagonalRays >> r) & 1) ? enemy[Bishop] : enemy[Rook]) | enemy[Queen];
+    const std::uint64_t ray = Rays[r][king];
+    if (!(ray & sliders)) return false;
+    const std::uint64_t occupied = ((Occupied[White] | Occupied[Black]) & ~Bit(f)) | Bit(t);
+    const std::uint64_t blockers = ray & occupied;
+    return blockers && (sliders & ~Bit(t) & Bit(Nearest(r, blockers)));
 }
 
 void ChessEngine::UndoMove() {

@@ -134,6 +134,12 @@ void ChessEngine::InitTables() {
             for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Queen][d]]) != -1;)
                 Rays[d][s] |= std::uint64_t(1) << n;
         }
+    for (int s = 0; s < 64; ++s)
+        for (int n = 0; n < 64; ++n) {
+            LineFrom[s][n] = -1;
+            for (int d = 0; d < 8; ++d)
+                if (Rays[d][s] >> n & 1) LineFrom[s][n] = static_cast<signed char>(d);
+        }
     for (int p = 0; p < 6; ++p)
         for (int d = 0; d < 8; ++d) {
             RayOf[p][d] = 0;
