@@ -154,10 +154,22 @@ private:
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
-    template <bool Checked> void AddMove(int& end, int from, int to, int flags);
-    template <bool Checked> void AddPromotions(int& end, int from, int to, int flags);
-    template <bool Checked> void AddEnPassant(int& end, int side);
-    template <bool Checked> void AddPawnCaptures(int& end, int s, int side);
+    struct Filling {
+        int End;
+        int BestScore = -1; // below every score
+        int BestIndex = End;
+        void Note(int score) { // the entry at End has just been written
+            if (score > BestScore) {
+                BestScore = score;
+                BestIndex = End;
+            }
+            ++End;
+        }
+    };
+    template <bool Checked> void AddMove(Filling& fill, int from, int to, int flags);
+    template <bool Checked> void AddPromotions(Filling& fill, int from, int to, int flags);
+    template <bool Checked> void AddEnPassant(Filling& fill, int side);
+    template <bool Checked> void AddPawnCaptures(Filling& fill, int s, int side);
     template <bool Checked> void GenerateMovesFrom();
     template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);
@@ -202,6 +214,7 @@ private:
     StackedMoves MoveStack;
     int PlyStart[MaxPly];
     int PlyEnd[MaxPly];
+    int FirstBest[MaxPly]; // the first entry of a range's highest score
     int HistoryScore[64][64];
     UndoRecord UndoStack[MaxPly];
     std::uint32_t PrincipalLine[MaxPly][MaxPly];
@@ -241,7 +254,7 @@ private:
     // directions in the order of Direction[Queen]; the first four lead to
     // lower square numbers, the last four to higher ones.
     std::uint64_t Rays[8][64];
-    int RayOf[6][8]; // the Rays index of Direction[piece][d]
+    int RayOf[6][8];              // the Rays index of Direction[piece][d]
     signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or -1
 
     // The pawn terms of Evaluate depend on the pawns alone (and on the

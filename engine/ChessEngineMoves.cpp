@@ -70,34 +70,37 @@ void ChessEngine::RecountTables() {
             TableSum[SquareColour[s]] += PieceSquare[SquareColour[s]][SquarePiece[s]][s];
 }
 
-// end: the generator's own copy of the range's end, which stays in a
-// register while the entries are written. Checked: whether the stack may
-// run out during this generation.
-template <bool Checked> inline void ChessEngine::AddMove(int& end, int from, int to, int flags) {
+// fill: the generator's own copy of the range's end, which stays in a
+// register while the entries are written, and the first entry of the highest
+// score so far, which spares the search its first scan of the range.
+// Checked: whether the stack may run out during this generation.
+template <bool Checked>
+inline void ChessEngine::AddMove(Filling& fill, int from, int to, int flags) {
     if ((flags & MovePawn) && (SideToMove == White ? to <= 7 : to >= 56)) {
-        AddPromotions<Checked>(end, from, to, flags);
+        AddPromotions<Checked>(fill, from, to, flags);
         return;
     }
-    if (Checked && end >= MoveStackSize) {
+    if (Checked && fill.End >= MoveStackSize) {
         FOverflow = true;
         return;
     }
-    MoveStack.Move[end] = MakeMove(from, to, 0, flags);
-    MoveStack.Score[end] = (flags & MoveCapture)
-                               ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
-                               : HistoryScore[from][to];
-    ++end;
+    const int score = (flags & MoveCapture) ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
+                                            : HistoryScore[from][to];
+    MoveStack.Move[fill.End] = MakeMove(from, to, 0, flags);
+    MoveStack.Score[fill.End] = score;
+    fill.Note(score);
 }
 
-template <bool Checked> void ChessEngine::AddPromotions(int& end, int from, int to, int flags) {
+template <bool Checked>
+void ChessEngine::AddPromotions(Filling& fill, int from, int to, int flags) {
     for (int p = Knight; p <= Queen; ++p) {
-        if (Checked && end >= MoveStackSize) {
+        if (Checked && fill.End >= MoveStackSize) {
             FOverflow = true;
             return;
         }
-        MoveStack.Move[end] = MakeMove(from, to, p, flags | MovePromote);
-        MoveStack.Score[end] = 1000000 + 10 * p;
-        ++end;
+        MoveStack.Move[fill.End] = MakeMove(from, to, p, flags | MovePromote);
+        MoveStack.Score[fill.End] = 1000000 + 10 * p;
+        fill.Note(1000000 + 10 * p);
     }
 }
 
@@ -125,40 +128,40 @@ void ChessEngine::GenerateCaptures() {
 }
 
 // A pawn's two diagonal captures, the a-file side first, both generators alike.
-template <bool Checked> inline void ChessEngine::AddPawnCaptures(int& end, int s, int side) {
+template <bool Checked> inline void ChessEngine::AddPawnCaptures(Filling& fill, int s, int side) {
     if (side == White) {
         if (s % 8 != 0 && SquareColour[s - 9] == Black)
-            AddMove<Checked>(end, s, s - 9, MoveCapture | MovePawn);
+            AddMove<Checked>(fill, s, s - 9, MoveCapture | MovePawn);
         if (s % 8 != 7 && SquareColour[s - 7] == Black)
-            AddMove<Checked>(end, s, s - 7, MoveCapture | MovePawn);
+            AddMove<Checked>(fill, s, s - 7, MoveCapture | MovePawn);
     } else {
         if (s % 8 != 0 && SquareColour[s + 7] == White)
-            AddMove<Checked>(end, s, s + 7, MoveCapture | MovePawn);
+            AddMove<Checked>(fill, s, s + 7, MoveCapture | MovePawn);
         if (s % 8 != 7 && SquareColour[s + 9] == White)
-            AddMove<Checked>(end, s, s + 9, MoveCapture | MovePawn);
+            AddMove<Checked>(fill, s, s + 9, MoveCapture | MovePawn);
     }
 }
 
 // The en-passant captures onto EpSquare, both generators alike.
-template <bool Checked> inline void ChessEngine::AddEnPassant(int& end, int side) {
+template <bool Checked> inline void ChessEngine::AddEnPassant(Filling& fill, int side) {
     const int e = EpSquare;
     const int flags = MoveCapture | MoveEnPassant | MovePawn;
     const std::uint64_t pawns = Bits[side][Pawn];
     if (side == White) {
         if (e % 8 != 0 && e + 7 < 64 && (pawns & Bit(e + 7)))
-            AddMove<Checked>(end, e + 7, e, flags);
+            AddMove<Checked>(fill, e + 7, e, flags);
         if (e % 8 != 7 && e + 9 < 64 && (pawns & Bit(e + 9)))
-            AddMove<Checked>(end, e + 9, e, flags);
+            AddMove<Checked>(fill, e + 9, e, flags);
     } else {
         if (e % 8 != 0 && e - 9 >= 0 && (pawns & Bit(e - 9)))
-            AddMove<Checked>(end, e - 9, e, flags);
+            AddMove<Checked>(fill, e - 9, e, flags);
         if (e % 8 != 7 && e - 7 >= 0 && (pawns & Bit(e - 7)))
-            AddMove<Checked>(end, e - 7, e, flags);
+            AddMove<Checked>(fill, e - 7, e, flags);
     }
 }
 
 template <bool Checked> void ChessEngine::GenerateMovesFrom() {
-    int end = PlyEnd[Ply];
+    Filling fill{PlyEnd[Ply]};
     const int side = SideToMove, other = OtherSide;
     for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
@@ -168,19 +171,19 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
             // squares ahead and is skipped.
             if (side == White) {
                 if (s <= 7) continue;
-                AddPawnCaptures<Checked>(end, s, White);
+                AddPawnCaptures<Checked>(fill, s, White);
                 if (SquareColour[s - 8] == Empty) {
-                    AddMove<Checked>(end, s, s - 8, MovePawn);
+                    AddMove<Checked>(fill, s, s - 8, MovePawn);
                     if (s >= 48 && SquareColour[s - 16] == Empty)
-                        AddMove<Checked>(end, s, s - 16, MovePawn | MovePawnDouble);
+                        AddMove<Checked>(fill, s, s - 16, MovePawn | MovePawnDouble);
                 }
             } else {
                 if (s >= 56) continue;
-                AddPawnCaptures<Checked>(end, s, Black);
+                AddPawnCaptures<Checked>(fill, s, Black);
                 if (SquareColour[s + 8] == Empty) {
-                    AddMove<Checked>(end, s, s + 8, MovePawn);
+                    AddMove<Checked>(fill, s, s + 8, MovePawn);
                     if (s <= 15 && SquareColour[s + 16] == Empty)
-                        AddMove<Checked>(end, s, s + 16, MovePawn | MovePawnDouble);
+                        AddMove<Checked>(fill, s, s + 16, MovePawn | MovePawnDouble);
                 }
             }
             continue;
@@ -197,10 +200,10 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
                 for (int index = origin + steps[d];; index += steps[d]) {
                     const int n = Mailbox[index];
                     if (n == stop) break;
-                    AddMove<Checked>(end, s, n, 0);
+                    AddMove<Checked>(fill, s, n, 0);
                 }
                 if (stop >= 0 && SquareColour[stop] == other)
-                    AddMove<Checked>(end, s, stop, MoveCapture);
+                    AddMove<Checked>(fill, s, stop, MoveCapture);
             }
         } else {
             // The knight's and the king's steps, taken in table order, reach
@@ -208,24 +211,25 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & ~Occupied[side]; targets; targets &= targets - 1) {
                 const int n = FirstSquare(targets);
-                AddMove<Checked>(end, s, n, SquareColour[n] == other ? MoveCapture : 0);
+                AddMove<Checked>(fill, s, n, SquareColour[n] == other ? MoveCapture : 0);
             }
         }
     }
     if (side == White) {
-        if (CastleRights & 1) AddMove<Checked>(end, 60, 62, MoveCastle);
-        if (CastleRights & 2) AddMove<Checked>(end, 60, 58, MoveCastle);
+        if (CastleRights & 1) AddMove<Checked>(fill, 60, 62, MoveCastle);
+        if (CastleRights & 2) AddMove<Checked>(fill, 60, 58, MoveCastle);
     } else {
-        if (CastleRights & 4) AddMove<Checked>(end, 4, 6, MoveCastle);
-        if (CastleRights & 8) AddMove<Checked>(end, 4, 2, MoveCastle);
+        if (CastleRights & 4) AddMove<Checked>(fill, 4, 6, MoveCastle);
+        if (CastleRights & 8) AddMove<Checked>(fill, 4, 2, MoveCastle);
     }
-    if (EpSquare != -1) AddEnPassant<Checked>(end, side);
-    PlyEnd[Ply] = end;
-    PlyStart[Ply + 1] = end;
+    if (EpSquare != -1) AddEnPassant<Checked>(fill, side);
+    PlyEnd[Ply] = fill.End;
+    PlyStart[Ply + 1] = fill.End;
+    FirstBest[Ply] = fill.BestIndex;
 }
 
 template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
-    int end = PlyEnd[Ply];
+    Filling fill{PlyEnd[Ply]};
     const int side = SideToMove, other = OtherSide;
     // Only the pawns with an enemy on a square they attack, or one step from
     // promotion, can have a move here; the others are left out at once.
@@ -240,14 +244,14 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
         if (piece == Pawn) {
             if (side == White) {
                 if (s <= 7) continue;
-                AddPawnCaptures<Checked>(end, s, White);
+                AddPawnCaptures<Checked>(fill, s, White);
                 if (s <= 15 && SquareColour[s - 8] == Empty)
-                    AddMove<Checked>(end, s, s - 8, MovePawn);
+                    AddMove<Checked>(fill, s, s - 8, MovePawn);
             } else {
                 if (s >= 56) continue;
-                AddPawnCaptures<Checked>(end, s, Black);
+                AddPawnCaptures<Checked>(fill, s, Black);
                 if (s >= 48 && SquareColour[s + 8] == Empty)
-                    AddMove<Checked>(end, s, s + 8, MovePawn);
+                    AddMove<Checked>(fill, s, s + 8, MovePawn);
             }
             continue;
         }
@@ -268,17 +272,18 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
                 const std::uint64_t blockers = ray & occupied;
                 const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
                                     : std::countr_zero(blockers | Bit(63));
-                if (enemies & ray & Bit(n)) AddMove<Checked>(end, s, n, MoveCapture);
+                if (enemies & ray & Bit(n)) AddMove<Checked>(fill, s, n, MoveCapture);
             }
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & Occupied[other]; targets; targets &= targets - 1)
-                AddMove<Checked>(end, s, FirstSquare(targets), MoveCapture);
+                AddMove<Checked>(fill, s, FirstSquare(targets), MoveCapture);
         }
     }
-    if (EpSquare != -1) AddEnPassant<Checked>(end, side);
-    PlyEnd[Ply] = end;
-    PlyStart[Ply + 1] = end;
+    if (EpSquare != -1) AddEnPassant<Checked>(fill, side);
+    PlyEnd[Ply] = fill.End;
+    PlyStart[Ply + 1] = fill.End;
+    FirstBest[Ply] = fill.BestIndex;
 }
 
 bool ChessEngine::IsAttacked(int square, int colour) const {

@@ -162,6 +162,10 @@ void ChessEngine::MarkPrincipalMove() {
         if (MoveStack.Move[i] == wanted) {
             FollowPrincipalLine = true;
             MoveStack.Score[i] += 10000000;
+            const int best = FirstBest[Ply];
+            if (MoveStack.Score[i] > MoveStack.Score[best] ||
+                (MoveStack.Score[i] == MoveStack.Score[best] && i < best))
+                FirstBest[Ply] = i;
             return;
         }
     }
@@ -173,10 +177,14 @@ inline void ChessEngine::PickBestMove(int i, PickState& state) {
     const int end = PlyEnd[Ply];
     int* const scores = MoveStack.Score;
     int bestIndex = -1;
-    // The last pick took the first entry of the highest score and left
-    // below it everything before that entry: another entry of that score
-    // after it is this pick.
-    if (state.Score >= 0) {
+    if (state.Score < 0) {
+        // The first pick: the generation has found it.
+        bestIndex = FirstBest[Ply];
+        state.Score = scores[bestIndex];
+    } else {
+        // The last pick took the first entry of the highest score and left
+        // below it everything before that entry: another entry of that
+        // score after it is this pick.
         for (int k = state.Next; k < end; ++k) {
             if (scores[k] == state.Score) {
                 bestIndex = k;
