@@ -19,6 +19,19 @@ inline std::uint64_t Bit(int square) {
 }
 constexpr std::uint64_t FileA = 0x0101010101010101ull;
 constexpr std::uint64_t FileH = FileA << 7;
+constexpr std::uint64_t FileB = FileA << 1, FileG = FileA << 6;
+// The squares a knight, or a king, attacks from any of `bits`: as both
+// attack each other's squares, also those it attacks them from.
+constexpr std::uint64_t KnightReach(std::uint64_t bits) {
+    return ((bits << 17) & ~FileA) | ((bits << 15) & ~FileH) | ((bits << 10) & ~(FileA | FileB)) |
+           ((bits << 6) & ~(FileG | FileH)) | ((bits >> 17) & ~FileH) | ((bits >> 15) & ~FileA) |
+           ((bits >> 10) & ~(FileG | FileH)) | ((bits >> 6) & ~(FileA | FileB));
+}
+constexpr std::uint64_t KingReach(std::uint64_t bits) {
+    const std::uint64_t sideways = ((bits << 1) & ~FileA) | ((bits >> 1) & ~FileH);
+    const std::uint64_t row = bits | sideways;
+    return sideways | (row << 8) | (row >> 8);
+}
 // Row 0 is the eighth rank (squares 0..7).
 constexpr std::uint64_t RankBits(int row) {
     return std::uint64_t(0xff) << (8 * row);
@@ -232,12 +245,16 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     Filling fill{PlyEnd[Ply]};
     const int side = SideToMove, other = OtherSide;
     // Only the pawns with an enemy on a square they attack, or one step from
-    // promotion, can have a move here; the others are left out at once.
+    // promotion, and the knights and kings with an enemy in reach, can have
+    // a move here; the others are left out at once.
     const std::uint64_t enemyBits = Occupied[other];
     const std::uint64_t takers =
         side == White ? ((enemyBits & ~FileH) << 9) | ((enemyBits & ~FileA) << 7) | RankBits(1)
                       : ((enemyBits & ~FileH) >> 7) | ((enemyBits & ~FileA) >> 9) | RankBits(6);
-    const std::uint64_t candidates = Occupied[side] & (~Bits[side][Pawn] | takers);
+    const std::uint64_t* own = Bits[side];
+    const std::uint64_t candidates = (own[Pawn] & takers) | (own[Knight] & KnightReach(enemyBits)) |
+                                     (own[King] & KingReach(enemyBits)) | own[Bishop] | own[Rook] |
+                                     own[Queen];
     for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
