@@ -154,6 +154,9 @@ private:
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
+    // Captures and promotions score from here up, above any history score
+    // that play reaches.
+    static constexpr int CaptureScore = 1000000;
     struct Filling {
         int End;
         int BestScore = -1; // below every score

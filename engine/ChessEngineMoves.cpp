@@ -97,8 +97,9 @@ inline void ChessEngine::AddMove(Filling& fill, int from, int to, int flags) {
         FOverflow = true;
         return;
     }
-    const int score = (flags & MoveCapture) ? 1000000 + 10 * SquarePiece[to] - SquarePiece[from]
-                                            : HistoryScore[from][to];
+    const int score = (flags & MoveCapture)
+                          ? CaptureScore + 10 * SquarePiece[to] - SquarePiece[from]
+                          : HistoryScore[from][to];
     MoveStack.Move[fill.End] = MakeMove(from, to, 0, flags);
     MoveStack.Score[fill.End] = score;
     fill.Note(score);
@@ -112,8 +113,8 @@ void ChessEngine::AddPromotions(Filling& fill, int from, int to, int flags) {
             return;
         }
         MoveStack.Move[fill.End] = MakeMove(from, to, p, flags | MovePromote);
-        MoveStack.Score[fill.End] = 1000000 + 10 * p;
-        fill.Note(1000000 + 10 * p);
+        MoveStack.Score[fill.End] = CaptureScore + 10 * p;
+        fill.Note(CaptureScore + 10 * p);
     }
 }
 

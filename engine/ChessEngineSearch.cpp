@@ -181,10 +181,11 @@ inline void ChessEngine::PickBestMove(int i, PickState& state) {
         // The first pick: the generation has found it.
         bestIndex = FirstBest[Ply];
         state.Score = scores[bestIndex];
-    } else {
+    } else if (state.Score < CaptureScore) {
         // The last pick took the first entry of the highest score and left
         // below it everything before that entry: another entry of that
-        // score after it is this pick.
+        // score after it is this pick. Captures seldom tie, so after one
+        // the search for a tie is left out.
         for (int k = state.Next; k < end; ++k) {
             if (scores[k] == state.Score) {
                 bestIndex = k;
