@@ -154,8 +154,8 @@ private:
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
-    // Captures and promotions score from here up, above any history score
-    // that play reaches.
+    // The base of the capture and promotion scores, far above the history
+    // scores of the quiet moves.
     static constexpr int CaptureScore = 1000000;
     struct Filling {
         int End;
