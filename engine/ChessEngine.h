@@ -151,6 +151,10 @@ private:
     // if at all, only by a piece the move takes or blocks: then only the
     // line through the square left behind can open.
     bool Uncovers(int from, int to) const;
+    // Whether a piece of `diagonal` or `straight` reaches the square over
+    // the `occupied` board.
+    bool SliderReaches(int square, std::uint64_t occupied, std::uint64_t diagonal,
+                       std::uint64_t straight) const;
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested

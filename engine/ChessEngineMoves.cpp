@@ -304,20 +304,14 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     FirstBest[Ply] = fill.BestIndex;
 }
 
-bool ChessEngine::IsAttacked(int square, int colour) const {
-    const std::uint64_t* own = Bits[colour];
-    if ((PawnAttackers[colour][square] & own[Pawn]) || (KnightAttacks[square] & own[Knight]) ||
-        (KingAttacks[square] & own[King]))
-        return true;
-    const std::uint64_t occupied = Occupied[White] | Occupied[Black];
-    const std::uint64_t diagonal = own[Bishop] | own[Queen];
+inline bool ChessEngine::SliderReaches(int square, std::uint64_t occupied, std::uint64_t diagonal,
+                                       std::uint64_t straight) const {
     if (DiagonalRays[square] & diagonal) {
         for (int r : {0, 2, 5, 7}) {
             const std::uint64_t blockers = Rays[r][square] & occupied;
             if (blockers && (diagonal & Bit(Nearest(r, blockers)))) return true;
         }
     }
-    const std::uint64_t straight = own[Rook] | own[Queen];
     if (StraightRays[square] & straight) {
         for (int r : {1, 3, 4, 6}) {
             const std::uint64_t blockers = Rays[r][square] & occupied;
@@ -325,6 +319,15 @@ bool ChessEngine::IsAttacked(int square, int colour) const {
         }
     }
     return false;
+}
+
+bool ChessEngine::IsAttacked(int square, int colour) const {
+    const std::uint64_t* own = Bits[colour];
+    if ((PawnAttackers[colour][square] & own[Pawn]) || (KnightAttacks[square] & own[Knight]) ||
+        (KingAttacks[square] & own[King]))
+        return true;
+    return SliderReaches(square, Occupied[White] | Occupied[Black], own[Bishop] | own[Queen],
+                         own[Rook] | own[Queen]);
 }
 
 bool ChessEngine::InCheck(int colour) const {
@@ -491,22 +494,9 @@ bool ChessEngine::Exposes(int f, int t, int moved) const {
     if ((PawnAttackers[other][king] & enemy[Pawn] & kept) ||
         (KnightAttacks[king] & enemy[Knight] & kept) || (KingAttacks[king] & enemy[King] & kept))
         return true;
-    const std::uint64_t occupied = ((Occupied[White] | Occupied[Black]) & ~Bit(f)) | Bit(t);
-    const std::uint64_t diagonal = (enemy[Bishop] | enemy[Queen]) & kept;
-    if (DiagonalRays[king] & diagonal) {
-        for (int r : {0, 2, 5, 7}) {
-            const std::uint64_t blockers = Rays[r][king] & occupied;
-            if (blockers && (diagonal & Bit(Nearest(r, blockers)))) return true;
-        }
-    }
-    const std::uint64_t straight = (enemy[Rook] | enemy[Queen]) & kept;
-    if (StraightRays[king] & straight) {
-        for (int r : {1, 3, 4, 6}) {
-            const std::uint64_t blockers = Rays[r][king] & occupied;
-            if (blockers && (straight & Bit(Nearest(r, blockers)))) return true;
-        }
-    }
-    return false;
+    return SliderReaches(king, ((Occupied[White] | Occupied[Black]) & ~Bit(f)) | Bit(t),
+                         (enemy[Bishop] | enemy[Queen]) & kept,
+                         (enemy[Rook] | enemy[Queen]) & kept);
 }
 
 inline bool ChessEngine::Uncovers(int f, int t) const {
