@@ -1,8 +1,8 @@
 // The program's entry: one running copy at a time, the application object,
 // every window created in a fixed order, then the message loop.
-#include "Forms.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "ProgramWindows.h"
 
 #include <QDir>
 #include <QIcon>
@@ -55,9 +55,9 @@ void ShowStartError(const std::exception& e) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     app.setApplicationName(QStringLiteral("skaki"));
-    app.set_Title(QStringLiteral("Σκάκι"));
+    app.setTitle(QStringLiteral("Σκάκι"));
     app.setWindowIcon(QIcon(QStringLiteral(":/app/skaki.svg")));
 
     // The lock is held for the whole run. A lock left behind by a copy that
@@ -71,13 +71,13 @@ int main(int argc, char** argv) {
     }
 
     try {
-        CreateWindows(new TForm1());
-        Form1->show();
+        createWindows(new MainWindow());
+        mainWindow->show();
         app.exec();
     } catch (const std::exception& e) {
         ShowStartError(e);
     }
 
-    DestroyWindows();
+    destroyWindows();
     return 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+// The application object: its title, the current m_hint text with a handler
+// told of each change, and one handler for every error that escapes an event
+// handler or slot, so that a failing command ends as a message and the
+// program goes on.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+
+    // The application object, or nullptr when the running one is another kind.
+    static Application* current();
+
+    QString title() const;
+    void setTitle(const QString& title);
+
+    // The m_hint of the control or menu entry under the pointer (their status
+    // tips); onHint runs after every change.
+    QString hint() const { return m_hint; }
+    void setHint(const QString& text);
+    std::function<void()> onHint;
+
+    // Without a handler an error is shown in a standard error box.
+    std::function<void(QObject* sender, const std::exception& error)> onException;
+    void handleException(QObject* sender, const std::exception& error);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QString m_hint;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// A row of CD player buttons (play, pause, stop, next, previous, step, back,
+// eject) over the system's CD drive: libcdio reads the disc, the media
+// player plays its tracks.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+class QAudioOutput;
+class QMediaPlayer;
+struct _CdIo;
+
+class CdPlayer : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btEject, ButtonCount };
+
+    static constexpr int StepMs = 10000; // how far step and back move
+
+    explicit CdPlayer(QWidget* parent = nullptr);
+    ~CdPlayer() override;
+
+    // Opens the drive and reads its disc, closing it first when it is open.
+    // Returns false when there is no drive, no disc or no music on it; the
+    // reason has been sent through failed() and the buttons stay disabled.
+    // An empty source is the system's CD drive; otherwise a device or a disc
+    // image (.cue) by path.
+    bool openDrive(const QString& source = QString());
+    void closeDrive(); // leaves the music playing
+    bool isOpen() const { return m_cd != nullptr; }
+
+    QString device() const { return m_device; }
+    int firstTrack() const { return m_first; }
+    int lastTrack() const { return m_last; }
+    int track() const { return m_track; }
+
+    QAbstractButton* button(Button b) const { return m_buttons[b]; }
+
+    void play();
+    void pause();
+    void stop();
+    void next();
+    void previous();
+    void step();
+    void back();
+    void eject();
+
+signals:
+    // A Greek text saying why the drive could not be used or played.
+    void failed(const QString& text);
+
+private:
+    void enableButtons();
+    void fail(const QString& text);
+    void ensurePlayer();
+    void playTrack(int track);
+    bool isPlaying() const;
+
+    std::array<QAbstractButton*, ButtonCount> m_buttons{};
+    _CdIo* m_cd = nullptr;
+    QString m_device;
+    int m_first = 0;
+    int m_last = 0;
+    int m_track = 0;
+    QMediaPlayer* m_player = nullptr; // made on the first play: no drive, no media stack
+    QAudioOutput* m_output = nullptr;
+};

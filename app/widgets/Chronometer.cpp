@@ -1,0 +1,51 @@
+#include "Chronometer.h"
+
+#include <cmath>
+
+Chronometer::Chronometer(TimeSource now)
+    : m_now(now ? std::move(now) : TimeSource([] { return Clock::now(); })) {}
+
+void Chronometer::reset() {
+    m_running = false;
+    m_accumulated = 0.0;
+}
+
+void Chronometer::start() {
+    if (m_running) return;
+    m_startedAt = m_now();
+    m_running = true;
+}
+
+void Chronometer::stop() {
+    if (!m_running) return;
+    m_accumulated += sinceStart();
+    m_running = false;
+}
+
+double Chronometer::elapsed() const {
+    return m_running ? m_accumulated + sinceStart() : m_accumulated;
+}
+
+// A monotonic clock: midnight, daylight-saving changes and a user setting the
+// system clock never make an interval shorter or longer than it was.
+double Chronometer::sinceStart() const {
+    const double s = std::chrono::duration<double>(m_now() - m_startedAt).count();
+    return s > 0.0 ? s : 0.0;
+}
+
+QString Chronometer::timeText(double seconds) {
+    if (!(seconds > 0.0)) seconds = 0.0; // also NaN
+    if (seconds > MaxTextSeconds) seconds = MaxTextSeconds;
+    // Work in whole hundredths so 59.999 never prints as 59:60.
+    const long long hundredths = static_cast<long long>(std::floor(seconds * 100.0 + 1e-6));
+    const long long total = hundredths / 100;
+    const int h = static_cast<int>(total / 3600);
+    const int m = static_cast<int>(total % 3600 / 60);
+    const int s = static_cast<int>(total % 60);
+    const int c = static_cast<int>(hundredths % 100);
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(h, 2, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(s, 2, 10, QLatin1Char('0'))
+        .arg(c, 2, 10, QLatin1Char('0'));
+}

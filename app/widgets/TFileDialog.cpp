@@ -1,0 +1,89 @@
+#include "TFileDialog.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QToolButton>
+
+namespace {
+quint64 lastChoice = 0;
+} // namespace
+
+TFileDialog::TFileDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
+
+void TFileDialog::prepare(QFileDialog& dialog) const {
+    // Qt's own dialog, so that every text can be given in Greek.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // asked in Greek below
+    dialog.setWindowTitle(m_title);
+    dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Existence is checked below, so that the warning is in Greek too.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!m_filter.isEmpty()) dialog.setNameFilter(m_filter);
+    dialog.setDefaultSuffix(m_defaultExt);
+    if (!m_fileName.isEmpty()) {
+        const QFileInfo last(m_fileName);
+        dialog.setDirectory(last.absolutePath());
+        dialog.selectFile(last.fileName());
+    }
+
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Αναζήτηση σε:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Τύπος αρχείων:"));
+    dialog.setLabelText(QFileDialog::Accept, AcceptText());
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
+    const struct {
+        const char* name;
+        const char* tip;
+    } tips[] = {
+        {"backButton", "Πίσω"},
+        {"forwardButton", "Εμπρός"},
+        {"toParentButton", "Προηγούμενος φάκελος"},
+        {"newFolderButton", "Νέος φάκελος"},
+        {"listModeButton", "Λίστα"},
+        {"detailModeButton", "Λεπτομέρειες"},
+    };
+    for (const auto& t : tips)
+        if (auto* button = dialog.findChild<QToolButton*>(QLatin1String(t.name)))
+            button->setToolTip(QString::fromUtf8(t.tip));
+}
+
+bool TFileDialog::ConfirmOverwrite(QWidget* parent, const QString& path) const {
+    QMessageBox box(QMessageBox::Question, m_title,
+                    QStringLiteral("Το αρχείο \"%1\" υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TFileDialog::Warn(QWidget* parent, const QString& text) const {
+    QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
+    box.exec();
+}
+
+bool TFileDialog::Execute() {
+    QFileDialog dialog(m_owner);
+    prepare(dialog);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty()) return false;
+        if ((m_options & ofFileMustExist) && !QFileInfo(path).isFile()) {
+            Warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "
+                                         "αρχείου.")
+                              .arg(QFileInfo(path).fileName()));
+            continue;
+        }
+        if (Saving() && (m_options & ofOverwritePrompt) && QFileInfo::exists(path) &&
+            !ConfirmOverwrite(&dialog, path))
+            continue; // back to the dialog to choose another name
+        m_fileName = path;
+        m_chosenAt = ++lastChoice;
+        return true;
+    }
+}

@@ -1,0 +1,114 @@
+#include "CapturedPiecesWindow.h"
+
+#include "WindowPlacement.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int LineHeight = 32;
+constexpr int TextX = 34;
+
+// Draws a line of a captured-pieces list: the piece's picture at the left,
+// its name beside it, every line 32 pixels high.
+class CapturedPieceDelegate : public QStyledItemDelegate {
+public:
+    CapturedPieceDelegate(bool white, QObject* parent)
+        : QStyledItemDelegate(parent), m_white(white) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), LineHeight};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& pal = option.palette;
+        const QRect r = option.rect;
+        p->save();
+        p->fillRect(r, selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+        const QString name = CapturedPiecesWindow::pictureName(text, m_white);
+        if (!name.isEmpty()) {
+            const QPixmap picture(name);
+            p->drawPixmap(r.left(), r.top(), picture);
+        }
+        p->setFont(option.font);
+        p->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        // x is counted from the list's left edge, not from the line.
+        const QRect textRect(TextX, r.top(), std::max(0, r.right() - TextX + 1), r.height());
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        p->restore();
+    }
+
+private:
+    bool m_white;
+};
+
+QListWidget* MakeList(QWidget* parent, const QRect& geometry, bool white) {
+    auto* list = new QListWidget(parent);
+    list->setGeometry(geometry);
+    QFont f = list->font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    list->setFont(f);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, white ? QColor(Qt::black) : QColor(Qt::white));
+    pal.setColor(QPalette::Text, white ? QColor(Qt::white) : QColor(Qt::black));
+    list->setPalette(pal);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new CapturedPieceDelegate(white, list));
+    return list;
+}
+
+} // namespace
+
+CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Χαμένα πιόνια"));
+    setFixedSize(266, 161);
+    whiteList = MakeList(this, {8, 8, 124, 145}, true);
+    blackList = MakeList(this, {133, 8, 124, 145}, false);
+}
+
+void CapturedPiecesWindow::addPiece(bool white, const QString& name) {
+    (white ? whiteList : blackList)->addItem(name);
+}
+
+void CapturedPiecesWindow::clear() {
+    whiteList->clear();
+    blackList->clear();
+}
+
+QString CapturedPiecesWindow::pictureName(const QString& lineText, bool white) {
+    static const struct {
+        const char* greek;
+        const char* base;
+    } names[] = {{"Στρατιώτης", "PAWN"},
+                 {"Αξιωματικός", "BISHOP"},
+                 {"Πύργος", "ROOK"},
+                 {"Βασίλισσα", "QUEEN"},
+                 {"'Αλογο", "KNIGHT"}};
+    // Any other text gets no picture: the line shows the text alone.
+    for (const auto& n : names)
+        if (lineText == QString::fromUtf8(n.greek))
+            return QStringLiteral(":/captured/%1%2.bmp")
+                .arg(QLatin1String(n.base), white ? QLatin1String("W") : QLatin1String("B"));
+    return {};
+}
+
+void CapturedPiecesWindow::showEvent(QShowEvent* event) {
+    centreOnScreenOnce(this, m_placed);
+    QWidget::showEvent(event);
+}
+
+void CapturedPiecesWindow::closeEvent(QCloseEvent* event) {
+    if (m_menuItem) m_menuItem->setChecked(false);
+    event->accept();
+}

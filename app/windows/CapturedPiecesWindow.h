@@ -1,0 +1,36 @@
+#pragma once
+// The captured pieces window: a list of the pieces each side has lost, each
+// line a picture of the piece and its Greek name.
+
+#include <QWidget>
+
+class QAction;
+class QListWidget;
+
+class CapturedPiecesWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CapturedPiecesWindow(QWidget* parent = nullptr);
+
+    QListWidget* whiteList; // white's lost pieces
+    QListWidget* blackList; // black's lost pieces
+
+    // Adds a piece's Greek name ("Στρατιώτης" …) to the list of its colour.
+    void addPiece(bool white, const QString& name);
+    void clear();
+
+    // The picture resource for a line of whiteList (white) or blackList, or an
+    // empty name when the text is none of the five piece names.
+    static QString pictureName(const QString& lineText, bool white);
+
+    // The menu item whose tick tells that the window is shown.
+    void setMenuItem(QAction* item) { m_menuItem = item; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* m_menuItem = nullptr;
+    bool m_placed = false;
+};

@@ -1,0 +1,15 @@
+#include "ErrorText.h"
+
+#include "ProgramWindows.h"
+
+QString errorText(const QString& message) {
+    if (message == QLatin1String("Domain name required"))
+        return QStringLiteral("Χρειάζεται και το όνομα \"domain\" σας");
+    if (message == QLatin1String("Already connected"))
+        return QStringLiteral("Είστε ήδη συνδεδεμένοι");
+    return message;
+}
+
+void showError(QObject*, const std::exception& error) {
+    showMessage(errorText(QString::fromUtf8(error.what())));
+}

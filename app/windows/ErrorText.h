@@ -1,0 +1,16 @@
+#pragma once
+// The program-wide error handler: every error that escapes a command or an
+// event handler ends as a text in the message window.
+
+#include <QString>
+
+#include <exception>
+
+class QObject;
+
+// The text the message window shows for an error message: two messages of
+// the mail client have a Greek wording, every other text is shown as it is.
+QString errorText(const QString& message);
+
+// Shows the error's message (UTF-8) in the message window.
+void showError(QObject* sender, const std::exception& error);

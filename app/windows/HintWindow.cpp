@@ -1,0 +1,102 @@
+#include "HintWindow.h"
+
+#include "Label3D.h"
+#include "MainWindow.h"
+#include "TChessBoard.h"
+#include "WindowPlacement.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+
+HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Βοήθεια"));
+    setFixedSize(305, 341);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    adviceLabel = new Label3D(QStringLiteral("Το πρόγραμμα σας συμβουλεύει την κίνηση:"), this);
+    adviceLabel->adjustSize();
+    adviceLabel->move(12, 6);
+
+    hintText = new QPlainTextEdit(this);
+    hintText->setGeometry(12, 24, 283, 21);
+    hintText->setReadOnly(true);
+    hintText->setFrameShape(QFrame::NoFrame);
+    hintText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintText->document()->setDocumentMargin(2);
+    QFont memoFont(QStringLiteral("Sans Serif"));
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setPixelSize(12);
+    memoFont.setBold(true);
+    hintText->setFont(memoFont);
+    QPalette pal = hintText->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    hintText->setPalette(pal);
+
+    hintBoard = new TChessBoard(this);
+    hintBoard->setGeometry(12, 54, 280, 280);
+    // A hidden hint board handles window messages too; with a computer side
+    // it would search for nobody. askForHint gives it its side.
+    hintBoard->set_ComputerPlaysWhite(false);
+    hintBoard->set_ComputerPlaysBlack(false);
+    hintBoard->set_WhiteToMove(true);
+    hintBoard->set_CastlingAllowed(AllCastleRights);
+    hintBoard->set_DisplayCoords(West | North | East | South);
+    hintBoard->set_SearchDepth(4);
+    hintBoard->set_ResizeMaxSize(1000);
+    hintBoard->set_SizeOfBorder(24);
+    hintBoard->set_StandardSize(Size40);
+    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
+    hintBoard->set_CustomPieceSet(wooden.isNull() ? nullptr : &wooden);
+    hintBoard->set_SizeOfSquare(29);
+    hintBoard->set_PosStr(InitialPosition);
+    hintBoard->set_BorderColor(QColor(0, 128, 64));
+    hintBoard->set_SquareColorDark(QColor(128, 64, 0));
+    hintBoard->set_SquareColorLight(QColor(255, 255, 128));
+    QFont coords(QStringLiteral("Sans Serif"));
+    coords.setStyleHint(QFont::SansSerif);
+    coords.setPixelSize(9);
+    hintBoard->set_CoordFont(coords, Qt::white);
+    hintBoard->set_ThinkingPriority(tpLower);
+    hintBoard->OnLegalMove = [this](BoardModel* s, Square a, Square b) { showHintMove(s, a, b); };
+}
+
+void HintWindow::askForHint() {
+    hintText->clear();
+    if (!m_mainBoard) return;
+    const bool white = m_mainBoard->WhiteToMove();
+    hintBoard->set_ComputerPlaysWhite(white);
+    hintBoard->set_ComputerPlaysBlack(!white);
+    hintText->clear();
+    // A fresh record for every hint: the suggestions never fill it up, and
+    // no earlier hint can be navigated back to.
+    hintBoard->NewGame();
+    hintBoard->set_PosStr(m_mainBoard->Position());
+    hintBoard->set_WhiteToMove(white);
+    // The main game's rights, so that a castling or en-passant hint is one
+    // the main game allows.
+    hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
+    hintBoard->set_EnPassant(m_mainBoard->EnPassant());
+}
+
+void HintWindow::showHintMove(BoardModel*, Square, Square) {
+    const std::vector<std::string> lines = hintBoard->GetMoveList();
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    hintText->setPlainText(text.join(QLatin1Char('\n')));
+    if (text.isEmpty()) return;
+    hintText->setPlainText(MainWindow::moveTextOfLine(text.last()));
+}
+
+void HintWindow::showEvent(QShowEvent* event) {
+    centreOnScreenOnce(this, m_placed);
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) askForHint();
+}

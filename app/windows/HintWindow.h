@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ChessTypes.h"
+
+#include <QWidget>
+
+class BoardModel;
+class QPlainTextEdit;
+class TChessBoard;
+class Label3D;
+
+// The hint window: a second board of its own takes the main game's position
+// and lets its engine play the side to move once; that move is the hint.
+class HintWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HintWindow(QWidget* parent = nullptr);
+
+    Label3D* adviceLabel;
+    QPlainTextEdit* hintText; // the suggested move
+    TChessBoard* hintBoard;   // the hint board
+
+    // The game the hints are for; it is only read.
+    void setMainBoard(const BoardModel* board) { m_mainBoard = board; }
+
+    void askForHint();
+    void showHintMove(BoardModel* sender, Square oldSq, Square newSq);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const BoardModel* m_mainBoard = nullptr;
+    bool m_placed = false;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The move list window: the game's half-moves, one a line, through which the
+// user steps or jumps in the game, copies the list or prints it.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BoardModel;
+class QAction;
+class QListWidget;
+class QPrinter;
+class QTextEdit;
+class TToolbarButton97;
+
+class MoveListWindow : public QWidget {
+    Q_OBJECT
+public:
+    using MessageSink = std::function<void(const QString&)>;
+    // Asks the user about a print job; true prints. The default is the print dialog.
+    using PrintConfirm = std::function<bool(QPrinter&)>;
+
+    explicit MoveListWindow(QWidget* parent = nullptr);
+    ~MoveListWindow() override;
+
+    QWidget* toolbar;
+    TToolbarButton97* allBackButton;    // all back
+    TToolbarButton97* backButton;       // back
+    TToolbarButton97* forwardButton;    // forward
+    TToolbarButton97* allForwardButton; // all forward
+    TToolbarButton97* copyButton;       // copy
+    TToolbarButton97* printButton;      // print
+    QListWidget* lineList;
+
+    // What the window works on; the main window wires them at start.
+    void setBoard(BoardModel* board) { m_board = board; }
+    void setTextBuffer(QTextEdit* buffer) { m_buffer = buffer; }
+    void setMenuItem(QAction* item) { m_menuItem = item; }
+    void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
+    void setPrintConfirm(PrintConfirm confirm) { m_confirm = std::move(confirm); }
+
+    // Replaces the lines and selects the last one (not a user's choice, so
+    // the board is left as it is).
+    void setLines(const std::vector<std::string>& lines);
+    QStringList lines() const;
+
+    // The printer all printing goes through, so set-up choices carry over.
+    QPrinter& printer() { return *m_printer; }
+    // The print dialog (Greek title) on printer(), or the injected step.
+    bool confirmPrint();
+
+    // A line chosen by the user: show the position after its half-move.
+    void showSelectedLine();
+    // The six commands, also run by the main window's menus and toolbar.
+    void goToStart();
+    void stepBack();
+    void stepForward();
+    void goToEnd();
+    void copyList();
+    void printList();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showLine(int k);
+    void selectLine(int k);
+
+    BoardModel* m_board = nullptr;
+    QTextEdit* m_buffer = nullptr;
+    QAction* m_menuItem = nullptr;
+    MessageSink m_message;
+    PrintConfirm m_confirm;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_placed = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class BoardModel;
+class QCheckBox;
+class QFrame;
+class QSlider;
+class Button3D;
+class Label3D;
+
+// The players and thinking-depth dialog: who plays which colour, which side
+// is to move and how deep the computer searches on the main board.
+class PlayersDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PlayersDialog(QWidget* parent = nullptr);
+
+    QFrame* playersFrame;
+    QFrame* depthFrame;
+    QCheckBox* computerPlaysWhiteBox; // the computer plays white
+    QCheckBox* computerPlaysBlackBox; // the computer plays black
+    QCheckBox* whiteToMoveBox;        // white is to move
+    Label3D* computerPlaysWhiteLabel;
+    Label3D* computerPlaysBlackLabel;
+    Label3D* whiteToMoveLabel;
+    Label3D* depthLabel;  // heading of the slider
+    Label3D* minLabel;    // "Ελαχ."
+    Label3D* maxLabel;    // "Μέγ."
+    QSlider* depthSlider; // search depth 0..5
+    Button3D* okButton;
+
+    // The board the dialog sets.
+    void setBoard(BoardModel* board) { m_board = board; }
+
+    void readBoard();
+    void applySettings();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    BoardModel* m_board = nullptr;
+    bool m_placed = false;
+};

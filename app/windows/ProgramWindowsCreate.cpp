@@ -1,0 +1,53 @@
+// Creating and deleting the program's windows, in their fixed order.
+#include "ProgramWindows.h"
+
+#include "AboutWindow.h"
+#include "BoardLookDialog.h"
+#include "CapturedPiecesWindow.h"
+#include "DigitalClockWindow.h"
+#include "HintWindow.h"
+#include "MailWindow.h"
+#include "MainWindow.h"
+#include "MessageWindow.h"
+#include "MoveListWindow.h"
+#include "PauseWindow.h"
+#include "PlayersDialog.h"
+#include "SoundWindow.h"
+
+void createWindows(MainWindow* main) {
+    mainWindow = main;
+    capturedPiecesWindow = new CapturedPiecesWindow();
+    digitalClockWindow = new DigitalClockWindow();
+    soundWindow = new SoundWindow();
+    messageWindow = new MessageWindow();
+    mailWindow = new MailWindow(mainWindow->openDialog, mainWindow->saveDialog);
+    moveListWindow = new MoveListWindow();
+    pauseWindow = new PauseWindow();
+    hintWindow = new HintWindow();
+    aboutWindow = new AboutWindow();
+    playersDialog = new PlayersDialog();
+    boardLookDialog = new BoardLookDialog();
+    mainWindow->connectWindows();
+}
+
+namespace {
+template <typename T> void Release(T*& window) {
+    delete window;
+    window = nullptr;
+}
+} // namespace
+
+void destroyWindows() {
+    Release(boardLookDialog);
+    Release(playersDialog);
+    Release(aboutWindow);
+    Release(hintWindow);
+    Release(pauseWindow);
+    Release(moveListWindow);
+    Release(mailWindow);
+    Release(messageWindow);
+    Release(soundWindow);
+    Release(digitalClockWindow);
+    Release(capturedPiecesWindow);
+    Release(mainWindow);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The sound settings window: move announcements on or off, and a CD player
+// for background music.
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class Button3D;
+class CdPlayer;
+class Label3D;
+
+class SoundWindow : public QDialog {
+    Q_OBJECT
+public:
+    using MessageSink = std::function<void(const QString&)>;
+
+    explicit SoundWindow(QWidget* parent = nullptr);
+
+    QCheckBox* announceMoves; // checked: the game's sounds play
+    Label3D* announceLabel;   // "Εκφώνηση κινήσεων"
+    Label3D* cdLabel;         // "Μουσική από CD"
+    CdPlayer* cdPlayer;
+    Button3D* okButton;
+
+    // Where the CD player's problems are told; the message window by default.
+    void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
+
+    void openCdDrive();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    MessageSink m_message;
+    bool m_placed = false;
+};

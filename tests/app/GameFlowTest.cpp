@@ -1,0 +1,409 @@
+// The main window's answers to the board's events: announcements, the move
+// list, captured pieces, the clock hand-over and the end-of-game questions.
+
+#include "GameFlowFixture.h"
+
+#include "DigitBox.h"
+#include "TFriendlyStatusBar.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList Wavs(const char* text) {
+    QStringList files;
+    for (QChar c : QString::fromLatin1(text))
+        files << QString(c) + QStringLiteral(".wav");
+    return files;
+}
+
+QStringList operator+(QStringList a, const char* file) {
+    a << QString::fromLatin1(file);
+    return a;
+}
+
+const QString Blank7(7, QLatin1Char(' '));
+
+// A position string holding only the given pieces.
+std::string PositionWith(std::initializer_list<std::pair<Square, char>> pieces) {
+    std::string position(64, ' ');
+    for (auto [square, piece] : pieces)
+        position[std::size_t(square) - 1] = piece;
+    return position;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryMoveIsListedAnnouncedAndHandsTheClockOver) {
+    PlayBothSides();
+    play({{E2, E4}});
+    EXPECT_EQ(sounds->Played, Wavs("E2-E4"));
+    EXPECT_EQ(ListLines(), QStringList{QStringLiteral("1. E2-E4")});
+    EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
+    EXPECT_FALSE(mainWindow->whiteClockRunning);
+    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+    EXPECT_TRUE(mainWindow->blackClock.isRunning());
+
+    sounds->Played.clear();
+    play({{E7, E5}});
+    EXPECT_EQ(sounds->Played, Wavs("E7-E5"));
+    EXPECT_EQ(ListLines(), (QStringList{QStringLiteral("1. E2-E4"),
+                                        QString(14, ' ') + QStringLiteral("E7-E5")}));
+    EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
+    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    EXPECT_TRUE(mainWindow->whiteClock.isRunning());
+    EXPECT_FALSE(mainWindow->blackClock.isRunning());
+    EXPECT_TRUE(messageWindow->messageText->toPlainText().isEmpty())
+        << "no message on ordinary moves";
+}
+
+TEST_F(MainWindowTest, MoveTextIsTheLineWithoutNumberOrIndent) {
+    const struct {
+        const char* line;
+        const char* text;
+    } rows[] = {
+        {"1. E2-E4", "E2-E4"},   {"              E7-E5", "E7-E5"},
+        {"100. A2-A3", "A2-A3"}, {"              H7-H8", "H7-H8"},
+        {"E2-E4", "E2-E4"},      {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MainWindow::moveTextOfLine(QString::fromLatin1(row.line)),
+                  QString::fromLatin1(row.text))
+            << row.line;
+}
+
+TEST_F(MainWindowTest, CastlingSoundFollowsTheKingsTargetWhateverTheOrientation) {
+    const struct {
+        Square from, to;
+        bool white;
+        const char* text;
+        const char* sound;
+    } rows[] = {
+        {E1, G1, true, "E1-G1", "Oo.wav"},
+        {E1, C1, true, "E1-C1", "Ooo.wav"},
+        {E8, G8, false, "E8-G8", "Oo.wav"},
+        {E8, C8, false, "E8-C8", "Ooo.wav"},
+    };
+    for (bool reversed : {true, false}) {
+        for (const auto& row : rows) {
+            mainWindow->newGame(); // a fresh record each time
+            PlayBothSides(
+                PositionWith({{A8, 'r'}, {E8, 'k'}, {H8, 'r'}, {A1, 'R'}, {E1, 'K'}, {H1, 'R'}})
+                    .c_str(),
+                row.white);
+            board->set_CastlingAllowed(AllCastleRights);
+            board->set_WhiteOnTop(reversed);
+            sounds->Played.clear();
+            play({{row.from, row.to}});
+            EXPECT_EQ(sounds->Played, Wavs(row.text) + row.sound)
+                << row.text << (reversed ? " reversed" : "");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, CheckIsAnnouncedAfterTheMove) {
+    PlayBothSides();
+    play({{E2, E4}, {F7, F6}});
+    sounds->Played.clear();
+    play({{D1, H5}});
+    EXPECT_EQ(sounds->Played, Wavs("D1-H5") + "check.wav");
+}
+
+TEST_F(MainWindowTest, MateIsAnnouncedThenAskedAbout) {
+    BoxAnswerer answerer(QMessageBox::No);
+    PlayBothSides();
+    play({{F2, F3}, {E7, E5}, {G2, G4}});
+    sounds->Played.clear();
+    play({{D8, H4}});
+    EXPECT_EQ(sounds->Played, Wavs("D8-H4") + "check.wav" + "Mate.wav");
+    ASSERT_EQ(answerer.Boxes.size(), 1u);
+    const BoxAnswerer::Seen& box = answerer.Boxes[0];
+    EXPECT_EQ(box.Title, QStringLiteral("Τέλος παιχνιδιού"));
+    EXPECT_EQ(box.Text, QStringLiteral("Ματ! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
+    EXPECT_EQ(box.Icon, QMessageBox::Warning);
+    EXPECT_EQ(box.Buttons, (QStringList{QStringLiteral("Ναι"), QStringLiteral("Όχι")}));
+}
+
+TEST_F(MainWindowTest, WithAnnouncementsOffNothingIsPlayedButTheQuestionComes) {
+    BoxAnswerer answerer(QMessageBox::No);
+    soundWindow->announceMoves->setChecked(false);
+    PlayBothSides();
+    play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
+    EXPECT_TRUE(sounds->Played.isEmpty());
+    EXPECT_EQ(answerer.Boxes.size(), 1u);
+}
+
+namespace {
+
+// One way for a game to end: where it starts and the moves that end it.
+struct GameEnd {
+    const char* name;
+    std::string position; // empty: the start position
+    bool whiteToMove;
+    std::vector<std::pair<Square, Square>> moves;
+    const char* question;
+    QStringList lastSounds; // what the last move plays
+};
+
+std::vector<GameEnd> GameEnds() {
+    return {
+        {"mate",
+         "",
+         true,
+         {{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}},
+         "Ματ! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;",
+         Wavs("D8-H4") + "check.wav" + "Mate.wav"},
+        {"stalemate",
+         PositionWith({{H8, 'k'}, {F7, 'K'}, {G5, 'Q'}}),
+         true,
+         {{G5, G6}},
+         "Ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;",
+         Wavs("G5-G6") + "Stale.wav"},
+        {"two kings",
+         PositionWith({{H8, 'k'}, {B2, 'p'}, {A1, 'K'}}),
+         true,
+         {{A1, B2}},
+         "'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;",
+         Wavs("A1-B2")},
+        {"threefold",
+         "",
+         true,
+         {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}},
+         "Η ίδια κίνηση επαναλήφθηκε τρεις φορές. Το παιχνίδι λήγει ισοπαλία. Θέλετε να "
+         "ξεκινήσετε ένα νέο παιχνίδι;",
+         Wavs("F6-G8")},
+    };
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
+    for (const GameEnd& end : GameEnds()) {
+        SCOPED_TRACE(end.name);
+        mainWindow->newGame();
+        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
+        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        BoxAnswerer answerer(QMessageBox::No);
+        for (std::size_t i = 0; i + 1 < end.moves.size(); ++i)
+            ASSERT_TRUE(board->Move(end.moves[i].first, end.moves[i].second));
+        ASSERT_TRUE(answerer.Boxes.empty());
+        sounds->Played.clear();
+        const std::string before = board->Position();
+        ASSERT_TRUE(board->Move(end.moves.back().first, end.moves.back().second));
+
+        EXPECT_EQ(sounds->Played, end.lastSounds);
+        ASSERT_EQ(answerer.Boxes.size(), 1u);
+        EXPECT_EQ(answerer.Boxes[0].Text, QString::fromUtf8(end.question));
+        EXPECT_EQ(answerer.Boxes[0].Title, QStringLiteral("Τέλος παιχνιδιού"));
+        EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+        EXPECT_FALSE(mainWindow->blackClock.isRunning());
+        EXPECT_NE(board->Position(), before) << "the final position stays on the board";
+        EXPECT_EQ(ListLines().size(), int(end.moves.size()));
+    }
+}
+
+TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
+    for (const GameEnd& end : GameEnds()) {
+        SCOPED_TRACE(end.name);
+        mainWindow->newGame();
+        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
+        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        BoxAnswerer answerer(QMessageBox::Yes);
+        for (std::size_t i = 0; i + 1 < end.moves.size(); ++i)
+            ASSERT_TRUE(board->Move(end.moves[i].first, end.moves[i].second));
+        clock.Advance(3s);
+        ASSERT_TRUE(board->Move(end.moves.back().first, end.moves.back().second));
+        ASSERT_EQ(answerer.Boxes.size(), 1u);
+
+        EXPECT_EQ(board->Position(), std::string(InitialPosition));
+        EXPECT_TRUE(board->WhiteToMove());
+        EXPECT_TRUE(board->ComputerPlaysBlack());
+        EXPECT_FALSE(board->ComputerPlaysWhite());
+        EXPECT_EQ(moveListWindow->lineList->count(), 0);
+        EXPECT_EQ(capturedPiecesWindow->whiteList->count(), 0);
+        EXPECT_EQ(capturedPiecesWindow->blackList->count(), 0);
+        EXPECT_TRUE(mainWindow->whiteClockRunning);
+        EXPECT_TRUE(mainWindow->whiteClock.isRunning());
+        EXPECT_FALSE(mainWindow->blackClock.isRunning());
+        EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 0.0);
+        EXPECT_DOUBLE_EQ(mainWindow->blackClock.elapsed(), 0.0);
+        board->set_ComputerPlaysBlack(false);
+    }
+}
+
+TEST_F(MainWindowTest, CapturedPiecesGoToTheListOfTheirColour) {
+    PlayBothSides();
+    // Plain captures both ways, an en-passant capture and a captured queen.
+    play({{E2, E4},
+          {D7, D5},
+          {E4, D5},
+          {D8, D5},
+          {B1, C3},
+          {D5, A5},
+          {D2, D4},
+          {C7, C6},
+          {D4, D5},
+          {E7, E5},
+          {D5, E6},
+          {A5, A2},
+          {A1, A2}});
+    EXPECT_EQ(ListOf(capturedPiecesWindow->blackList),
+              (QStringList{QStringLiteral("Στρατιώτης"), QStringLiteral("Στρατιώτης"),
+                           QStringLiteral("Βασίλισσα")}));
+    EXPECT_EQ(ListOf(capturedPiecesWindow->whiteList),
+              (QStringList{QStringLiteral("Στρατιώτης"), QStringLiteral("Στρατιώτης")}));
+}
+
+TEST_F(MainWindowTest, PieceNamesAreGreek) {
+    const struct {
+        char piece;
+        const char* name;
+    } rows[] = {{'P', "Στρατιώτης"},  {'p', "Στρατιώτης"}, {'B', "Αξιωματικός"},
+                {'b', "Αξιωματικός"}, {'R', "Πύργος"},     {'r', "Πύργος"},
+                {'Q', "Βασίλισσα"},   {'q', "Βασίλισσα"},  {'N', "'Αλογο"},
+                {'n', "'Αλογο"},      {'K', "K"},          {'x', "x"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(MainWindow::pieceName(row.piece), QString::fromUtf8(row.name)) << row.piece;
+}
+
+TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
+    PlayBothSides();
+    ASSERT_TRUE(mainWindow->whiteClockRunning);
+    ASSERT_TRUE(mainWindow->whiteClock.isRunning());
+    clock.Advance(1s);
+    mainWindow->refreshClocks();
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("00:00:01"));
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:00"));
+    EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 1u);
+
+    clock.Advance(3725s); // white thinks for 1 h 2 min 5 s in all
+    play({{E2, E4}});
+    clock.Advance(7s);
+    mainWindow->refreshClocks();
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("01:02:06"));
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:07"));
+    EXPECT_EQ(digitalClockWindow->whiteHours->value(), 1u);
+    EXPECT_EQ(digitalClockWindow->whiteMinutes->value(), 2u);
+    EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 6u);
+    EXPECT_EQ(digitalClockWindow->blackSeconds->value(), 7u);
+
+    // The game ends while black's clock runs; a new game starts white's.
+    mainWindow->newGame();
+    PlayBothSides();
+    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    clock.Advance(2s);
+    play({{D2, D4}});
+    EXPECT_TRUE(mainWindow->blackClock.isRunning());
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 2.0);
+    clock.Advance(4s);
+    mainWindow->refreshClocks();
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:04"));
+
+    // Both stopped: the displays keep their times.
+    mainWindow->blackClock.stop();
+    clock.Advance(60s);
+    mainWindow->refreshClocks();
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("00:00:02"));
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:04"));
+}
+
+TEST_F(MainWindowTest, NavigationMovesNeitherClocksNorSounds) {
+    PlayBothSides();
+    play({{E2, E4}, {E7, E5}});
+    sounds->Played.clear();
+    mainWindow->stepBack();
+    EXPECT_EQ(moveListWindow->lineList->count(), 2);
+    EXPECT_TRUE(sounds->Played.isEmpty());
+    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppppppp")) << "black's pawn is back";
+    EXPECT_EQ(board->Position().substr(48, 8), std::string("PPPP PPP"));
+    mainWindow->stepForward();
+    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppp ppp"));
+    mainWindow->goToStart();
+    EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
+    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppppppp"));
+    mainWindow->goToEnd();
+    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppp ppp"));
+    EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
+}
+
+// The computer plays both sides at depth 1 through the board's own move, as
+// in the program: every move is listed and announced, and the game reaches
+// its end with a question.
+TEST_F(MainWindowTest, ComputerPlaysAWholeGameAgainstItself) {
+    BoxAnswerer answerer(QMessageBox::No);
+    board->set_SearchDepth(1);
+    board->set_ComputerPlaysBlack(true);
+    board->set_ComputerPlaysWhite(true);
+    QElapsedTimer timer;
+    timer.start();
+    while (answerer.Boxes.empty() && timer.elapsed() < 120000)
+        QTest::qWait(10);
+    board->set_ComputerPlaysWhite(false);
+    board->set_ComputerPlaysBlack(false);
+    board->CancelThinking();
+    ASSERT_FALSE(answerer.Boxes.empty()) << "no end after " << ListLines().size() << " moves";
+
+    const QStringList lines = ListLines();
+    EXPECT_GE(lines.size(), 4);
+    EXPECT_EQ(moveListWindow->lineList->currentRow(), moveListWindow->lineList->count() - 1);
+    QStringList announced;
+    for (const QString& line : lines)
+        for (QChar c : MainWindow::moveTextOfLine(line))
+            announced << QString(c) + QStringLiteral(".wav");
+    QStringList played = sounds->Played;
+    played.removeIf([](const QString& f) { return f.size() > 5; }); // Oo, check, Mate …
+    EXPECT_EQ(played, announced);
+}
+
+namespace {
+
+// Records like the recording player, but keeps the event loop running while
+// each "sound" lasts, as the real player does.
+class SlowSoundPlayer : public SoundPlayer {
+public:
+    bool play(const QString& fileName) override {
+        Played << fileName;
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        Played << QStringLiteral("end");
+        return true;
+    }
+    QStringList Played;
+};
+
+} // namespace
+
+// While the user's move is announced the window goes on painting, but the
+// computer's answer waits until the last sound of that move has ended.
+TEST_F(MainWindowTest, ComputersAnswerWaitsForTheAnnouncement) {
+    auto player = std::make_unique<SlowSoundPlayer>();
+    SlowSoundPlayer* slow = player.get();
+    mainWindow->setSoundPlayer(std::move(player));
+    board->set_SearchDepth(1);
+    ASSERT_TRUE(board->ComputerPlaysBlack());
+    ASSERT_TRUE(board->Move(E2, E4));
+    // Black has not moved inside white's move.
+    EXPECT_EQ(moveListWindow->lineList->count(), 1);
+    QStringList expected;
+    for (const QString& f : Wavs("E2-E4"))
+        expected << f << QStringLiteral("end");
+    EXPECT_EQ(slow->Played, expected);
+
+    QElapsedTimer timer;
+    timer.start();
+    while (moveListWindow->lineList->count() < 2 && timer.elapsed() < 30000)
+        QTest::qWait(10);
+    ASSERT_EQ(moveListWindow->lineList->count(), 2) << "the computer answers afterwards";
+    const QString reply = MainWindow::moveTextOfLine(moveListWindow->lineList->item(1)->text());
+    for (const QString& f : Wavs(reply.toLatin1().constData()))
+        expected << f << QStringLiteral("end");
+    EXPECT_EQ(slow->Played.mid(0, expected.size()), expected);
+}

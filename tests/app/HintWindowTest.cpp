@@ -1,0 +1,116 @@
+// The hint window: its own board plays the main game's side to move once,
+// and the main game stays as it was.
+#include "CommandsFixture.h"
+
+#include "HintWindow.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// "E2-E4" → the two board squares (A8 = 1 … H1 = 64).
+std::pair<Square, Square> Squares(const QString& move) {
+    const auto square = [](QChar file, QChar rank) {
+        return Square((8 - (rank.toLatin1() - '0')) * 8 + (file.toLatin1() - 'A') + 1);
+    };
+    return {square(move[0], move[1]), square(move[3], move[4])};
+}
+
+} // namespace
+
+class HintTest : public CommandsTest {
+protected:
+    // Shows the hint window afresh and waits for its suggestion.
+    QString AskForHint() {
+        hintWindow->hide();
+        mainWindow->hintAction->trigger();
+        EXPECT_TRUE(hintWindow->isVisible());
+        const bool came =
+            QTest::qWaitFor([] { return !hintWindow->hintText->toPlainText().isEmpty(); }, 120000);
+        EXPECT_TRUE(came);
+        return hintWindow->hintText->toPlainText();
+    }
+
+    // The suggestion is a legal move of the main game's side to move, made
+    // on the hint board and nowhere else.
+    void ExpectLegalOnMainBoardOnly(const QString& hint) {
+        static const QRegularExpression shape(QStringLiteral("^[A-H][1-8]-[A-H][1-8]$"));
+        ASSERT_TRUE(shape.match(hint).hasMatch()) << hint.toStdString();
+        const auto [from, to] = Squares(hint);
+        EXPECT_TRUE(board->MoveIsLegal(from, to)) << hint.toStdString();
+        const std::string hinted = hintWindow->hintBoard->Position();
+        EXPECT_EQ(hinted[std::size_t(from - 1)], ' ');
+        EXPECT_EQ(hinted[std::size_t(to - 1)], board->Position()[std::size_t(from - 1)]);
+    }
+};
+
+TEST_F(HintTest, SuggestsAMoveForEitherSideAndLeavesTheGameAlone) {
+    // White at the start.
+    QString hint = AskForHint();
+    ExpectLegalOnMainBoardOnly(hint);
+    EXPECT_EQ(board->Position(), std::string(InitialPosition));
+    EXPECT_TRUE(board->WhiteToMove());
+    EXPECT_EQ(board->CurrentMove(), 1);
+    EXPECT_TRUE(MoveListLines().isEmpty());
+    // The hint board searches 4 deep whatever the main board does.
+    EXPECT_EQ(hintWindow->hintBoard->SearchDepth(), 4);
+
+    // Black: the memo has the move without a black line's leading blanks.
+    play({{E2, E4}});
+    const std::string position = board->Position();
+    const QStringList lines = MoveListLines();
+    hint = AskForHint();
+    ExpectLegalOnMainBoardOnly(hint);
+    EXPECT_FALSE(board->WhiteToMove());
+    EXPECT_EQ(board->Position(), position);
+    EXPECT_EQ(MoveListLines(), lines);
+
+    // White again, after a hint for black: the new suggestion, and a hint
+    // board record that starts afresh each time.
+    play({{E7, E5}});
+    hint = AskForHint();
+    ExpectLegalOnMainBoardOnly(hint);
+    EXPECT_TRUE(board->WhiteToMove());
+    EXPECT_EQ(hintWindow->hintBoard->CurrentMove(), 1);
+    EXPECT_FALSE(hintWindow->hintBoard->WhiteToMove());
+}
+
+TEST_F(HintTest, AskingAgainWhileShownHintsForThePositionNow) {
+    ExpectLegalOnMainBoardOnly(AskForHint());
+    play({{D2, D4}});
+    mainWindow->hintAction->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !hintWindow->hintText->toPlainText().isEmpty(); }, 120000));
+    ExpectLegalOnMainBoardOnly(hintWindow->hintText->toPlainText());
+    EXPECT_FALSE(board->WhiteToMove());
+}
+
+TEST_F(HintTest, TheHintBoardTakesTheMainGamesCastlingRights) {
+    // Kings and rooks on their squares, but the main game's have moved: a
+    // castling hint would be one the main game refuses.
+    PlayBothSides("r   k  rppp  ppp                                PPP  PPPR   K  R", true);
+    board->set_CastlingAllowed(0);
+    ExpectLegalOnMainBoardOnly(AskForHint());
+    EXPECT_EQ(hintWindow->hintBoard->CastlingAllowed(), CanStillCastle(0));
+}
+
+TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
+    // Fool's mate: white to move and mated.
+    PlayBothSides("rnb kbnr"
+                  "pppp ppp"
+                  "        "
+                  "    p   "
+                  "      Pq"
+                  "     P  "
+                  "PPPPP  P"
+                  "RNBQKBNR",
+                  true);
+    ASSERT_FALSE(board->LegalMoveAvailable());
+    mainWindow->hintAction->trigger();
+    QTest::qWait(1500);
+    EXPECT_TRUE(hintWindow->hintText->toPlainText().isEmpty());
+    EXPECT_FALSE(hintWindow->hintBoard->Thinking());
+    EXPECT_EQ(hintWindow->hintBoard->Position(), board->Position());
+}

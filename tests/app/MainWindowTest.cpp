@@ -1,0 +1,351 @@
+// The main window as the user meets it: layout, menus, toolbar, hints, the
+// placement of the board, the error handler and the auxiliary windows.
+
+#include "GameFlowFixture.h"
+
+#include "Application.h"
+#include "HintBubble.h"
+#include "TDock97.h"
+#include "TFriendlyStatusBar.h"
+#include "TToolbarButton97.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+// The captions of a menu, "-" for a separator.
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* a : menu->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+}
+
+QStringList U(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, LayoutAndBoardSettings) {
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Σκάκι 1.0"));
+    EXPECT_EQ(mainWindow->width(), 653);
+    EXPECT_EQ(mainWindow->clientArea->size(), QSize(653, 407));
+    EXPECT_EQ(mainWindow->clientArea->mapTo(mainWindow, QPoint(0, 0)).y(),
+              mainWindow->mainMenu->height());
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    EXPECT_LE(std::abs(mainWindow->frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(mainWindow->frameGeometry().center().y() - screen.center().y()), 1);
+
+    const QImage shot = mainWindow->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(mainWindow->clientArea->mapTo(mainWindow, QPoint(640, 200))),
+              QColor(Qt::black));
+
+    TChessBoard* c = mainWindow->board;
+    EXPECT_EQ(c->size(), QSize(352, 352));
+    EXPECT_TRUE(c->ComputerPlaysBlack());
+    EXPECT_FALSE(c->ComputerPlaysWhite());
+    EXPECT_TRUE(c->Resizable());
+    EXPECT_EQ(c->ResizeMaxSize(), 1000);
+    EXPECT_EQ(c->SizeOfBorder(), 24);
+    EXPECT_EQ(c->SizeOfSquare(), 38);
+    EXPECT_EQ(c->SearchDepth(), 4);
+    EXPECT_EQ(c->StandardSize(), Size40);
+    EXPECT_EQ(c->CastlingAllowed(), AllCastleRights);
+    EXPECT_EQ(c->DisplayCoords(), West | North | East | South);
+    EXPECT_EQ(c->Position(), std::string(InitialPosition));
+    EXPECT_EQ(c->BorderColor(), QColor(128, 128, 0));
+    EXPECT_EQ(c->SquareColorDark(), QColor(128, 128, 128));
+    EXPECT_EQ(c->SquareColorLight(), QColor(192, 192, 192));
+    EXPECT_EQ(c->CoordColor(), QColor(Qt::white));
+    EXPECT_EQ(c->CoordFont().pixelSize(), 9);
+    EXPECT_EQ(c->ThinkingPriority(), tpLower);
+    EXPECT_FALSE(mainWindow->woodenPieceSet.isNull());
+    EXPECT_EQ(mainWindow->woodenPieceSet.size(), QSize(216, 144));
+    EXPECT_EQ(mainWindow->shapesPieceSet.size(), QSize(192, 128));
+    EXPECT_EQ(c->PieceSize(), 36) << "the wooden set is the board's start set";
+
+    TFriendlyStatusBar* bar = mainWindow->statusPanels;
+    ASSERT_EQ(bar->PanelCount(), 3);
+    EXPECT_EQ(bar->PanelWidth(0), 325);
+    EXPECT_EQ(bar->PanelWidth(1), 110);
+    EXPECT_EQ(bar->PanelWidth(2), 50);
+    EXPECT_TRUE(bar->font().bold());
+    EXPECT_EQ(bar->height(), 19);
+    EXPECT_EQ(bar->geometry().bottom(), mainWindow->clientArea->height() - 1);
+    EXPECT_EQ(mainWindow->whiteClockIcon->geometry(), QRect(328, 2, 17, 17));
+    EXPECT_EQ(mainWindow->blackClockIcon->geometry(), QRect(438, 2, 17, 17));
+    EXPECT_EQ(mainWindow->toolbarDock->geometry(), QRect(0, 0, 653, 26));
+
+    EXPECT_FALSE(mainWindow->textBuffer->isVisible());
+    EXPECT_EQ(mainWindow->textBuffer->toPlainText(), QStringLiteral("textBuffer"));
+    EXPECT_FALSE(mainWindow->textBuffer->acceptRichText());
+    EXPECT_TRUE(mainWindow->textBuffer->font().bold());
+    EXPECT_EQ(mainWindow->textBuffer->font().pixelSize(), 12);
+    EXPECT_EQ(mainWindow->clockTimer->interval(), 1000);
+    EXPECT_TRUE(mainWindow->clockTimer->isActive());
+    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    EXPECT_TRUE(mainWindow->whiteClock.isRunning()) << "white's clock runs from the first show";
+    EXPECT_FALSE(mainWindow->blackClock.isRunning());
+    EXPECT_FALSE(mainWindow->cursor().pixmap().isNull() && QFile::exists(":/cursors/NORMAL.png"));
+}
+
+TEST_F(MainWindowTest, BoardIsCentredOnTheFrameOneButtonLower) {
+    for (QSize size : {mainWindow->size(), QSize(900, 700), QSize(700, 500)}) {
+        mainWindow->resize(size);
+        QCoreApplication::processEvents();
+        const QRect frame = mainWindow->frameGeometry();
+        const QPoint onScreen = mainWindow->board->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(onScreen.x(), (frame.width() - mainWindow->board->width()) / 2 + frame.left())
+            << size.width();
+        EXPECT_EQ(onScreen.y(),
+                  (frame.height() - mainWindow->board->height()) / 2 + frame.top() + 22)
+            << size.height();
+        EXPECT_EQ(mainWindow->statusPanels->geometry().bottom(),
+                  mainWindow->clientArea->height() - 1);
+        EXPECT_EQ(mainWindow->toolbarDock->width(), mainWindow->clientArea->width());
+    }
+}
+
+TEST_F(MainWindowTest, MenuTreeInOrder) {
+    QStringList bar;
+    for (const QAction* a : mainWindow->mainMenu->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, U({"Αρχεία", "Επεξεργασία", "Ρυθμίσεις", "Κινήσεις", "Εκμάθηση", "Τηλεπαιχνίδι",
+                      "Παράθυρα", "Βοήθεια"}));
+    EXPECT_EQ(Captions(mainWindow->fileMenu),
+              U({"Νέο παιχνίδι", "'Aνοιξε ένα παιχνίδι...", "Σώσιμο παιχνιδιού...", "-", "Εκτύπωση",
+                 "Ρύθμιση εκτυπωτή...", "-", "'Εξοδος"}));
+    EXPECT_EQ(Captions(mainWindow->printMenu), U({"Καταλόγου κινήσεων", "Σκακιέρας"}));
+    EXPECT_EQ(
+        Captions(mainWindow->editMenu),
+        U({"Αντιγραφή καταλόγου κινήσεων", "Αντιγραφή θέσεων σκακιέρας", "Αποτύπωση οθόνης"}));
+    EXPECT_EQ(Captions(mainWindow->settingsMenu),
+              U({"Παίκτες...", "Χρόνος σκέψης...", "-", "Αλλαγή σκακιέρας...", "Αλλαγή πιονιών",
+                 "Αναστροφή σκακιέρας", "-", "'Ηχοι..."}));
+    EXPECT_EQ(Captions(mainWindow->movesMenu),
+              U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας", "-", "Διακοπή παιχνιδιού"}));
+    EXPECT_EQ(Captions(mainWindow->backMenu), U({"Προηγούμενη κίνηση", "'Ολες οι κινήσεις"}));
+    EXPECT_EQ(Captions(mainWindow->forwardMenu), U({"Επόμενη κίνηση", "'Ολες οι κινήσεις"}));
+    EXPECT_EQ(Captions(mainWindow->tutorMenu),
+              U({"Βοήθεια...", "-", "Βασιλιάς", "Βασίλισσα", "Αξιωματικός", "'Αλογο", "Πύργος",
+                 "Στρατιώτης", "-", "Οδηγίες Χρήσης     ", "Σκακιέρα", "Τέλος παρτίδας"}));
+    EXPECT_EQ(Captions(mainWindow->remoteGameMenu),
+              U({"Αποστολή κινήσεων με E-mail...", "'Ανοιγμα προγράμματος E-mail..."}));
+    EXPECT_EQ(Captions(mainWindow->windowsMenu), U({"Κατάλογος κινήσεων", "Ρολόι", "Χαμένα πιόνια",
+                                                    "-", "'Ανοιγμα όλων", "Κλείσιμο όλων"}));
+    EXPECT_EQ(Captions(mainWindow->helpMenu),
+              U({"Σχετικά με το πρόγραμμα...", "Επισκεφθείτε την ιστοσελίδα μας!", "-",
+                 "Το σκάκι στο Διαδίκτυο"}));
+    EXPECT_EQ(
+        Captions(mainWindow->webLinksMenu),
+        U({"&1 Ελληνική Ομοσπονδία", "&2 board is Fun", "&3 Διεθ.Σκακιστική Ομοσπ.",
+           "&4 ChessPlanet", "&5 Hellas board Club    ", "-", "Μερικοί σύνδεσμοι για το σκάκι"}));
+}
+
+TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
+    const struct {
+        QAction* item;
+        QKeySequence key;
+        int tag;
+    } rows[] = {
+        {mainWindow->newGameAction, QKeySequence(Qt::CTRL | Qt::Key_N), 2},
+        {mainWindow->openGameAction, QKeySequence(Qt::CTRL | Qt::Key_O), 5},
+        {mainWindow->saveGameAction, QKeySequence(Qt::CTRL | Qt::Key_S), 3},
+        {mainWindow->printMoveListAction, QKeySequence(Qt::CTRL | Qt::Key_P), 4},
+        {mainWindow->quitAction, QKeySequence(Qt::CTRL | Qt::Key_Q), 256},
+        {mainWindow->reverseBoardAction, QKeySequence(Qt::CTRL | Qt::Key_R), 256},
+        {mainWindow->backOneAction, QKeySequence(Qt::CTRL | Qt::Key_B), 0},
+        {mainWindow->forwardOneAction, QKeySequence(Qt::CTRL | Qt::Key_F), 1},
+        {mainWindow->hintAction, QKeySequence(Qt::CTRL | Qt::Key_H), 256},
+        {mainWindow->stopThinkingAction, QKeySequence(), 6},
+        {mainWindow->sendByMailAction, QKeySequence(), 8},
+        {mainWindow->moveListWindowAction, QKeySequence(), 9},
+        {mainWindow->clockWindowAction, QKeySequence(), 10},
+        {mainWindow->capturedPiecesWindowAction, QKeySequence(), 11},
+        {mainWindow->webLinksMenu->menuAction(), QKeySequence(), 7},
+        {mainWindow->printBoardAction, QKeySequence(), 256},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.item->shortcut(), row.key) << row.item->text().toStdString();
+        EXPECT_EQ(row.item->data().toInt(), row.tag) << row.item->text().toStdString();
+    }
+    EXPECT_EQ(mainWindow->fileMenu->menuAction()->data().toInt(), -1);
+    EXPECT_EQ(mainWindow->queenPageAction->statusTip(),
+              QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα"));
+    EXPECT_EQ(mainWindow->webSiteAction->statusTip(),
+              QStringLiteral("Επισκεφθείτε το Δικτυακό μας τόπο "));
+    EXPECT_EQ(mainWindow->chessTutorialAction->statusTip(),
+              QString::fromLatin1(MainWindow::webAddresses[2]));
+    EXPECT_EQ(mainWindow->chessLinksAction->statusTip(),
+              QString::fromLatin1(MainWindow::webAddresses[6]));
+    for (const char* address : MainWindow::webAddresses)
+        EXPECT_TRUE(QUrl(QString::fromLatin1(address)).isValid()) << address;
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
+    const struct {
+        TToolbarButton97* button;
+        const char* hint;
+    } rows[] = {
+        {mainWindow->newGameButton, "Νέο παιχνίδι (Ctrl+N)"},
+        {mainWindow->openGameButton, "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
+        {mainWindow->saveGameButton, "Σώσιμο παιχνιδιού (Ctrl+S)"},
+        {mainWindow->printButton, "Εκτύπωση (Ctrl+P)"},
+        {mainWindow->backButton, "Πίσω"},
+        {mainWindow->stopButton, "Διακοπή επεξεργασίας"},
+        {mainWindow->forwardButton, "Εμπρός"},
+        {mainWindow->mailButton, "Αποστολή κινήσεων με E-mail"},
+        {mainWindow->mailProgramButton, "'Ανοιγμα προγράμματος E-mail"},
+        {mainWindow->hintButton, "Βοήθεια (Ctrl+H)"},
+        {mainWindow->playersButton, "Ρυθμίσεις παικτών και χρόνου"},
+        {mainWindow->soundButton, "Ρυθμίσεις ήχου"},
+        {mainWindow->moveListButton, "Κατάλογος κινήσεων"},
+        {mainWindow->clockButton, "Ρολόι"},
+        {mainWindow->capturedButton, "Χαμένα πιόνια"},
+        {mainWindow->aboutButton, "Σχετικά με το πρόγραμμα"},
+    };
+    int lastX = -1;
+    for (const auto& row : rows) {
+        const QString hint = QString::fromUtf8(row.hint);
+        EXPECT_EQ(row.button->hint(), hint);
+        EXPECT_EQ(row.button->toolTip(), hint);
+        EXPECT_EQ(row.button->size(), QSize(23, 22));
+        EXPECT_TRUE(row.button->isVisible());
+        const int x = row.button->mapTo(mainWindow, QPoint(0, 0)).x();
+        EXPECT_GT(x, lastX) << row.hint;
+        lastX = x;
+    }
+}
+
+TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
+    TToolbarButton97* button = mainWindow->clockButton;
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, button->mapTo(mainWindow, inside), button->mapToGlobal(inside));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(0), QStringLiteral("Ρολόι"));
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &tip);
+    ASSERT_NE(HintBubble::instance(), nullptr);
+    EXPECT_TRUE(HintBubble::instance()->isVisible());
+    EXPECT_EQ(HintBubble::instance()->text(), QStringLiteral("Ρολόι"));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(0), QString());
+    EXPECT_FALSE(HintBubble::instance()->isVisible());
+
+    // A menu item's hint while it is highlighted.
+    mainWindow->fileMenu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow->fileMenu));
+    mainWindow->fileMenu->setActiveAction(mainWindow->saveGameAction);
+    EXPECT_EQ(mainWindow->statusPanels->PanelText(0),
+              QStringLiteral("Σώσιμο του παιχνιδιού που παίζεται τώρα"));
+    mainWindow->fileMenu->hide();
+}
+
+TEST_F(MainWindowTest, ColourDepthWarningBelow256Colours) {
+    const QString tail = QStringLiteral(
+        " χρώματα. Για να χρησιμοποιήσετε αυτό το πρόγραμμα χρειάζεστε 256 χρώματα ή "
+        "περισσότερα. Αλλιώς ίσως αντιμετωπίσετε προβλήματα.");
+    const QString head = QStringLiteral("Χρησιμοποιείτε απεικόνιση οθόνης με ");
+    EXPECT_EQ(MainWindow::colourDepthWarning(4, 1), head + QStringLiteral("16") + tail);
+    EXPECT_EQ(MainWindow::colourDepthWarning(1, 1), head + QStringLiteral("2") + tail);
+    EXPECT_EQ(MainWindow::colourDepthWarning(1, 4), head + QStringLiteral("16") + tail);
+    for (int bits : {8, 16, 24, 32, 64})
+        EXPECT_TRUE(MainWindow::colourDepthWarning(bits, 1).isEmpty()) << bits;
+    EXPECT_TRUE(MainWindow::colourDepthWarning(32, 4).isEmpty());
+    EXPECT_TRUE(messageWindow->messageText->toPlainText().isEmpty())
+        << "this display has enough colours";
+}
+
+TEST_F(MainWindowTest, ErrorsInAnEventEndInTheMessageWindow) {
+    ASSERT_NE(Application::current(), nullptr);
+    QTimer::singleShot(0, mainWindow, [] { throw std::runtime_error("Already connected"); });
+    QTest::qWait(20);
+    EXPECT_TRUE(messageWindow->isVisible());
+    EXPECT_EQ(messageWindow->messageText->toPlainText(), QStringLiteral("Είστε ήδη συνδεδεμένοι"));
+
+    QTimer::singleShot(0, mainWindow, [] { throw std::runtime_error("Already connected!"); });
+    QTest::qWait(20);
+    EXPECT_EQ(messageWindow->messageText->toPlainText(), QStringLiteral("Already connected!"));
+
+    // The program goes on: a command still works afterwards.
+    mainWindow->reverseBoardAction->trigger();
+    EXPECT_TRUE(mainWindow->board->WhiteOnTop());
+}
+
+TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    const bool first = mainWindow->board->WhiteOnTop();
+    QTest::keyClick(mainWindow, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_NE(mainWindow->board->WhiteOnTop(), first);
+    QTest::keyClick(mainWindow, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(mainWindow->board->WhiteOnTop(), first) << "Ctrl+R twice: the first orientation";
+
+    BoxAnswerer cancel; // the open command's file dialog
+    QSignalSpy open(mainWindow->openGameAction, &QAction::triggered);
+    QTest::keyClick(mainWindow, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(open.count(), 1) << "Ctrl+O opens, whatever the tool tip says";
+}
+
+TEST_F(MainWindowTest, AuxiliaryWindowsShowWithTicksAndHideWithout) {
+    QAction* ticks[] = {mainWindow->moveListWindowAction, mainWindow->clockWindowAction,
+                        mainWindow->capturedPiecesWindowAction};
+    QWidget* windows[] = {moveListWindow, digitalClockWindow, capturedPiecesWindow};
+    mainWindow->openAllWindowsAction->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(windows[i]->isVisible()) << i;
+        EXPECT_TRUE(ticks[i]->isChecked()) << i;
+    }
+    mainWindow->closeAllWindowsAction->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(windows[i]->isVisible()) << i;
+        EXPECT_FALSE(ticks[i]->isChecked()) << i;
+    }
+
+    // The toolbar's clock button, then the clock window closed by itself.
+    QTest::mouseClick(mainWindow->clockButton, Qt::LeftButton);
+    EXPECT_TRUE(digitalClockWindow->isVisible());
+    EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
+    digitalClockWindow->close();
+    EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
+    mainWindow->clockWindowAction->trigger();
+    EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
+
+    QTest::mouseClick(mainWindow->soundButton, Qt::LeftButton);
+    EXPECT_TRUE(soundWindow->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible()) << "closing a window only hides it";
+}
+
+TEST_F(MainWindowTest, StoppedThinkingStartsAgainAndTheComputerStillMoves) {
+    board->set_SearchDepth(3);
+    ASSERT_TRUE(board->Move(E2, E4));
+    mainWindow->stopThinkingAction->trigger();
+    QElapsedTimer timer;
+    timer.start();
+    while (board->WhiteToMove() == false && timer.elapsed() < 30000)
+        QTest::qWait(10);
+    EXPECT_TRUE(board->WhiteToMove()) << "the computer answered after all";
+    EXPECT_EQ(moveListWindow->lineList->count(), 2);
+}

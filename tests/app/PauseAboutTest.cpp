@@ -1,0 +1,133 @@
+// The pause window holding the clock of the side to move, and the about box
+// with its flames.
+#include "CommandsFixture.h"
+
+#include "AboutWindow.h"
+#include "FireStrip.h"
+#include "PauseWindow.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using namespace std::chrono_literals;
+
+using PauseTest = CommandsTest;
+
+TEST_F(PauseTest, ThePauseWindowIsCentredOnTheMainWindow) {
+    mainWindow->pauseAction->trigger();
+    ASSERT_TRUE(pauseWindow->isVisible());
+    EXPECT_EQ(pauseWindow->size(), QSize(193, 87));
+    EXPECT_TRUE(pauseWindow->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(pauseWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QRect outer = mainWindow->frameGeometry();
+    EXPECT_EQ(pauseWindow->pos(), QPoint((outer.width() - 193) / 2 + outer.left(),
+                                         (outer.height() - 87) / 2 + outer.top()));
+    EXPECT_EQ(pauseWindow->pausedLabel->text(), QStringLiteral("Η παρτίδα έχει διακοπεί"));
+    EXPECT_EQ(pauseWindow->pressKeyLabel->text(),
+              QStringLiteral("Πατήστε ένα πλήκτρο για να συνεχίσετε..."));
+}
+
+TEST_F(PauseTest, ThePausedTimeIsNotCountedForTheSideToMove) {
+    Advance(3s);
+    mainWindow->pauseAction->trigger();
+    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+    Advance(10s);
+    // A key without a character does not end the pause.
+    QTest::keyClick(pauseWindow, Qt::Key_Shift);
+    EXPECT_TRUE(pauseWindow->isVisible());
+    QTest::keyClick(pauseWindow, Qt::Key_A);
+    EXPECT_FALSE(pauseWindow->isVisible());
+    EXPECT_TRUE(mainWindow->whiteClock.isRunning());
+    Advance(2s);
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 5.0);
+
+    // During black's turn black's clock is the one held.
+    play({{E2, E4}});
+    Advance(1s);
+    mainWindow->pauseAction->trigger();
+    EXPECT_FALSE(mainWindow->blackClock.isRunning());
+    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+    Advance(20s);
+    QTest::keyClick(pauseWindow, Qt::Key_Escape);
+    EXPECT_FALSE(pauseWindow->isVisible());
+    EXPECT_TRUE(mainWindow->blackClock.isRunning());
+    EXPECT_DOUBLE_EQ(mainWindow->blackClock.elapsed(), 1.0);
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 5.0);
+
+    // Enter and space end it too.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        mainWindow->pauseAction->trigger();
+        ASSERT_TRUE(pauseWindow->isVisible());
+        QTest::keyClick(pauseWindow, key);
+        EXPECT_FALSE(pauseWindow->isVisible());
+        EXPECT_TRUE(mainWindow->blackClock.isRunning());
+    }
+}
+
+TEST_F(PauseTest, TheAboutBoxShowsItsTextsAndFlamesOnlyWhileShown) {
+    EXPECT_EQ(aboutWindow->size(), QSize(246, 316));
+    EXPECT_EQ(aboutWindow->titleLabel->text(), QStringLiteral("Σκάκι 1.0"));
+    const QStringList lines = aboutWindow->creditsText->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[1], QString(23, QLatin1Char('_')));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[3], QString(34, QLatin1Char('*')));
+    EXPECT_EQ(lines[4], QStringLiteral(" "));
+    EXPECT_EQ(lines[5], QStringLiteral("Ανάπτυξη - Έκδοση :"));
+    EXPECT_FALSE(aboutWindow->creditsText->isEnabled());
+    // Every line centred, and all of them above the flames.
+    for (QTextBlock b = aboutWindow->creditsText->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    aboutWindow->show();
+    EXPECT_LE(aboutWindow->creditsText->document()->size().height(), 248 - 58);
+    aboutWindow->hide();
+    EXPECT_EQ(aboutWindow->fire->geometry(), QRect(0, 248, 246, 68));
+    EXPECT_EQ(aboutWindow->fire->interval(), 50);
+
+    EXPECT_FALSE(aboutWindow->fire->isAnimating());
+    mainWindow->aboutAction->trigger();
+    ASSERT_TRUE(aboutWindow->isVisible());
+    EXPECT_TRUE(aboutWindow->fire->isAnimating());
+    // Frames come by themselves, and the flames rise from the bottom.
+    EXPECT_TRUE(QTest::qWaitFor([] { return aboutWindow->fire->heat(120, 60) > 0; }, 10000));
+    aboutWindow->close();
+    EXPECT_FALSE(aboutWindow->fire->isAnimating());
+}
+
+TEST(FireTest, BurnsHotAtTheBottomCoolsUpwardsAndLeavesWhiteTransparent) {
+    FireStrip fire;
+    fire.resize(246, 68);
+    fire.seed(7);
+    for (int i = 0; i < 200; ++i)
+        fire.step();
+    const auto rowHeat = [&fire](int y) {
+        long sum = 0;
+        for (int x = 0; x < 246; ++x)
+            sum += fire.heat(x, y);
+        return sum / 246;
+    };
+    EXPECT_GT(rowHeat(66), 100);
+    EXPECT_GT(rowHeat(66), rowHeat(40));
+    EXPECT_GT(rowHeat(40), rowHeat(5));
+    // No cell grows hotter than a flare-up can make it.
+    for (int y = 0; y < 68; ++y)
+        for (int x = 0; x < 246; ++x)
+            ASSERT_LE(fire.heat(x, y), 175 + 75);
+
+    // Black when cold, red, then yellow, then white as it heats up.
+    EXPECT_EQ(fire.paletteColor(0), qRgb(0, 0, 0));
+    EXPECT_EQ(fire.paletteColor(60), qRgb(180, 0, 0));
+    EXPECT_EQ(fire.paletteColor(128), qRgb(255, 129, 0));
+    EXPECT_EQ(fire.paletteColor(255), qRgb(255, 255, 255));
+    for (int y = 0; y < 68; ++y)
+        for (int x = 0; x < 246; ++x) {
+            const QRgb c = fire.picture().pixel(x, y);
+            if (fire.paletteColor(fire.heat(x, y)) == qRgb(255, 255, 255))
+                ASSERT_EQ(qAlpha(c), 0);
+            else
+                ASSERT_EQ(qAlpha(c), 255);
+        }
+}

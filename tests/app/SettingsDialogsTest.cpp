@@ -1,0 +1,237 @@
+// The players and board dialogs acting on the main board, and the Greek
+// texts of the standard dialogs the user meets.
+#include "CommandsFixture.h"
+
+#include "BoardLookDialog.h"
+#include "Button3D.h"
+#include "GreekTranslator.h"
+#include "MoveListWindow.h"
+#include "PlayersDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+
+using SettingsTest = CommandsTest;
+
+TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
+    EXPECT_FALSE(playersDialog->computerPlaysWhiteBox->isChecked());
+    EXPECT_TRUE(playersDialog->computerPlaysBlackBox->isChecked());
+    EXPECT_EQ(playersDialog->depthSlider->value(), 4);
+    EXPECT_EQ(playersDialog->depthSlider->maximum(), 5);
+    const struct {
+        bool white, black;
+        int slider, depth;
+    } rows[] = {
+        {true, true, 0, 1},
+        {false, false, 5, 5},
+        {false, false, 3, 3},
+    };
+    for (const auto& row : rows) {
+        mainWindow->playersAction->trigger();
+        playersDialog->computerPlaysWhiteBox->setChecked(row.white);
+        playersDialog->computerPlaysBlackBox->setChecked(row.black);
+        playersDialog->whiteToMoveBox->setChecked(true);
+        playersDialog->depthSlider->setValue(row.slider);
+        if (row.white) {
+            // The computer playing white starts at once; that is not what
+            // this row checks.
+            playersDialog->computerPlaysWhiteBox->setChecked(false);
+        }
+        playersDialog->okButton->click();
+        EXPECT_FALSE(playersDialog->isVisible());
+        EXPECT_EQ(board->ComputerPlaysWhite(), false);
+        EXPECT_EQ(board->ComputerPlaysBlack(), row.black);
+        EXPECT_EQ(board->SearchDepth(), row.depth);
+        board->set_ComputerPlaysBlack(false);
+    }
+}
+
+TEST_F(SettingsTest, BothPlayersTickedLetTheComputerPlayBothSides) {
+    mainWindow->playersAction->trigger();
+    playersDialog->computerPlaysWhiteBox->setChecked(true);
+    playersDialog->computerPlaysBlackBox->setChecked(true);
+    playersDialog->depthSlider->setValue(0); // depth 1, quick
+    playersDialog->okButton->click();
+    EXPECT_TRUE(board->ComputerPlaysWhite());
+    EXPECT_TRUE(board->ComputerPlaysBlack());
+    // Two half-moves come by themselves.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return MoveListLines().size() >= 2; }, 60000));
+    PlayBothSides();
+}
+
+TEST_F(SettingsTest, TheSideToMoveIsLoadedOnEveryShowingAndHandedBack) {
+    play({{E2, E4}});
+    mainWindow->playersAction->trigger();
+    EXPECT_FALSE(playersDialog->whiteToMoveBox->isChecked()); // black is to move
+    playersDialog->close();
+    play({{E7, E5}});
+    mainWindow->playersAction->trigger();
+    EXPECT_TRUE(playersDialog->whiteToMoveBox->isChecked());
+
+    // Handing the move to black, whom the computer plays, starts its search.
+    playersDialog->computerPlaysBlackBox->setChecked(true);
+    playersDialog->whiteToMoveBox->setChecked(false);
+    playersDialog->depthSlider->setValue(1);
+    const int currentMove = board->CurrentMove();
+    playersDialog->okButton->click();
+    EXPECT_FALSE(board->WhiteToMove());
+    EXPECT_EQ(board->CurrentMove(), currentMove); // the record is not touched
+    EXPECT_TRUE(QTest::qWaitFor([this] { return board->WhiteToMove(); }, 60000));
+    PlayBothSides();
+
+    // The boxes keep their state for the next showing.
+    mainWindow->playersAction->trigger();
+    EXPECT_TRUE(playersDialog->computerPlaysBlackBox->isChecked());
+    EXPECT_EQ(playersDialog->depthSlider->value(), 1);
+}
+
+TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
+    mainWindow->boardColoursAction->trigger();
+    const QColor dark = board->SquareColorDark();
+    const QColor light = board->SquareColorLight();
+    const QColor border = board->BorderColor();
+    const QColor chosen(10, 120, 200);
+    QColor startedFrom;
+    {
+        ModalSteps steps;
+        steps.On<QColorDialog>([&](QColorDialog* d) {
+            startedFrom = d->currentColor();
+            d->setCurrentColor(chosen);
+            d->accept();
+        });
+        boardLookDialog->darkSquaresButton->click();
+        EXPECT_TRUE(steps.Done());
+    }
+    EXPECT_EQ(startedFrom, QColor(Qt::black));
+    EXPECT_EQ(board->SquareColorDark(), chosen);
+    EXPECT_EQ(board->SquareColorLight(), light);
+    EXPECT_EQ(board->BorderColor(), border);
+    EXPECT_NE(chosen, dark);
+
+    // A cancelled choice changes nothing, and the next dialog still starts
+    // from the colour last confirmed.
+    {
+        ModalSteps steps;
+        steps.On<QColorDialog>([&](QColorDialog* d) {
+            startedFrom = d->currentColor();
+            d->setCurrentColor(Qt::red);
+            d->reject();
+        });
+        boardLookDialog->lightSquaresButton->click();
+        EXPECT_TRUE(steps.Done());
+    }
+    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(board->SquareColorLight(), light);
+    {
+        ModalSteps steps;
+        steps.On<QColorDialog>([&](QColorDialog* d) {
+            startedFrom = d->currentColor();
+            d->setCurrentColor(Qt::darkGreen);
+            d->accept();
+        });
+        boardLookDialog->borderButton->click();
+        EXPECT_TRUE(steps.Done());
+    }
+    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(board->BorderColor(), QColor(Qt::darkGreen));
+    EXPECT_EQ(board->SquareColorLight(), light);
+}
+
+TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
+    EXPECT_EQ(boardLookDialog->pieceSetBox->currentText(), QStringLiteral("Ξύλινα"));
+    EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
+    const QImage startLook = board->Canvas().toImage();
+
+    const struct {
+        int index;
+        QSize set; // empty: the built-in pieces
+    } rows[] = {{0, QSize()}, {1, QSize(192, 128)}, {2, QSize(216, 144)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        boardLookDialog->pieceSetBox->setCurrentIndex(row.index);
+        boardLookDialog->choosePieceSet();
+        if (row.set.isEmpty())
+            EXPECT_TRUE(board->CustomPieceSet().isNull());
+        else
+            EXPECT_EQ(board->CustomPieceSet().size(), row.set);
+    }
+    // Wooden again gives the start look back.
+    EXPECT_EQ(board->Canvas().toImage(), startLook);
+
+    // No item selected: nothing changes.
+    boardLookDialog->pieceSetBox->setCurrentIndex(-1);
+    boardLookDialog->choosePieceSet();
+    EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
+}
+
+namespace {
+
+// Texts a user would read that are still Qt's English ones: three or more
+// Latin letters in a row, except names that stay Latin in Greek too.
+QStringList EnglishTexts(const QStringList& texts) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    static const QStringList latin = {QStringLiteral("HTML"), QStringLiteral("PDF"),
+                                      QStringLiteral("pdf")};
+    QStringList english;
+    for (const QString& t : texts) {
+        QString rest = t;
+        for (const QString& keep : latin)
+            rest.remove(keep);
+        if (rest.contains(word)) english << t;
+    }
+    return english;
+}
+
+} // namespace
+
+TEST_F(SettingsTest, TheStandardDialogsSpeakGreek) {
+    GreekTranslator greek;
+    QCoreApplication::installTranslator(&greek);
+    QStringList colourTexts, printTexts, setupTexts;
+    {
+        ModalSteps steps;
+        steps.On<QColorDialog>([&](QColorDialog* d) {
+            colourTexts = ModalSteps::VisibleTexts(d);
+            d->reject();
+        });
+        boardLookDialog->darkSquaresButton->click();
+        EXPECT_TRUE(steps.Done());
+    }
+    {
+        ModalSteps steps;
+        steps.On<QPrintDialog>([&](QPrintDialog* d) {
+            printTexts = ModalSteps::VisibleTexts(d);
+            d->reject();
+        });
+        moveListWindow->confirmPrint();
+        EXPECT_TRUE(steps.Done());
+    }
+    {
+        ModalSteps steps;
+        steps.On<QPageSetupDialog>([&](QPageSetupDialog* d) {
+            setupTexts = ModalSteps::VisibleTexts(d);
+            d->accept();
+        });
+        mainWindow->printerSetupAction->trigger();
+        EXPECT_TRUE(steps.Done());
+    }
+    QCoreApplication::removeTranslator(&greek);
+
+    EXPECT_TRUE(colourTexts.contains(QStringLiteral("Κόκκ&ινο:")))
+        << colourTexts.join('|').toStdString();
+    EXPECT_TRUE(colourTexts.contains(QStringLiteral("Εντάξει")));
+    EXPECT_TRUE(setupTexts.contains(QStringLiteral("Ρύθμιση εκτυπωτή")));
+    EXPECT_TRUE(printTexts.contains(QStringLiteral("Εκτύπωση")));
+    for (const QStringList* texts : {&colourTexts, &printTexts, &setupTexts}) {
+        EXPECT_FALSE(texts->isEmpty());
+        EXPECT_EQ(EnglishTexts(*texts), QStringList()) << texts->join('|').toStdString();
+    }
+}
