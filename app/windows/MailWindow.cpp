@@ -1,11 +1,10 @@
 #include "MailWindow.h"
 
 #include "Button3D.h"
+#include "GameFileDialog.h"
 #include "Label3D.h"
 #include "ProgramWindows.h"
 #include "SmtpClient.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
 #include "WindowPlacement.h"
 
 #include <QFrame>
@@ -33,7 +32,7 @@ void MakeBlack(QWidget* field) {
 
 } // namespace
 
-MailWindow::MailWindow(TOpenDialog* openDialog, TSaveDialog* saveDialog, QWidget* parent)
+MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, QWidget* parent)
     : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog) {
     setWindowTitle(QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
@@ -150,8 +149,8 @@ void MailWindow::sendGame() {
 }
 
 void MailWindow::browseForGame() {
-    if (m_openDialog && m_openDialog->Execute()) {
-        m_offeredFile = m_openDialog->FileName();
+    if (m_openDialog && m_openDialog->exec()) {
+        m_offeredFile = m_openDialog->fileName();
         attachmentField->setPlainText(m_offeredFile);
     }
 }
@@ -161,12 +160,11 @@ void MailWindow::offerLatestGameFile() {
     // user writes a path of their own into it.
     const QString current = attachmentField->toPlainText();
     if (!current.isEmpty() && current != m_offeredFile) return;
-    TFileDialog* latest = nullptr;
-    for (TFileDialog* d :
-         {static_cast<TFileDialog*>(m_openDialog), static_cast<TFileDialog*>(m_saveDialog)})
-        if (d && d->ChosenAt() > 0 && (!latest || d->ChosenAt() > latest->ChosenAt())) latest = d;
-    if (latest && latest->FileName() != current) {
-        m_offeredFile = latest->FileName();
+    GameFileDialog* latest = nullptr;
+    for (GameFileDialog* d : {m_openDialog, m_saveDialog})
+        if (d && d->chosenAt() > 0 && (!latest || d->chosenAt() > latest->chosenAt())) latest = d;
+    if (latest && latest->fileName() != current) {
+        m_offeredFile = latest->fileName();
         attachmentField->setPlainText(m_offeredFile);
     }
 }

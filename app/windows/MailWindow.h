@@ -5,11 +5,10 @@
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+class GameFileDialog;
 class SmtpClient;
 class Button3D;
 class Label3D;
-class TOpenDialog;
-class TSaveDialog;
 
 // The e-mail window: sends a game file, with a message, to the other player
 // through the mail server the user names.
@@ -19,7 +18,7 @@ public:
     // The dialogs are the main window's game-file dialogs: "..." shows the
     // open dialog, and the last game file chosen in either is offered as the
     // attachment.
-    explicit MailWindow(TOpenDialog* openDialog = nullptr, TSaveDialog* saveDialog = nullptr,
+    explicit MailWindow(GameFileDialog* openDialog = nullptr, GameFileDialog* saveDialog = nullptr,
                         QWidget* parent = nullptr);
     ~MailWindow() override;
 
@@ -56,8 +55,8 @@ protected:
 private:
     void setSending(bool sending);
 
-    TOpenDialog* m_openDialog;
-    TSaveDialog* m_saveDialog;
+    GameFileDialog* m_openDialog;
+    GameFileDialog* m_saveDialog;
     QString m_offeredFile; // the path a file dialog last put into the file field
     bool m_placed = false;
 };

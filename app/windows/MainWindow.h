@@ -16,6 +16,7 @@
 #include <memory>
 
 class BoardModel;
+class GameFileDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -25,8 +26,6 @@ class QUrl;
 class TChessBoard;
 class TDock97;
 class TFriendlyStatusBar;
-class TOpenDialog;
-class TSaveDialog;
 class SoundPlayer;
 class TToolbar97;
 class TToolbarButton97;
@@ -187,8 +186,8 @@ public:
 
     // The game-file dialogs; they remember the last names, which the e-mail
     // window reads.
-    TOpenDialog* openDialog = nullptr;
-    TSaveDialog* saveDialog = nullptr;
+    GameFileDialog* openDialog = nullptr;
+    GameFileDialog* saveDialog = nullptr;
     // How openWithShell reaches the desktop: true when it took the address.
     // Tests record the address instead of starting a browser.
     using ShellOpener = std::function<bool(const QUrl&)>;

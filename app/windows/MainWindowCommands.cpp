@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "BoardLookDialog.h"
 #include "ErrorText.h"
+#include "GameFileDialog.h"
 #include "HintWindow.h"
 #include "MailWindow.h"
 #include "MoveListWindow.h"
@@ -14,8 +15,6 @@
 #include "ProgramFiles.h"
 #include "ProgramWindows.h"
 #include "TChessBoard.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -48,13 +47,13 @@ std::runtime_error Failure(const QString& text) {
 
 void MainWindow::createDialogs() {
     const QString filter = QStringLiteral("Αρχείο Σκακιού (*.gam)");
-    openDialog = new TOpenDialog(this);
+    openDialog = new GameFileDialog(GameFileDialog::Open, this);
     openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
-    openDialog->set_Filter(filter);
-    saveDialog = new TSaveDialog(this);
+    openDialog->setFilter(filter);
+    saveDialog = new GameFileDialog(GameFileDialog::Save, this);
     saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
-    saveDialog->set_Filter(filter);
-    saveDialog->set_DefaultExt(QStringLiteral("gam"));
+    saveDialog->setFilter(filter);
+    saveDialog->setDefaultSuffix(QStringLiteral("gam"));
 }
 
 void MainWindow::connectCommandWindows() {
@@ -111,11 +110,11 @@ bool MainWindow::openGameFrom(const QString& fileName) {
 }
 
 void MainWindow::saveGame() {
-    if (saveDialog->Execute()) saveGameTo(saveDialog->FileName());
+    if (saveDialog->exec()) saveGameTo(saveDialog->fileName());
 }
 
 void MainWindow::openGame() {
-    if (openDialog->Execute()) openGameFrom(openDialog->FileName());
+    if (openDialog->exec()) openGameFrom(openDialog->fileName());
 }
 
 // --- Clipboard, printing, screen capture ----------------------------------

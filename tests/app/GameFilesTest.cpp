@@ -4,9 +4,8 @@
 #include "CommandsFixture.h"
 
 #include "CapturedPiecesWindow.h"
+#include "GameFileDialog.h"
 #include "MoveListWindow.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -173,7 +172,7 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
         EXPECT_EQ(steps.Titles, QStringList{QStringLiteral("Σώσιμο αρχείου")});
     }
     ASSERT_TRUE(QFileInfo::exists(written));
-    EXPECT_EQ(mainWindow->saveDialog->FileName(), written);
+    EXPECT_EQ(mainWindow->saveDialog->fileName(), written);
 
     // Saving again over it: "No" goes back to the dialog, whose cancel keeps
     // the file as it was.
@@ -205,6 +204,6 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
     }
     EXPECT_EQ(board->Position(), Initial);
     EXPECT_TRUE(board->WhiteToMove());
-    EXPECT_EQ(mainWindow->openDialog->FileName(), written);
+    EXPECT_EQ(mainWindow->openDialog->fileName(), written);
     board->set_ComputerPlaysBlack(false);
 }

@@ -1,7 +1,6 @@
+#include "GameFileDialog.h"
 #include "ModalScript.h"
 #include "QtPrinters.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,9 +31,9 @@ QString Touch(const QTemporaryDir& dir, const QString& name) {
 TEST(FileDialogs, OpenDialogIsGreekAndRemembersTheChoice) {
     QTemporaryDir dir;
     const QString game = Touch(dir, QStringLiteral("παρτίδα.gam"));
-    TOpenDialog open;
+    GameFileDialog open(GameFileDialog::Open);
     open.setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
-    open.set_Filter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
+    open.setFilter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
     QStringList seen;
     ModalScript script;
     script.On<QFileDialog>([&](QFileDialog* d) {
@@ -43,22 +42,22 @@ TEST(FileDialogs, OpenDialogIsGreekAndRemembersTheChoice) {
              << d->nameFilters();
         ModalScript::ChooseFile(d, game);
     });
-    ASSERT_TRUE(open.Execute());
+    ASSERT_TRUE(open.exec());
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(seen, (QStringList{"'Ανοιγμα αρχείου", "'Ανοιγμα", "Άκυρο",
                                  "Όνομα αρχείου:", "Αρχείο Σκακιού (*.gam)"}));
-    EXPECT_EQ(open.FileName(), game);
+    EXPECT_EQ(open.fileName(), game);
 
     // Cancelling keeps the last choice.
     ModalScript cancel;
     cancel.On<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    EXPECT_FALSE(open.Execute());
-    EXPECT_EQ(open.FileName(), game);
+    EXPECT_FALSE(open.exec());
+    EXPECT_EQ(open.fileName(), game);
 }
 
 TEST(FileDialogs, OpenDialogRefusesAMissingFileInGreek) {
     QTemporaryDir dir;
-    TOpenDialog open;
+    GameFileDialog open(GameFileDialog::Open);
     QString warning;
     ModalScript script;
     script
@@ -70,19 +69,19 @@ TEST(FileDialogs, OpenDialogRefusesAMissingFileInGreek) {
             box->accept();
         })
         .On<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    EXPECT_FALSE(open.Execute());
+    EXPECT_FALSE(open.exec());
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(warning.contains(QStringLiteral("\"λείπει.gam\" δεν βρέθηκε")))
         << warning.toStdString();
-    EXPECT_TRUE(open.FileName().isEmpty());
+    EXPECT_TRUE(open.fileName().isEmpty());
 }
 
 TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     QTemporaryDir dir;
     const QString existing = Touch(dir, QStringLiteral("υπάρχει.gam"));
-    TSaveDialog save;
-    save.set_DefaultExt(QStringLiteral("gam"));
-    save.set_Filter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
+    GameFileDialog save(GameFileDialog::Save);
+    save.setDefaultSuffix(QStringLiteral("gam"));
+    save.setFilter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
     QStringList buttons;
     ModalScript script;
     script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, existing); })
@@ -93,26 +92,26 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
         })
         .On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, existing); })
         .On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-    ASSERT_TRUE(save.Execute());
+    ASSERT_TRUE(save.exec());
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(buttons.size() == 2 && buttons.contains("Ναι") && buttons.contains("Όχι"))
         << buttons.join(u',').toStdString();
-    EXPECT_EQ(save.FileName(), existing);
+    EXPECT_EQ(save.fileName(), existing);
 
     ModalScript fresh;
     fresh.On<QFileDialog>([&](QFileDialog* d) {
         EXPECT_EQ(d->labelText(QFileDialog::Accept), QStringLiteral("Σώσιμο"));
         ModalScript::ChooseFile(d, QDir(dir.path()).filePath("νέα"));
     });
-    ASSERT_TRUE(save.Execute());
-    EXPECT_EQ(QFileInfo(save.FileName()).fileName(), QStringLiteral("νέα.gam"));
+    ASSERT_TRUE(save.exec());
+    EXPECT_EQ(QFileInfo(save.fileName()).fileName(), QStringLiteral("νέα.gam"));
     EXPECT_EQ(fresh.Unexpected(), 0); // no overwrite question for a new file
 }
 
 // Qt's own texts in the dialogs and the fields' menus appear in Greek.
 TEST(FileDialogs, QtOwnTextsAreGreek) {
     QTemporaryDir dir;
-    TOpenDialog open;
+    GameFileDialog open(GameFileDialog::Open);
     QStringList headers;
     QStringList menu;
     ModalScript script;
@@ -122,7 +121,7 @@ TEST(FileDialogs, QtOwnTextsAreGreek) {
                 headers << tree->model()->headerData(c, Qt::Horizontal).toString();
         d->reject();
     });
-    open.Execute();
+    open.exec();
     EXPECT_EQ(headers.value(0), QStringLiteral("Όνομα"));
     EXPECT_TRUE(headers.contains(QStringLiteral("Ημερομηνία τροποποίησης")))
         << headers.join(u",").toStdString();

@@ -1,13 +1,12 @@
 #include "MailWindow.h"
 #include "Button3D.h"
+#include "GameFileDialog.h"
 #include "MessageWindow.h"
 #include "ModalScript.h"
 #include "ProgramWindows.h"
 #include "QtPrinters.h"
 #include "SmtpClient.h"
 #include "SmtpSink.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,8 +101,8 @@ protected:
     }
 
     QTemporaryDir files;
-    TOpenDialog openDialog;
-    TSaveDialog saveDialog;
+    GameFileDialog openDialog{GameFileDialog::Open};
+    GameFileDialog saveDialog{GameFileDialog::Save};
     MailWindow* form = nullptr;
 };
 
@@ -354,7 +353,7 @@ TEST_F(MailWindowTest, FileFieldOffersTheGameFileChosenLast) {
     {
         ModalScript script;
         script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, saved); });
-        ASSERT_TRUE(saveDialog.Execute());
+        ASSERT_TRUE(saveDialog.exec());
     }
     form->show();
     EXPECT_EQ(form->attachmentField->toPlainText(), saved);
@@ -365,7 +364,7 @@ TEST_F(MailWindowTest, FileFieldOffersTheGameFileChosenLast) {
     {
         ModalScript script;
         script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, opened); });
-        ASSERT_TRUE(openDialog.Execute());
+        ASSERT_TRUE(openDialog.exec());
     }
     form->show();
     EXPECT_EQ(form->attachmentField->toPlainText(), QStringLiteral("/home/paiktis/δική μου.gam"));

@@ -1,4 +1,4 @@
-#include "TFileDialog.h"
+#include "GameFileDialog.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -10,18 +10,19 @@ namespace {
 quint64 lastChoice = 0;
 } // namespace
 
-TFileDialog::TFileDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
+GameFileDialog::GameFileDialog(Mode mode, QWidget* owner)
+    : QObject(owner), m_mode(mode), m_owner(owner) {}
 
-void TFileDialog::prepare(QFileDialog& dialog) const {
+void GameFileDialog::prepare(QFileDialog& dialog) const {
     // Qt's own dialog, so that every text can be given in Greek.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // asked in Greek below
     dialog.setWindowTitle(m_title);
-    dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(m_mode == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Existence is checked below, so that the warning is in Greek too.
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!m_filter.isEmpty()) dialog.setNameFilter(m_filter);
-    dialog.setDefaultSuffix(m_defaultExt);
+    dialog.setDefaultSuffix(m_defaultSuffix);
     if (!m_fileName.isEmpty()) {
         const QFileInfo last(m_fileName);
         dialog.setDirectory(last.absolutePath());
@@ -31,7 +32,8 @@ void TFileDialog::prepare(QFileDialog& dialog) const {
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Αναζήτηση σε:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Τύπος αρχείων:"));
-    dialog.setLabelText(QFileDialog::Accept, AcceptText());
+    dialog.setLabelText(QFileDialog::Accept,
+                        m_mode == Save ? QStringLiteral("Σώσιμο") : QStringLiteral("'Ανοιγμα"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
     const struct {
         const char* name;
@@ -49,7 +51,7 @@ void TFileDialog::prepare(QFileDialog& dialog) const {
             button->setToolTip(QString::fromUtf8(t.tip));
 }
 
-bool TFileDialog::ConfirmOverwrite(QWidget* parent, const QString& path) const {
+bool GameFileDialog::confirmOverwrite(QWidget* parent, const QString& path) const {
     QMessageBox box(QMessageBox::Question, m_title,
                     QStringLiteral("Το αρχείο \"%1\" υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;")
                         .arg(QFileInfo(path).fileName()),
@@ -60,27 +62,26 @@ bool TFileDialog::ConfirmOverwrite(QWidget* parent, const QString& path) const {
     return box.exec() == QMessageBox::Yes;
 }
 
-void TFileDialog::Warn(QWidget* parent, const QString& text) const {
+void GameFileDialog::warn(QWidget* parent, const QString& text) const {
     QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
     box.exec();
 }
 
-bool TFileDialog::Execute() {
+bool GameFileDialog::exec() {
     QFileDialog dialog(m_owner);
     prepare(dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) return false;
         const QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty()) return false;
-        if ((m_options & ofFileMustExist) && !QFileInfo(path).isFile()) {
-            Warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "
+        if (m_mode == Open && !QFileInfo(path).isFile()) {
+            warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "
                                          "αρχείου.")
                               .arg(QFileInfo(path).fileName()));
             continue;
         }
-        if (Saving() && (m_options & ofOverwritePrompt) && QFileInfo::exists(path) &&
-            !ConfirmOverwrite(&dialog, path))
+        if (m_mode == Save && QFileInfo::exists(path) && !confirmOverwrite(&dialog, path))
             continue; // back to the dialog to choose another name
         m_fileName = path;
         m_chosenAt = ++lastChoice;

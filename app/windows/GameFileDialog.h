@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// The dialog that chooses a game file to open or to save: Qt's own file
+// dialog with Greek texts, starting in the folder of the file chosen last.
+// Opening accepts only an existing file; saving asks before replacing one.
+class GameFileDialog : public QObject {
+    Q_OBJECT
+public:
+    enum Mode { Open, Save };
+
+    explicit GameFileDialog(Mode mode, QWidget* owner = nullptr);
+
+    Mode mode() const { return m_mode; }
+    QString title() const { return m_title; }
+    void setTitle(const QString& text) { m_title = text; }
+    // Qt's form: "Αρχείο Σκακιού (*.gam)"; several entries separated by ";;".
+    QString filter() const { return m_filter; }
+    void setFilter(const QString& text) { m_filter = text; }
+    // Added to a name chosen for saving that has no extension.
+    QString defaultSuffix() const { return m_defaultSuffix; }
+    void setDefaultSuffix(const QString& suffix) { m_defaultSuffix = suffix; }
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& path) { m_fileName = path; }
+
+    // How recent the last choice in any game-file dialog of the program was:
+    // a choice made later has a greater number; 0 means never.
+    quint64 chosenAt() const { return m_chosenAt; }
+
+    // Shows the dialog (modal) and keeps the chosen path in fileName(); false
+    // when the user cancels.
+    bool exec();
+
+private:
+    void prepare(QFileDialog& dialog) const;
+    void warn(QWidget* parent, const QString& text) const;
+    bool confirmOverwrite(QWidget* parent, const QString& path) const;
+
+    Mode m_mode;
+    QWidget* m_owner;
+    QString m_title;
+    QString m_filter;
+    QString m_defaultSuffix;
+    QString m_fileName;
+    quint64 m_chosenAt = 0;
+};
