@@ -89,8 +89,9 @@ AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(parent) {
     const int lineHeight = scaledPixels(13);
     centred.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(centred);
-    // Every line at full length and all of them above the flames, in a box
-    // no smaller than it has always been.
+    // Every line at full length (a pixel spare each side for glyphs that
+    // overhang their advance) and all of them above the flames, in a box no
+    // smaller than it has always been.
     const QStringList lines = credits();
     int widest = 0;
     for (const QString& line : lines)
