@@ -1,35 +1,33 @@
 #include "AboutWindow.h"
 
 #include "FireStrip.h"
-#include "WindowPlacement.h"
+#include "WindowFont.h"
 
 #include <QLabel>
-#include <QScreen>
-#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
+constexpr int FireHeight = 68;
+
 QFont BoldFont(int pixels) {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(true);
+    QFont f = windowFont(pixels, true);
     // The texts were laid out for a narrower face than today's sans serif.
     f.setStretch(QFont::SemiCondensed);
     return f;
 }
 
-QLabel* YellowLabel(QWidget* parent, const QString& text, int pixels, int x, int y) {
+QLabel* YellowLabel(QWidget* parent, const QString& text, int pixels) {
     auto* label = new QLabel(text, parent);
     label->setFont(BoldFont(pixels));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::yellow);
     label->setPalette(pal);
-    label->adjustSize();
-    label->move(x, y);
     return label;
 }
 
@@ -56,19 +54,17 @@ QStringList AboutWindow::credits() {
     };
 }
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Σχετικά με το πρόγραμμα"));
-    setFixedSize(246, 316);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    titleLabel = YellowLabel(this, QStringLiteral("Σκάκι 1.0"), 21, 70, 12);
-    subtitleLabel = YellowLabel(this, QStringLiteral("Σκάκι — ελεύθερο λογισμικό"), 11, 36, 36);
+    titleLabel = YellowLabel(this, QStringLiteral("Σκάκι 1.0"), 21);
+    subtitleLabel = YellowLabel(this, QStringLiteral("Σκάκι — ελεύθερο λογισμικό"), 11);
 
     creditsText = new QTextEdit(this);
-    creditsText->setGeometry(12, 58, 223, 191);
     creditsText->setReadOnly(true);
     creditsText->setEnabled(false); // no caret, no selection
     creditsText->setFrameShape(QFrame::NoFrame);
@@ -90,14 +86,34 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Windo
     centred.setAlignment(Qt::AlignHCenter);
     // The 13-pixel lines of the face the box was laid out for, so that the
     // last line stays above the flames.
-    centred.setLineHeight(13, QTextBlockFormat::FixedHeight);
+    const int lineHeight = scaledPixels(13);
+    centred.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(centred);
+    // Every line at full length (a pixel spare each side for glyphs that
+    // overhang their advance) and all of them above the flames, in a box no
+    // smaller than it has always been.
+    const QStringList lines = credits();
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, creditsText->fontMetrics().horizontalAdvance(line));
+    creditsText->setFixedSize(std::max(223, widest + 2),
+                              std::max(190, lineHeight * int(lines.size())));
 
     fire = new FireStrip(this);
-    fire->setGeometry(0, height() - 68, 246, 68);
-}
+    fire->setFixedHeight(FireHeight);
 
-void AboutWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
-    QWidget::showEvent(event);
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(12, 12, 11, 0);
+    texts->setSpacing(0);
+    texts->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    texts->addWidget(subtitleLabel, 0, Qt::AlignHCenter);
+    texts->addSpacing(8);
+    texts->addWidget(creditsText);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(texts);
+    layout->addWidget(fire);
+    layout->activate();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "ToolWindow.h"
 
 class QLabel;
 class QTextEdit;
 class FireStrip;
 
 // The about box: the program's name and credits over a strip of flames.
-class AboutWindow : public QWidget {
+class AboutWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
@@ -19,10 +19,4 @@ public:
 
     // The credit lines, in order.
     static QStringList credits();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool m_placed = false;
 };

@@ -1,12 +1,9 @@
 #include "CapturedPiecesWindow.h"
 
-#include "WindowPlacement.h"
-#include <QAction>
-#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -50,9 +47,9 @@ private:
     bool m_white;
 };
 
-QListWidget* MakeList(QWidget* parent, const QRect& geometry, bool white) {
+QListWidget* MakeList(QWidget* parent, bool white) {
     auto* list = new QListWidget(parent);
-    list->setGeometry(geometry);
+    list->setFixedSize(124, 145);
     QFont f = list->font();
     f.setPixelSize(12);
     f.setBold(true);
@@ -69,12 +66,17 @@ QListWidget* MakeList(QWidget* parent, const QRect& geometry, bool white) {
 
 } // namespace
 
-CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Χαμένα πιόνια"));
-    setFixedSize(266, 161);
-    whiteList = MakeList(this, {8, 8, 124, 145}, true);
-    blackList = MakeList(this, {133, 8, 124, 145}, false);
+    whiteList = MakeList(this, true);
+    blackList = MakeList(this, false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 9, 8);
+    layout->setSpacing(1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(whiteList);
+    layout->addWidget(blackList);
+    layout->activate();
 }
 
 void CapturedPiecesWindow::addPiece(bool white, const QString& name) {
@@ -101,14 +103,4 @@ QString CapturedPiecesWindow::pictureName(const QString& lineText, bool white) {
             return QStringLiteral(":/captured/%1%2.bmp")
                 .arg(QLatin1String(n.base), white ? QLatin1String("W") : QLatin1String("B"));
     return {};
-}
-
-void CapturedPiecesWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
-    QWidget::showEvent(event);
-}
-
-void CapturedPiecesWindow::closeEvent(QCloseEvent* event) {
-    if (m_menuItem) m_menuItem->setChecked(false);
-    event->accept();
 }

@@ -2,12 +2,11 @@
 // The captured pieces window: a list of the pieces each side has lost, each
 // line a picture of the piece and its Greek name.
 
-#include <QWidget>
+#include "ToolWindow.h"
 
-class QAction;
 class QListWidget;
 
-class CapturedPiecesWindow : public QWidget {
+class CapturedPiecesWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit CapturedPiecesWindow(QWidget* parent = nullptr);
@@ -22,15 +21,4 @@ public:
     // The picture resource for a line of whiteList (white) or blackList, or an
     // empty name when the text is none of the five piece names.
     static QString pictureName(const QString& lineText, bool white);
-
-    // The menu item whose tick tells that the window is shown.
-    void setMenuItem(QAction* item) { m_menuItem = item; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QAction* m_menuItem = nullptr;
-    bool m_placed = false;
 };

@@ -1,40 +1,59 @@
 #include "DigitalClockWindow.h"
 
 #include "DigitBox.h"
-#include "WindowPlacement.h"
+#include "WindowFont.h"
 
-#include <QAction>
-#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
-DigitBox* MakeBox(QWidget* parent, int x, const QColor& lit, const QColor& back) {
+// From the window's edges to the frames, and between the two frames.
+constexpr QMargins FrameMargins(6, 6, 5, 6);
+constexpr int FrameGap = 9;
+// From each frame to the digits inside it.
+constexpr QMargins WhitePadding(6, 6, 9, 6);
+constexpr QMargins BlackPadding(8, 6, 9, 6);
+
+DigitBox* MakeBox(QWidget* parent, const QColor& lit, const QColor& back) {
     auto* box = new DigitBox(parent);
     box->setDigits(2);
     box->setDelay(-1);
     box->setLitColor(lit);
     box->setBackColor(back);
-    box->move(x, 12);
     return box;
 }
 
-QLabel* MakeColon(QWidget* parent, int x, const QColor& colour) {
-    auto* label = new QLabel(QStringLiteral(":"), parent);
-    QFont f = label->font();
-    f.setPixelSize(21);
-    f.setBold(true);
-    label->setFont(f);
+// A colon between two digit boxes, as wide as the colon's advance: its
+// rounded-up glyph box would be a pixel wider than the 8-pixel gap that has
+// always stood between two boxes.
+class Colon : public QLabel {
+public:
+    explicit Colon(QWidget* parent) : QLabel(QStringLiteral(":"), parent) {}
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(text()), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+QLabel* MakeColon(QWidget* parent, const QColor& colour) {
+    auto* label = new Colon(parent);
+    label->setFont(windowFont(21, true));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->adjustSize();
-    label->move(x, 12);
     return label;
+}
+
+// The frame around a clock's widgets.
+QRect FrameAround(const QList<QWidget*>& parts, const QMargins& padding) {
+    QRect r;
+    for (const QWidget* w : parts)
+        r |= w->geometry();
+    return r.marginsAdded(padding);
 }
 
 // Characters [pos, pos + 2) of a clock text as a number; 0 when they are no number.
@@ -46,21 +65,42 @@ unsigned TwoDigits(const QString& text, int pos) {
 
 } // namespace
 
-DigitalClockWindow::DigitalClockWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+DigitalClockWindow::DigitalClockWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Ψηφιακό ρολόι"));
-    setFixedSize(252, 49);
 
-    whiteHours = MakeBox(this, 12, Qt::white, Qt::black);
-    whiteMinutes = MakeBox(this, 48, Qt::white, Qt::black);
-    whiteSeconds = MakeBox(this, 84, Qt::white, Qt::black);
-    blackHours = MakeBox(this, 138, QColor(64, 0, 0), Qt::white);
-    blackMinutes = MakeBox(this, 174, QColor(64, 0, 0), Qt::white);
-    blackSeconds = MakeBox(this, 210, QColor(64, 0, 0), Qt::white);
-    whiteColon1 = MakeColon(this, 40, Qt::white);
-    whiteColon2 = MakeColon(this, 76, Qt::white);
-    blackColon1 = MakeColon(this, 166, Qt::black);
-    blackColon2 = MakeColon(this, 202, Qt::black);
+    whiteHours = MakeBox(this, Qt::white, Qt::black);
+    whiteColon1 = MakeColon(this, Qt::white);
+    whiteMinutes = MakeBox(this, Qt::white, Qt::black);
+    whiteColon2 = MakeColon(this, Qt::white);
+    whiteSeconds = MakeBox(this, Qt::white, Qt::black);
+    blackHours = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    blackColon1 = MakeColon(this, Qt::black);
+    blackMinutes = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    blackColon2 = MakeColon(this, Qt::black);
+    blackSeconds = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    m_whiteParts = {whiteHours, whiteColon1, whiteMinutes, whiteColon2, whiteSeconds};
+    m_blackParts = {blackHours, blackColon1, blackMinutes, blackColon2, blackSeconds};
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(
+        FrameMargins.left() + WhitePadding.left(), FrameMargins.top() + WhitePadding.top(),
+        FrameMargins.right() + BlackPadding.right(), FrameMargins.bottom() + WhitePadding.bottom());
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (QWidget* w : m_whiteParts)
+        layout->addWidget(w, 0, Qt::AlignVCenter);
+    layout->addSpacing(WhitePadding.right() + FrameGap + BlackPadding.left());
+    for (QWidget* w : m_blackParts)
+        layout->addWidget(w, 0, Qt::AlignVCenter);
+    layout->activate();
+}
+
+QRect DigitalClockWindow::whiteFrame() const {
+    return FrameAround(m_whiteParts, WhitePadding);
+}
+
+QRect DigitalClockWindow::blackFrame() const {
+    return FrameAround(m_blackParts, BlackPadding);
 }
 
 void DigitalClockWindow::showTimes(const QString& whiteText, const QString& blackText) {
@@ -81,16 +121,6 @@ void DigitalClockWindow::paintEvent(QPaintEvent*) {
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
     };
-    frame(WhiteFrame, Qt::black, Qt::white);
-    frame(BlackFrame, Qt::white, Qt::black);
-}
-
-void DigitalClockWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
-    QWidget::showEvent(event);
-}
-
-void DigitalClockWindow::closeEvent(QCloseEvent* event) {
-    if (m_menuItem) m_menuItem->setChecked(false);
-    event->accept();
+    frame(whiteFrame(), Qt::black, Qt::white);
+    frame(blackFrame(), Qt::white, Qt::black);
 }

@@ -1,21 +1,18 @@
 #pragma once
 // The digital clock window: both game clocks in seven-segment digits.
 
-#include <QRect>
-#include <QWidget>
+#include "ToolWindow.h"
 
-class QAction;
+#include <QList>
+#include <QRect>
+
 class QLabel;
 class DigitBox;
 
-class DigitalClockWindow : public QWidget {
+class DigitalClockWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit DigitalClockWindow(QWidget* parent = nullptr);
-
-    // Frames of the two clocks, drawn by the window itself.
-    static constexpr QRect WhiteFrame{6, 6, 115, 37};
-    static constexpr QRect BlackFrame{130, 6, 117, 37};
 
     DigitBox* whiteHours; // white: hours, minutes, seconds
     DigitBox* whiteMinutes;
@@ -28,18 +25,18 @@ public:
     QLabel* blackColon1;
     QLabel* blackColon2;
 
+    // The rounded frames the window draws around each clock's digits.
+    QRect whiteFrame() const;
+    QRect blackFrame() const;
+
     // Shows two clock texts of the form HH:MM:SS (more characters may follow).
     void showTimes(const QString& whiteText, const QString& blackText);
 
-    // The menu item whose tick tells that the window is shown.
-    void setMenuItem(QAction* item) { m_menuItem = item; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* m_menuItem = nullptr;
-    bool m_placed = false;
+    // Each clock's widgets from left to right.
+    QList<QWidget*> m_whiteParts;
+    QList<QWidget*> m_blackParts;
 };

@@ -3,44 +3,41 @@
 #include "Label3D.h"
 #include "MainWindow.h"
 #include "TChessBoard.h"
-#include "WindowPlacement.h"
+#include "WindowFont.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
-HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+#include <algorithm>
+
+namespace {
+constexpr int TextMargin = 2;
+}
+
+HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Βοήθεια"));
-    setFixedSize(305, 341);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont(11));
 
     adviceLabel = new Label3D(QStringLiteral("Το πρόγραμμα σας συμβουλεύει την κίνηση:"), this);
-    adviceLabel->adjustSize();
-    adviceLabel->move(12, 6);
 
     hintText = new QPlainTextEdit(this);
-    hintText->setGeometry(12, 24, 283, 21);
     hintText->setReadOnly(true);
     hintText->setFrameShape(QFrame::NoFrame);
     hintText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hintText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hintText->document()->setDocumentMargin(2);
-    QFont memoFont(QStringLiteral("Sans Serif"));
-    memoFont.setStyleHint(QFont::SansSerif);
-    memoFont.setPixelSize(12);
-    memoFont.setBold(true);
-    hintText->setFont(memoFont);
+    hintText->document()->setDocumentMargin(TextMargin);
+    hintText->setFont(windowFont(12, true));
+    // One line of the move, at least as large as the box has always been.
+    hintText->setMinimumWidth(283);
+    hintText->setFixedHeight(std::max(21, hintText->fontMetrics().height() + 2 * TextMargin));
     QPalette pal = hintText->palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
     hintText->setPalette(pal);
 
     hintBoard = new TChessBoard(this);
-    hintBoard->setGeometry(12, 54, 280, 280);
     // A hidden hint board handles window messages too; with a computer side
     // it would search for nobody. askForHint gives it its side.
     hintBoard->set_ComputerPlaysWhite(false);
@@ -64,7 +61,20 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowS
     coords.setPixelSize(9);
     hintBoard->set_CoordFont(coords, Qt::white);
     hintBoard->set_ThinkingPriority(tpLower);
-    hintBoard->OnLegalMove = [this](BoardModel* s, Square a, Square b) { showHintMove(s, a, b); };
+    // Its squares and border make its size.
+    hintBoard->setFixedSize(hintBoard->size());
+    hintBoard->OnLegalMove = [this](BoardModel*, Square, Square) { showHintMove(); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 6, 10, 7);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(adviceLabel, 0, Qt::AlignLeft);
+    layout->addSpacing(3);
+    layout->addWidget(hintText);
+    layout->addSpacing(9);
+    layout->addWidget(hintBoard, 0, Qt::AlignLeft);
+    layout->activate();
 }
 
 void HintWindow::askForHint() {
@@ -85,7 +95,7 @@ void HintWindow::askForHint() {
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
 }
 
-void HintWindow::showHintMove(BoardModel*, Square, Square) {
+void HintWindow::showHintMove() {
     const std::vector<std::string> lines = hintBoard->GetMoveList();
     QStringList text;
     for (const std::string& line : lines)
@@ -96,7 +106,6 @@ void HintWindow::showHintMove(BoardModel*, Square, Square) {
 }
 
 void HintWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
-    QWidget::showEvent(event);
+    ToolWindow::showEvent(event);
     if (!event->spontaneous()) askForHint();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChessTypes.h"
-
-#include <QWidget>
+#include "ToolWindow.h"
 
 class BoardModel;
 class QPlainTextEdit;
@@ -11,7 +9,7 @@ class Label3D;
 
 // The hint window: a second board of its own takes the main game's position
 // and lets its engine play the side to move once; that move is the hint.
-class HintWindow : public QWidget {
+class HintWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit HintWindow(QWidget* parent = nullptr);
@@ -23,13 +21,15 @@ public:
     // The game the hints are for; it is only read.
     void setMainBoard(const BoardModel* board) { m_mainBoard = board; }
 
+    // Gives the hint board the main game's position and side to move; its
+    // engine then plays that side once.
     void askForHint();
-    void showHintMove(BoardModel* sender, Square oldSq, Square newSq);
+    // Shows the move the hint board has just made.
+    void showHintMove();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     const BoardModel* m_mainBoard = nullptr;
-    bool m_placed = false;
 };

@@ -2,28 +2,35 @@
 
 #include "BoardModel.h"
 #include "ProgramWindows.h"
-#include "TToolbarButton97.h"
-#include "TToolbarSep97.h"
-#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int LineHeight = 15;
+constexpr int ToolbarHeight = 26;
+
+// A button picture and its greyed twin for a disabled command.
+QIcon ToolbarIcon(const QString& picture) {
+    const QString base = QStringLiteral(":/icons/movelist/") + picture;
+    QIcon icon(base + QStringLiteral(".png"));
+    icon.addPixmap(QPixmap(base + QStringLiteral("-disabled.png")), QIcon::Disabled);
+    return icon;
+}
 
 class MoveLineDelegate : public QStyledItemDelegate {
 public:
@@ -38,7 +45,7 @@ public:
 // must not move the board.
 class MoveListBox : public QListWidget {
 public:
-    std::function<void()> OnUserSelect;
+    std::function<void()> onUserPick;
 
     using QListWidget::QListWidget;
 
@@ -46,71 +53,79 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         QListWidget::mousePressEvent(e);
         // A click counts even on the line already selected, like a list box's click.
-        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) Picked();
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) reportPick();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const int before = currentRow();
         QListWidget::mouseMoveEvent(e);
-        if (currentRow() != before) Picked();
+        if (currentRow() != before) reportPick();
     }
     void keyPressEvent(QKeyEvent* e) override {
         const int before = currentRow();
         QListWidget::keyPressEvent(e);
-        if (currentRow() != before) Picked();
+        if (currentRow() != before) reportPick();
     }
 
 private:
-    void Picked() {
-        if (OnUserSelect && currentRow() >= 0) OnUserSelect();
+    void reportPick() {
+        if (onUserPick && currentRow() >= 0) onUserPick();
     }
 };
 
 } // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
-      m_message([](const QString& text) { showMessage(text); }),
+    : ToolWindow(parent), m_message([](const QString& text) { showMessage(text); }),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(QStringLiteral("Κατάλογος κινήσεων"));
-    setFixedSize(193, 249);
 
-    toolbar = new QWidget(this);
-    toolbar->setGeometry(0, 0, 193, 26);
+    toolbar = new QToolBar(this);
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setFixedHeight(ToolbarHeight);
+    // Buttons edge to edge from the left, as the window has always had them;
+    // the style's margins and spacing would move them.
+    toolbar->layout()->setContentsMargins(0, 0, 0, 0);
+    toolbar->layout()->setSpacing(0);
     const struct {
-        int x;
+        QAction** action;
         const char* hint;
         const char* picture;
-    } buttons[] = {
-        {0, "'Ολες οι κινήσεις προς τα πίσω", "allback"},
-        {31, "Πίσω", "back"},
-        {54, "Εμπρός", "forward"},
-        {83, "'Ολες οι κινήσεις προς τα εμπρός", "allforward"},
-        {112, "Αντιγραφή στο Clipboard", "copy"},
-        {135, "Εκτύπωση καταλόγου κινήσεων", "print"},
+        void (MoveListWindow::*command)();
+        bool separatorAfter;
+    } commands[] = {
+        {&allBackAction, "'Ολες οι κινήσεις προς τα πίσω", "allback", &MoveListWindow::goToStart,
+         true},
+        {&backAction, "Πίσω", "back", &MoveListWindow::stepBack, false},
+        {&forwardAction, "Εμπρός", "forward", &MoveListWindow::stepForward, true},
+        {&allForwardAction, "'Ολες οι κινήσεις προς τα εμπρός", "allforward",
+         &MoveListWindow::goToEnd, true},
+        {&copyAction, "Αντιγραφή στο Clipboard", "copy", &MoveListWindow::copyList, false},
+        {&printAction, "Εκτύπωση καταλόγου κινήσεων", "print", &MoveListWindow::printList, false},
     };
-    TToolbarButton97* made[6];
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new TToolbarButton97(toolbar);
-        b->setFixedSize(i == 0 ? 25 : 23, 22);
-        b->move(buttons[i].x, 2);
-        b->setHint(QString::fromUtf8(buttons[i].hint));
-        const QString base =
-            QStringLiteral(":/icons/movelist/") + QLatin1String(buttons[i].picture);
-        b->set_Glyph(base + QStringLiteral(".png"), base + QStringLiteral("-disabled.png"));
-        made[i] = b;
+    for (const auto& c : commands) {
+        const QString hint = QString::fromUtf8(c.hint);
+        auto* action = new QAction(ToolbarIcon(QLatin1String(c.picture)), hint, this);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, c.command);
+        toolbar->addAction(action);
+        QWidget* button = toolbar->widgetForAction(action);
+        button->setFixedSize(c.action == &allBackAction ? 25 : 23, 22);
+        toolbar->layout()->setAlignment(button, Qt::AlignVCenter);
+        if (c.separatorAfter) {
+            QWidget* separator = toolbar->widgetForAction(toolbar->addSeparator());
+            separator->setFixedSize(6, 22);
+            toolbar->layout()->setAlignment(separator, Qt::AlignVCenter);
+        }
+        *c.action = action;
     }
-    for (int x : {25, 77, 106})
-        (new TToolbarSep97(toolbar))->move(x, 2);
-    allBackButton = made[0];
-    backButton = made[1];
-    forwardButton = made[2];
-    allForwardButton = made[3];
-    copyButton = made[4];
-    printButton = made[5];
 
     auto* list = new MoveListBox(this);
     lineList = list;
-    lineList->setGeometry(8, 32, 177, 209);
+    lineList->setFixedSize(177, 209);
     QFont f = lineList->font();
     f.setPixelSize(12);
     f.setBold(true);
@@ -122,14 +137,21 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     lineList->setSelectionMode(QAbstractItemView::SingleSelection);
     lineList->setUniformItemSizes(true);
     lineList->setItemDelegate(new MoveLineDelegate(lineList));
-    list->OnUserSelect = [this] { showSelectedLine(); };
+    list->onUserPick = [this] { showSelectedLine(); };
 
-    connect(allBackButton, &QAbstractButton::clicked, this, &MoveListWindow::goToStart);
-    connect(backButton, &QAbstractButton::clicked, this, &MoveListWindow::stepBack);
-    connect(forwardButton, &QAbstractButton::clicked, this, &MoveListWindow::stepForward);
-    connect(allForwardButton, &QAbstractButton::clicked, this, &MoveListWindow::goToEnd);
-    connect(copyButton, &QAbstractButton::clicked, this, &MoveListWindow::copyList);
-    connect(printButton, &QAbstractButton::clicked, this, &MoveListWindow::printList);
+    auto* listArea = new QVBoxLayout;
+    listArea->setContentsMargins(8, 6, 8, 8);
+    listArea->addWidget(lineList);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(toolbar);
+    layout->addLayout(listArea);
+    // Laid out now, so that the window has its size and its buttons their
+    // places before it is first shown.
+    layout->activate();
+    toolbar->layout()->activate();
 }
 
 MoveListWindow::~MoveListWindow() = default;
@@ -240,14 +262,4 @@ void MoveListWindow::printList() {
     // printer) prints nothing without a word; say so.
     if (m_printer->printerState() == QPrinter::Error && m_message)
         m_message(QStringLiteral("Η εκτύπωση του καταλόγου κινήσεων απέτυχε."));
-}
-
-void MoveListWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
-    QWidget::showEvent(event);
-}
-
-void MoveListWindow::closeEvent(QCloseEvent* event) {
-    if (m_menuItem) m_menuItem->setChecked(false);
-    event->accept();
 }

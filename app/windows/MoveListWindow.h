@@ -2,7 +2,7 @@
 // The move list window: the game's half-moves, one a line, through which the
 // user steps or jumps in the game, copies the list or prints it.
 
-#include <QWidget>
+#include "ToolWindow.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +14,9 @@ class QAction;
 class QListWidget;
 class QPrinter;
 class QTextEdit;
-class TToolbarButton97;
+class QToolBar;
 
-class MoveListWindow : public QWidget {
+class MoveListWindow : public ToolWindow {
     Q_OBJECT
 public:
     using MessageSink = std::function<void(const QString&)>;
@@ -26,19 +26,18 @@ public:
     explicit MoveListWindow(QWidget* parent = nullptr);
     ~MoveListWindow() override;
 
-    QWidget* toolbar;
-    TToolbarButton97* allBackButton;    // all back
-    TToolbarButton97* backButton;       // back
-    TToolbarButton97* forwardButton;    // forward
-    TToolbarButton97* allForwardButton; // all forward
-    TToolbarButton97* copyButton;       // copy
-    TToolbarButton97* printButton;      // print
+    QToolBar* toolbar; // the six commands' buttons
+    QAction* allBackAction;
+    QAction* backAction;
+    QAction* forwardAction;
+    QAction* allForwardAction;
+    QAction* copyAction;
+    QAction* printAction;
     QListWidget* lineList;
 
     // What the window works on; the main window wires them at start.
     void setBoard(BoardModel* board) { m_board = board; }
     void setTextBuffer(QTextEdit* buffer) { m_buffer = buffer; }
-    void setMenuItem(QAction* item) { m_menuItem = item; }
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
     void setPrintConfirm(PrintConfirm confirm) { m_confirm = std::move(confirm); }
 
@@ -62,19 +61,13 @@ public:
     void copyList();
     void printList();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void showLine(int k);
     void selectLine(int k);
 
     BoardModel* m_board = nullptr;
     QTextEdit* m_buffer = nullptr;
-    QAction* m_menuItem = nullptr;
     MessageSink m_message;
     PrintConfirm m_confirm;
     std::unique_ptr<QPrinter> m_printer;
-    bool m_placed = false;
 };

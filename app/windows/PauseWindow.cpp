@@ -1,16 +1,31 @@
 #include "PauseWindow.h"
 
 #include "Chronometer.h"
+#include "WindowFont.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* CentredLabel(QWidget* parent, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    // As wide as the window has always been; the text wraps inside.
+    label->setMinimumWidth(191);
+    return label;
+}
+
+} // namespace
 
 PauseWindow::PauseWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setFixedSize(193, 87);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 128));
@@ -18,28 +33,30 @@ PauseWindow::PauseWindow(QWidget* parent)
     setPalette(pal);
     setFocusPolicy(Qt::StrongFocus);
 
+    // The raised edge around the whole window, under the texts.
     frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    pausedLabel =
+        CentredLabel(this, QStringLiteral("Η παρτίδα έχει διακοπεί"), windowFont(16, true));
+    // Its text has always stood two pixels right of the one below.
+    pausedLabel->setContentsMargins(2, 0, 0, 0);
+    pressKeyLabel = CentredLabel(this, QStringLiteral("Πατήστε ένα πλήκτρο για να συνεχίσετε..."),
+                                 windowFont(11));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 10, 0, 7);
+    layout->setSpacing(6);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(pausedLabel);
+    layout->addWidget(pressKeyLabel);
+    layout->activate();
     frame->setGeometry(rect());
+}
 
-    QFont big(QStringLiteral("Sans Serif"));
-    big.setStyleHint(QFont::SansSerif);
-    big.setPixelSize(16);
-    big.setBold(true);
-    pausedLabel = new QLabel(QStringLiteral("Η παρτίδα έχει διακοπεί"), this);
-    pausedLabel->setGeometry(4, 10, 189, 39);
-    pausedLabel->setFont(big);
-    pausedLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pausedLabel->setWordWrap(true);
-
-    QFont small = big;
-    small.setPixelSize(11);
-    small.setBold(false);
-    pressKeyLabel = new QLabel(QStringLiteral("Πατήστε ένα πλήκτρο για να συνεχίσετε..."), this);
-    pressKeyLabel->setGeometry(2, 54, 191, 27);
-    pressKeyLabel->setFont(small);
-    pressKeyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pressKeyLabel->setWordWrap(true);
+void PauseWindow::resizeEvent(QResizeEvent* event) {
+    frame->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void PauseWindow::setClocks(Chronometer* white, Chronometer* black, const bool* whiteClockRunning) {

@@ -2,10 +2,11 @@
 // copying and printing.
 
 #include "MoveListWindow.h"
+#include "Application.h"
+#include "HintBubble.h"
 #include "MessageWindow.h"
 #include "ProgramWindows.h"
 #include "TChessBoard.h"
-#include "TToolbarButton97.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,8 @@ protected:
         }
         window.setLines(board.GetMoveList());
     }
+
+    QWidget* Button(QAction* action) { return window.toolbar->widgetForAction(action); }
 
     void ClickLine(int k) {
         QListWidget* list = window.lineList;
@@ -105,23 +110,34 @@ TEST_F(MoveListTest, Layout) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window.toolbar->geometry(), QRect(0, 0, 193, 26));
     const struct {
-        TToolbarButton97* button;
+        QAction* action;
         int x, width;
         const char* hint;
     } buttons[] = {
-        {window.allBackButton, 0, 25, "'Ολες οι κινήσεις προς τα πίσω"},
-        {window.backButton, 31, 23, "Πίσω"},
-        {window.forwardButton, 54, 23, "Εμπρός"},
-        {window.allForwardButton, 83, 23, "'Ολες οι κινήσεις προς τα εμπρός"},
-        {window.copyButton, 112, 23, "Αντιγραφή στο Clipboard"},
-        {window.printButton, 135, 23, "Εκτύπωση καταλόγου κινήσεων"},
+        {window.allBackAction, 0, 25, "'Ολες οι κινήσεις προς τα πίσω"},
+        {window.backAction, 31, 23, "Πίσω"},
+        {window.forwardAction, 54, 23, "Εμπρός"},
+        {window.allForwardAction, 83, 23, "'Ολες οι κινήσεις προς τα εμπρός"},
+        {window.copyAction, 112, 23, "Αντιγραφή στο Clipboard"},
+        {window.printAction, 135, 23, "Εκτύπωση καταλόγου κινήσεων"},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->x(), b.x);
-        EXPECT_EQ(b.button->size(), QSize(b.width, 22));
-        EXPECT_EQ(b.button->hint(), QString::fromUtf8(b.hint));
-        EXPECT_FALSE(b.button->icon().isNull()) << b.hint;
+        QWidget* button = Button(b.action);
+        ASSERT_NE(button, nullptr) << b.hint;
+        EXPECT_EQ(button->x(), b.x);
+        EXPECT_EQ(button->size(), QSize(b.width, 22));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint));
+        EXPECT_EQ(button->statusTip(), QString::fromUtf8(b.hint));
+        EXPECT_FALSE(b.action->icon().isNull()) << b.hint;
+        EXPECT_EQ(b.action->icon().actualSize(QSize(16, 16)), QSize(16, 16)) << b.hint;
     }
+    // Separators between buttons 1-2, 3-4 and 4-5, and nothing else.
+    QString shape;
+    for (QAction* a : window.toolbar->actions())
+        shape += QLatin1Char(a->isSeparator() ? '|' : 'b');
+    EXPECT_EQ(shape, QStringLiteral("b|bb|b|bb"));
+    EXPECT_FALSE(window.toolbar->isMovable());
+    EXPECT_TRUE(qobject_cast<QToolButton*>(Button(window.copyAction))->autoRaise());
     QListWidget* list = window.lineList;
     EXPECT_EQ(list->geometry(), QRect(8, 32, 177, 209));
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::black));
@@ -205,14 +221,40 @@ TEST_F(MoveListTest, BackAndForwardStepOneHalfMove) {
 
 TEST_F(MoveListTest, ToolbarButtonsRunTheCommands) {
     play({{E2, E4}, {E7, E5}, {G1, F3}});
-    QTest::mouseClick(window.allBackButton, Qt::LeftButton);
+    QTest::mouseClick(Button(window.allBackAction), Qt::LeftButton);
     EXPECT_EQ(State(), StateAfter(0));
-    QTest::mouseClick(window.forwardButton, Qt::LeftButton);
+    QTest::mouseClick(Button(window.forwardAction), Qt::LeftButton);
     EXPECT_EQ(State(), StateAfter(1));
-    QTest::mouseClick(window.allForwardButton, Qt::LeftButton);
+    QTest::mouseClick(Button(window.allForwardAction), Qt::LeftButton);
     EXPECT_EQ(State(), StateAfter(2));
-    QTest::mouseClick(window.backButton, Qt::LeftButton);
+    QTest::mouseClick(Button(window.backAction), Qt::LeftButton);
     EXPECT_EQ(State(), StateAfter(1));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Button(window.copyAction), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("1. E2-E4\r\n              E7-E5\r\n2. G1-F3\r\n"));
+}
+
+TEST_F(MoveListTest, RestingOnAButtonShowsItsHint) {
+    Application* app = Application::current();
+    ASSERT_NE(app, nullptr);
+    HintBubble* bubble = HintBubble::install();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString hint = QStringLiteral("Εκτύπωση καταλόγου κινήσεων");
+
+    // The pointer comes to rest on the print button: the status bar's hint
+    // at once, the bubble after Qt's tool-tip delay.
+    QTest::mouseMove(Button(window.printAction), QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->hint() == hint; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bubble->isVisible(); }, 5000));
+    EXPECT_EQ(bubble->text(), hint);
+
+    // And leaves it for the list.
+    QTest::mouseMove(window.lineList->viewport(), QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->hint().isEmpty(); }, 5000));
+    EXPECT_FALSE(bubble->isVisible());
 }
 
 TEST_F(MoveListTest, CommandsOnAnEmptyListChangeNothing) {
