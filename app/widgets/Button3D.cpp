@@ -3,9 +3,34 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// From the edge to the text: the default button's outline, the two-pixel
+// bevel and two pixels of room.
+constexpr int TextInset = 5;
+
+} // namespace
+
 Button3D::Button3D(QWidget* parent) : Button3D(QString(), parent) {}
 
 Button3D::Button3D(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void Button3D::setCompact(bool compact) {
+    if (m_compact == compact) return;
+    m_compact = compact;
+    updateGeometry();
+}
+
+QSize Button3D::sizeHint() const {
+    if (m_compact) return minimumSizeHint();
+    const QSize line = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return line + QSize(2 * (TextInset + 2), 2 * TextInset);
+}
+
+QSize Button3D::minimumSizeHint() const {
+    const QSize line = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return line + QSize(2 * TextInset, 0);
+}
 
 void Button3D::paintEvent(QPaintEvent*) {
     QPainter p(this);

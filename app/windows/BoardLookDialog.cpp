@@ -1,52 +1,45 @@
 #include "BoardLookDialog.h"
 
 #include "Button3D.h"
+#include "DialogLook.h"
 #include "Label3D.h"
 #include "TChessBoard.h"
 #include "WindowPlacement.h"
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QScreen>
+#include <QGridLayout>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 BoardLookDialog::BoardLookDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Ρυθμίσεις σκακιέρας"));
     setModal(false);
-    setFixedSize(230, 175);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    // The texts were laid out for a narrower face than today's sans serif.
-    font.setStretch(QFont::SemiCondensed);
-    setFont(font);
+    setFont(compactDialogFont());
 
-    auto label = [this](const QString& text, int y) {
-        auto* l = new Label3D(text, this);
-        l->adjustSize();
-        l->move(12, y);
-        return l;
+    auto* colours = new QGridLayout;
+    colours->setHorizontalSpacing(2);
+    colours->setVerticalSpacing(3);
+    colours->setColumnStretch(2, 1);
+    auto colour = [this, colours](int row, const QString& text, Label3D*& label) {
+        label = new Label3D(text, this);
+        auto* dots = new Button3D(QStringLiteral("..."), this);
+        dots->setCompact(true);
+        dots->setMinimumSize(31, 13);
+        colours->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        colours->addWidget(dots, row, 1, Qt::AlignTop);
+        return dots;
     };
-    auto dots = [this](int y) {
-        auto* b = new Button3D(QStringLiteral("..."), this);
-        b->setGeometry(176, y, 31, 13);
-        return b;
-    };
-    darkSquaresLabel = label(QStringLiteral("Χρώμα \"σκούρων\" τετραγώνων"), 18);
-    darkSquaresButton = dots(18);
-    lightSquaresLabel = label(QStringLiteral("Χρώμα \"ανοιχτών\" τετραγώνων"), 36);
-    lightSquaresButton = dots(36);
-    borderLabel = label(QStringLiteral("Χρώμα περιγράμματος"), 54);
-    borderButton = dots(54);
-    piecesLabel = label(QStringLiteral("Πιόνια:"), 90);
+    darkSquaresButton = colour(0, QStringLiteral("Χρώμα \"σκούρων\" τετραγώνων"), darkSquaresLabel);
+    lightSquaresButton =
+        colour(1, QStringLiteral("Χρώμα \"ανοιχτών\" τετραγώνων"), lightSquaresLabel);
+    borderButton = colour(2, QStringLiteral("Χρώμα περιγράμματος"), borderLabel);
+    piecesLabel = new Label3D(QStringLiteral("Πιόνια:"), this);
 
     pieceSetBox = new QComboBox(this);
-    pieceSetBox->setGeometry(12, 108, 197, 23);
-    QFont field(QStringLiteral("DejaVu Sans"));
-    field.setPixelSize(12);
-    field.setBold(true);
-    pieceSetBox->setFont(field);
+    pieceSetBox->setMinimumSize(197, 23);
+    pieceSetBox->setFont(fieldFont());
     pieceSetBox->setStyleSheet(QStringLiteral(
         "QComboBox, QComboBox QAbstractItemView { background: black; color: white; }"));
     pieceSetBox->addItems(
@@ -54,8 +47,21 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     pieceSetBox->setCurrentIndex(2);
 
     okButton = new Button3D(QStringLiteral("Εντάξει"), this);
-    okButton->setGeometry(78, 144, 69, 25);
+    okButton->setMinimumSize(69, 25);
     okButton->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(12, 18, 21, 6);
+    column->setSpacing(0);
+    column->addLayout(colours);
+    column->addSpacing(21);
+    column->addWidget(piecesLabel, 0, Qt::AlignLeft);
+    column->addSpacing(3);
+    column->addWidget(pieceSetBox);
+    column->addSpacing(13);
+    column->addLayout(buttonRow(okButton, 66, 62));
+    layOutNow(this);
 
     // Qt's own dialog, so that its texts follow the program's Greek ones.
     colorDialog = new QColorDialog(this);

@@ -1,6 +1,7 @@
 #include "MailWindow.h"
 
 #include "Button3D.h"
+#include "DialogLook.h"
 #include "GameFileDialog.h"
 #include "Label3D.h"
 #include "ProgramWindows.h"
@@ -8,29 +9,10 @@
 #include "WindowPlacement.h"
 
 #include <QFrame>
-#include <QGuiApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-
-namespace {
-
-QFont FieldFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
-}
-
-void MakeBlack(QWidget* field) {
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Qt::white);
-    field->setPalette(pal);
-    field->setFont(FieldFont());
-}
-
-} // namespace
+#include <QVBoxLayout>
 
 MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, QWidget* parent)
     : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog) {
@@ -38,70 +20,109 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(252, 372);
 
-    auto bevel = [this](const QRect& r) {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setGeometry(r);
-        return frame;
-    };
-    addressFrame = bevel({6, 6, 241, 79});
-    messageFrame = bevel({6, 90, 241, 139});
-    serverFrame = bevel({6, 234, 241, 103});
-
-    auto label = [this](const QString& text, int x, int y) {
-        auto* l = new Label3D(text, this);
-        l->move(x, y);
-        l->resize(l->sizeHint());
-        return l;
-    };
-    toLabel = label(QStringLiteral("Προς:"), 16, 16);
-    fromLabel = label(QStringLiteral("Από:"), 16, 40);
-    subjectLabel = label(QStringLiteral("Θέμα:"), 16, 64);
-    messageLabel = label(QStringLiteral("Μήνυμα:"), 16, 97);
-    attachmentLabel = label(QStringLiteral("Αρχείο \"σκακιού\":"), 16, 187);
-    serverLabel = label(QStringLiteral("Εξυπηρετητής αλληλογραφίας:"), 16, 243);
-    userNameLabel = label(QStringLiteral("'Ονομα χρήστη:"), 16, 283);
-
-    auto line = [this](const char* name, const QRect& r) {
-        auto* edit = new QLineEdit(this);
+    // The fields keep their drawn widths as the least they take; the frames
+    // share the widest one's width.
+    auto line = [](const char* name, QWidget* frame, int width) {
+        auto* edit = new QLineEdit(frame);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(r);
-        MakeBlack(edit);
+        edit->setMinimumWidth(width);
+        edit->setFixedHeight(21);
+        makeBlackField(edit);
         return edit;
     };
-    toField = line("toField", {64, 14, 169, 21});
-    fromField = line("fromField", {64, 38, 169, 21});
-    subjectField = line("subjectField", {64, 62, 169, 21});
 
-    messageField = new QPlainTextEdit(this);
+    addressFrame = raisedFrame(this);
+    auto* address = new QGridLayout(addressFrame);
+    address->setContentsMargins(9, 7, 13, 1);
+    address->setHorizontalSpacing(10);
+    address->setVerticalSpacing(3);
+    auto addressRow = [&line, address, this](int row, const QString& text, const char* name,
+                                             Label3D*& label) {
+        label = new Label3D(text, addressFrame);
+        QLineEdit* field = line(name, addressFrame, 169);
+        address->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        address->addWidget(field, row, 1);
+        return field;
+    };
+    toField = addressRow(0, QStringLiteral("Προς:"), "toField", toLabel);
+    fromField = addressRow(1, QStringLiteral("Από:"), "fromField", fromLabel);
+    subjectField = addressRow(2, QStringLiteral("Θέμα:"), "subjectField", subjectLabel);
+
+    messageFrame = raisedFrame(this);
+    messageLabel = new Label3D(QStringLiteral("Μήνυμα:"), messageFrame);
+    messageField = new QPlainTextEdit(messageFrame);
     messageField->setObjectName(QStringLiteral("messageField"));
-    messageField->setGeometry(16, 114, 189, 67);
     messageField->setTabChangesFocus(true);
-    MakeBlack(messageField);
+    // A text box scrolls: it asks for its drawn width and no more.
+    messageField->setMinimumWidth(189);
+    messageField->setFixedHeight(67);
+    messageField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    makeBlackField(messageField);
 
-    attachmentField = new QPlainTextEdit(this);
+    attachmentLabel = new Label3D(QStringLiteral("Αρχείο \"σκακιού\":"), messageFrame);
+    attachmentField = new QPlainTextEdit(messageFrame);
     attachmentField->setObjectName(QStringLiteral("attachmentField"));
-    attachmentField->setGeometry(16, 204, 189, 21);
+    attachmentField->setMinimumWidth(189);
+    attachmentField->setFixedHeight(21);
+    attachmentField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     attachmentField->setLineWrapMode(QPlainTextEdit::NoWrap);
     attachmentField->setTabChangesFocus(true);
     attachmentField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     attachmentField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     attachmentField->document()->setDocumentMargin(1);
-    MakeBlack(attachmentField);
+    makeBlackField(attachmentField);
 
-    browseButton = new Button3D(QStringLiteral("..."), this);
+    browseButton = new Button3D(QStringLiteral("..."), messageFrame);
     browseButton->setObjectName(QStringLiteral("browseButton"));
-    browseButton->setGeometry(210, 204, 25, 19);
+    browseButton->setCompact(true);
+    browseButton->setMinimumSize(25, 19);
 
-    serverField = line("serverField", {16, 260, 217, 21});
-    userNameField = line("userNameField", {16, 300, 217, 21});
+    auto* message = new QGridLayout(messageFrame);
+    message->setContentsMargins(9, 6, 11, 3);
+    message->setHorizontalSpacing(5);
+    message->setVerticalSpacing(1);
+    message->setColumnStretch(0, 1);
+    message->addWidget(messageLabel, 0, 0, 1, 2, Qt::AlignLeft);
+    message->addWidget(messageField, 1, 0);
+    message->addItem(new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
+    message->addWidget(attachmentLabel, 3, 0, 1, 2, Qt::AlignLeft);
+    message->addWidget(attachmentField, 4, 0);
+    message->addWidget(browseButton, 4, 1, Qt::AlignTop);
+
+    serverFrame = raisedFrame(this);
+    serverLabel = new Label3D(QStringLiteral("Εξυπηρετητής αλληλογραφίας:"), serverFrame);
+    serverField = line("serverField", serverFrame, 217);
+    userNameLabel = new Label3D(QStringLiteral("'Ονομα χρήστη:"), serverFrame);
+    userNameField = line("userNameField", serverFrame, 217);
+    auto* server = new QVBoxLayout(serverFrame);
+    server->setContentsMargins(9, 8, 13, 15);
+    server->setSpacing(0);
+    server->addWidget(serverLabel, 0, Qt::AlignLeft);
+    server->addSpacing(1);
+    server->addWidget(serverField);
+    server->addSpacing(2);
+    server->addWidget(userNameLabel, 0, Qt::AlignLeft);
+    server->addSpacing(1);
+    server->addWidget(userNameField);
 
     sendButton = new Button3D(QStringLiteral("Αποστολή"), this);
     sendButton->setObjectName(QStringLiteral("sendButton"));
-    sendButton->setGeometry(88, 340, 75, 25);
+    sendButton->setMinimumSize(75, 25);
     sendButton->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(6, 6, 5, 7);
+    column->setSpacing(0);
+    column->addWidget(addressFrame);
+    column->addSpacing(5);
+    column->addWidget(messageFrame);
+    column->addSpacing(5);
+    column->addWidget(serverFrame);
+    column->addSpacing(3);
+    column->addLayout(buttonRow(sendButton, 82, 84));
+    layOutNow(this);
 
     QWidget* order[] = {toField,     fromField,     subjectField, messageField, attachmentField,
                         serverField, userNameField, sendButton,   browseButton};

@@ -1,12 +1,12 @@
 #include "MessageWindow.h"
 
 #include "Button3D.h"
+#include "DialogLook.h"
 #include "ProgramWindows.h"
 #include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QVBoxLayout>
 
 void showMessage(const QString& text) {
     // A message raised before the windows exist (or in a test that builds only
@@ -20,28 +20,32 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(249, 127);
-
-    QFont fieldFont(QStringLiteral("DejaVu Sans"));
-    fieldFont.setPixelSize(12);
-    fieldFont.setBold(true);
 
     messageText = new QPlainTextEdit(this);
     messageText->setObjectName(QStringLiteral("messageText"));
-    messageText->setGeometry(12, 10, 225, 81);
     messageText->setReadOnly(true);
     messageText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     messageText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    messageText->setFont(fieldFont);
-    QPalette pal = messageText->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Qt::white);
-    messageText->setPalette(pal);
+    makeBlackField(messageText);
+    // The text wraps and scrolls: the box asks for its drawn width and no
+    // more, and widens only with the window.
+    messageText->setMinimumWidth(225);
+    messageText->setFixedHeight(81);
+    messageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     okButton = new Button3D(QStringLiteral("Εντάξει"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(88, 95, 75, 25);
+    okButton->setMinimumSize(75, 25);
     okButton->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(12, 10, 12, 7);
+    column->setSpacing(4);
+    column->addWidget(messageText);
+    column->addLayout(buttonRow(okButton, 76, 74));
+    layOutNow(this);
+
     connect(okButton, &QPushButton::clicked, this, &MessageWindow::dismiss);
 }
 

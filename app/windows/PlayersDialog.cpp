@@ -2,72 +2,85 @@
 
 #include "BoardModel.h"
 #include "Button3D.h"
+#include "DialogLook.h"
 #include "Label3D.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QScreen>
+#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QSlider>
+#include <QVBoxLayout>
 
 PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Ρυθμίσεις παικτών και χρόνου"));
     setModal(false);
-    setFixedSize(223, 199);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    // The texts were laid out for a narrower face than today's sans serif.
-    font.setStretch(QFont::SemiCondensed);
-    setFont(font);
+    setFont(compactDialogFont());
 
-    auto bevel = [this](const QRect& r) {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setGeometry(r);
-        return frame;
-    };
-    playersFrame = bevel({6, 12, 211, 73});
-    depthFrame = bevel({6, 96, 211, 67});
-
+    playersFrame = raisedFrame(this);
+    auto* players = new QVBoxLayout(playersFrame);
+    players->setContentsMargins(5, 5, 9, 1);
+    players->setSpacing(7);
     // Only the box of each check box shows; its text is a label beside it.
-    auto player = [this](int y, bool checked, const char* text, Label3D*& label) {
-        auto* box = new QCheckBox(this);
-        box->setGeometry(12, y, 13, 17);
+    auto player = [this, players](bool checked, const char* text, Label3D*& label) {
+        auto* box = new QCheckBox(playersFrame);
         box->setChecked(checked);
-        label = new Label3D(QString::fromUtf8(text), this);
-        label->adjustSize();
-        label->move(32, y + (17 - label->height()) / 2);
-        label->setBuddy(box);
+        label = new Label3D(QString::fromUtf8(text), playersFrame);
+        players->addLayout(checkBoxRow(box, label));
         return box;
     };
     computerPlaysWhiteBox =
-        player(18, false, "Ο υπολογιστής παίζει με τα άσπρα", computerPlaysWhiteLabel);
+        player(false, "Ο υπολογιστής παίζει με τα άσπρα", computerPlaysWhiteLabel);
     computerPlaysBlackBox =
-        player(42, true, "Ο υπολογιστής παίζει με τα μαύρα", computerPlaysBlackLabel);
-    whiteToMoveBox = player(66, true, "Τα άσπρα παίζουν", whiteToMoveLabel);
+        player(true, "Ο υπολογιστής παίζει με τα μαύρα", computerPlaysBlackLabel);
+    whiteToMoveBox = player(true, "Τα άσπρα παίζουν", whiteToMoveLabel);
 
-    auto label = [this](const char* text, int x, int y) {
-        auto* l = new Label3D(QString::fromUtf8(text), this);
-        l->adjustSize();
-        l->move(x, y);
-        return l;
-    };
-    depthLabel = label("Ρυθμίσεις χρόνου", 12, 102);
-    depthSlider = new QSlider(Qt::Horizontal, this);
-    depthSlider->setGeometry(12, 120, 197, 19);
+    depthFrame = raisedFrame(this);
+    depthLabel = new Label3D(QStringLiteral("Ρυθμίσεις χρόνου"), depthFrame);
+    depthSlider = new QSlider(Qt::Horizontal, depthFrame);
+    depthSlider->setFixedHeight(19);
     depthSlider->setRange(0, 5);
     depthSlider->setPageStep(1);
     depthSlider->setTickInterval(1);
     depthSlider->setTickPosition(QSlider::TicksBelow);
     depthSlider->setValue(4);
-    minLabel = label("Ελαχ.", 12, 144);
-    maxLabel = label("Μέγ.", 186, 144);
+    minLabel = new Label3D(QStringLiteral("Ελαχ."), depthFrame);
+    maxLabel = new Label3D(QStringLiteral("Μέγ."), depthFrame);
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->setSpacing(0);
+    sliderRow->addWidget(depthSlider);
+    // The slider ends two pixels short of the end of "Μέγ.".
+    sliderRow->addSpacing(2);
+    auto* endsRow = new QHBoxLayout;
+    endsRow->setSpacing(0);
+    endsRow->addWidget(minLabel);
+    endsRow->addStretch();
+    endsRow->addWidget(maxLabel);
+    auto* depth = new QVBoxLayout(depthFrame);
+    depth->setContentsMargins(5, 5, 5, 3);
+    depth->setSpacing(0);
+    depth->addWidget(depthLabel, 0, Qt::AlignLeft);
+    depth->addSpacing(3);
+    depth->addLayout(sliderRow);
+    depth->addSpacing(5);
+    depth->addLayout(endsRow);
 
     okButton = new Button3D(QStringLiteral("Εντάξει"), this);
-    okButton->setGeometry(80, 168, 75, 25);
+    okButton->setMinimumSize(75, 25);
     okButton->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(6, 12, 6, 6);
+    column->setSpacing(0);
+    column->addWidget(playersFrame);
+    column->addSpacing(11);
+    column->addWidget(depthFrame);
+    column->addSpacing(5);
+    column->addLayout(buttonRow(okButton, 74, 62));
+    layOutNow(this);
+
     connect(okButton, &QPushButton::clicked, this, &PlayersDialog::applySettings);
 }
 

@@ -1,17 +1,16 @@
 #pragma once
-// The sound settings window: move announcements on or off, and a CD player
-// for background music.
 
 #include <QDialog>
 
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class Button3D;
 class CdPlayer;
 class Label3D;
 
+// The sound settings window: move announcements on or off, and a CD player
+// for background music.
 class SoundWindow : public QDialog {
     Q_OBJECT
 public:

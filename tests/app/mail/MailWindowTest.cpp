@@ -109,11 +109,13 @@ protected:
 TEST_F(MailWindowTest, HasItsLayout) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
     EXPECT_EQ(form->size(), QSize(252, 372));
-    EXPECT_EQ(form->toField->geometry(), QRect(64, 14, 169, 21));
-    EXPECT_EQ(form->messageField->geometry(), QRect(16, 114, 189, 67));
-    EXPECT_EQ(form->attachmentField->geometry(), QRect(16, 204, 189, 21));
-    EXPECT_EQ(form->browseButton->geometry(), QRect(210, 204, 25, 19));
-    EXPECT_EQ(form->userNameField->geometry(), QRect(16, 300, 217, 21));
+    // The fields stand in frames; their places are the window's.
+    auto inWindow = [this](QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(inWindow(form->toField), QRect(64, 14, 169, 21));
+    EXPECT_EQ(inWindow(form->messageField), QRect(16, 114, 189, 67));
+    EXPECT_EQ(inWindow(form->attachmentField), QRect(16, 204, 189, 21));
+    EXPECT_EQ(inWindow(form->browseButton), QRect(210, 204, 25, 19));
+    EXPECT_EQ(inWindow(form->userNameField), QRect(16, 300, 217, 21));
     EXPECT_EQ(form->sendButton->geometry(), QRect(88, 340, 75, 25));
     EXPECT_TRUE(form->sendButton->isDefault());
 

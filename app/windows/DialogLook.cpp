@@ -1,0 +1,64 @@
+#include "DialogLook.h"
+
+#include "Label3D.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLayout>
+
+QFont compactDialogFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // The texts were laid out for a narrower face than today's sans serif.
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+QFont fieldFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
+
+void makeBlackField(QWidget* field) {
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    field->setPalette(pal);
+    field->setFont(fieldFont());
+}
+
+QFrame* raisedFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return frame;
+}
+
+QHBoxLayout* checkBoxRow(QCheckBox* box, Label3D* label) {
+    box->setFixedSize(13, 17);
+    label->setBuddy(box);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(7);
+    row->addWidget(box, 0, Qt::AlignVCenter);
+    row->addWidget(label, 0, Qt::AlignVCenter);
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addStretch(leftGap);
+    row->addWidget(button);
+    row->addStretch(rightGap);
+    return row;
+}
+
+void layOutNow(QWidget* window) {
+    window->layout()->activate();
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->layout()) child->layout()->activate();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The parts the program's dialogs share: the compact dialog font, the black
+// fields with white bold text, the raised frames that group fields, the
+// check box with its text on a label, and the row of the dialog's button.
+
+#include <QFont>
+
+class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QWidget;
+class Label3D;
+
+// The narrow 11-pixel face the settings dialogs' texts were laid out for.
+QFont compactDialogFont();
+
+// The bold face of the black fields.
+QFont fieldFont();
+
+// Gives a field (line edit, text box) white bold text on black.
+void makeBlackField(QWidget* field);
+
+// A raised panel inside `parent`, to hold a group of fields in its own
+// layout; the layout's margins count from inside its one-pixel edge.
+QFrame* raisedFrame(QWidget* parent);
+
+// A bare check box of the designed 13 x 17 with its text on a label beside
+// it, both centred on the row.
+QHBoxLayout* checkBoxRow(QCheckBox* box, Label3D* label);
+
+// A dialog's button in a row of its own. The free space on either side is
+// shared in the proportion of the designed gaps, so the button stands where
+// it was drawn at the default font and near the same place when the row
+// grows.
+QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap);
+
+// Lays the window and the frames in it out at once, so that the geometry is
+// settled before the window is first shown.
+void layOutNow(QWidget* window);
