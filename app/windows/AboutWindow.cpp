@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "FireStrip.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QTextBlock>

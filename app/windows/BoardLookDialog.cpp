@@ -1,9 +1,9 @@
 #include "BoardLookDialog.h"
 
 #include "Button3D.h"
-#include "DialogLook.h"
 #include "Label3D.h"
 #include "TChessBoard.h"
+#include "WindowLook.h"
 #include "WindowPlacement.h"
 
 #include <QColorDialog>

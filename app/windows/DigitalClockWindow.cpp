@@ -1,7 +1,7 @@
 #include "DigitalClockWindow.h"
 
 #include "DigitBox.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "Label3D.h"
 #include "MainWindow.h"
 #include "TChessBoard.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QImage>
 #include <QPlainTextEdit>

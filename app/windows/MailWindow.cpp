@@ -1,11 +1,11 @@
 #include "MailWindow.h"
 
 #include "Button3D.h"
-#include "DialogLook.h"
 #include "GameFileDialog.h"
 #include "Label3D.h"
 #include "ProgramWindows.h"
 #include "SmtpClient.h"
+#include "WindowLook.h"
 #include "WindowPlacement.h"
 
 #include <QFrame>
@@ -27,7 +27,7 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
         auto* edit = new QLineEdit(frame);
         edit->setObjectName(QLatin1String(name));
         edit->setMinimumWidth(width);
-        edit->setFixedHeight(21);
+        edit->setFixedHeight(scaledPixels(21));
         makeBlackField(edit);
         return edit;
     };
@@ -56,7 +56,7 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     messageField->setTabChangesFocus(true);
     // A text box scrolls: it asks for its drawn width and no more.
     messageField->setMinimumWidth(189);
-    messageField->setFixedHeight(67);
+    messageField->setFixedHeight(scaledPixels(67));
     messageField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     makeBlackField(messageField);
 
@@ -64,7 +64,7 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     attachmentField = new QPlainTextEdit(messageFrame);
     attachmentField->setObjectName(QStringLiteral("attachmentField"));
     attachmentField->setMinimumWidth(189);
-    attachmentField->setFixedHeight(21);
+    attachmentField->setFixedHeight(scaledPixels(21));
     attachmentField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     attachmentField->setLineWrapMode(QPlainTextEdit::NoWrap);
     attachmentField->setTabChangesFocus(true);

@@ -1,8 +1,8 @@
 #include "MessageWindow.h"
 
 #include "Button3D.h"
-#include "DialogLook.h"
 #include "ProgramWindows.h"
+#include "WindowLook.h"
 #include "WindowPlacement.h"
 
 #include <QPlainTextEdit>
@@ -30,7 +30,7 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
     // The text wraps and scrolls: the box asks for its drawn width and no
     // more, and widens only with the window.
     messageText->setMinimumWidth(225);
-    messageText->setFixedHeight(81);
+    messageText->setFixedHeight(scaledPixels(81));
     messageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     okButton = new Button3D(QStringLiteral("Εντάξει"), this);

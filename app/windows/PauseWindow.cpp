@@ -1,7 +1,7 @@
 #include "PauseWindow.h"
 
 #include "Chronometer.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QCloseEvent>
 #include <QFrame>

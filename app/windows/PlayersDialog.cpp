@@ -2,8 +2,8 @@
 
 #include "BoardModel.h"
 #include "Button3D.h"
-#include "DialogLook.h"
 #include "Label3D.h"
+#include "WindowLook.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "Button3D.h"
 #include "CdPlayer.h"
-#include "DialogLook.h"
 #include "Label3D.h"
 #include "ProgramWindows.h"
+#include "WindowLook.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>

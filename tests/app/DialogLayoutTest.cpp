@@ -117,8 +117,6 @@ TEST(DialogLayouts, GrowWithALargerFont) {
     for (const Dialog& d : kDialogs) {
         SCOPED_TRACE(d.name);
         std::unique_ptr<QDialog> dialog(d.make());
-        // A dialog with a face of its own is enlarged as the user's font is.
-        if (dialog->testAttribute(Qt::WA_SetFont)) dialog->setFont(Enlarged(dialog->font(), 1.5));
         dialog->show();
         QCoreApplication::processEvents();
         EXPECT_GE(dialog->width(), d.drawnSize.width());

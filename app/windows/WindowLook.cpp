@@ -1,16 +1,33 @@
-#include "DialogLook.h"
+#include "WindowLook.h"
 
 #include "Label3D.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLayout>
 
+namespace {
+constexpr double DesignFontPixels = 12.0;
+}
+
+int scaledPixels(int designPixels) {
+    const int appPixels = QFontInfo(QApplication::font()).pixelSize();
+    return qRound(designPixels * appPixels / DesignFontPixels);
+}
+
+QFont windowFont(int designPixels, bool bold) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(scaledPixels(designPixels));
+    f.setBold(bold);
+    return f;
+}
+
 QFont compactDialogFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    QFont font = windowFont(11);
     // The texts were laid out for a narrower face than today's sans serif.
     font.setStretch(QFont::SemiCondensed);
     return font;
@@ -18,11 +35,10 @@ QFont compactDialogFont() {
 
 QFont fieldFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(scaledPixels(12));
     font.setBold(true);
     return font;
 }
-
 void makeBlackField(QWidget* field) {
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, Qt::black);

@@ -1,7 +1,10 @@
 #pragma once
-// The parts the program's dialogs share: the compact dialog font, the black
-// fields with white bold text, the raised frames that group fields, the
-// check box with its text on a label, and the row of the dialog's button.
+// The look the program's windows share. Their texts were laid out for Qt's
+// default application font, 9 points or 12 pixels on a 96-dpi screen; a
+// larger application font (a user's larger system font) makes them larger in
+// proportion, and the windows' layouts grow around them. Further: the black
+// fields with white bold text, the raised frames that group fields, the check
+// box with its text on a label, and the row of a dialog's button.
 
 #include <QFont>
 
@@ -11,12 +14,17 @@ class QHBoxLayout;
 class QWidget;
 class Label3D;
 
+// A size of the window layouts' design, at the application font's scale.
+int scaledPixels(int designPixels);
+
+// The sans-serif face the windows write in, at a design size in pixels.
+QFont windowFont(int designPixels, bool bold = false);
+
 // The narrow 11-pixel face the settings dialogs' texts were laid out for.
 QFont compactDialogFont();
 
 // The bold face of the black fields.
 QFont fieldFont();
-
 // Gives a field (line edit, text box) white bold text on black.
 void makeBlackField(QWidget* field);
 
