@@ -11,9 +11,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class BoardModel;
 class GameFileDialog;
@@ -138,16 +140,10 @@ public:
     void goToEnd();
     void stopThinking();
     void pauseGame();
-    // The other windows.
-    void showPlayersDialog();
-    void showBoardLookDialog();
-    void showSoundWindow();
+    // The other windows. A window is shown not modal, or brought to the
+    // front when shown; its tick, if it has one, is set.
+    static void showWindow(QWidget* window, QAction* tick = nullptr);
     void showHintWindow();
-    void showMailWindow();
-    void showAboutWindow();
-    void showMoveListWindow();
-    void showClockWindow();
-    void showCapturedPiecesWindow();
     void openAllWindows();
     void closeAllWindows();
     // The desktop: a tutorial page ("King.html") of the program's Help
@@ -199,8 +195,8 @@ private:
     void playSound(const QString& fileName);
     // Asks an end-of-game question; Yes starts a new game, No stops the clocks.
     void askForNewGame(const QString& question);
-    // Shows an auxiliary window (to the front if shown) and ticks its item.
-    static void showWindow(QWidget* window, QAction* tick);
+    // The three windows that tick their item while they are shown.
+    std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
 
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     ShellOpener m_shellOpener;

@@ -3,6 +3,16 @@
 // and on the toolbar.
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
+#include "BoardLookDialog.h"
+#include "CapturedPiecesWindow.h"
+#include "DigitalClockWindow.h"
+#include "MailWindow.h"
+#include "MoveListWindow.h"
+#include "PlayersDialog.h"
+#include "ProgramWindows.h"
+#include "SoundWindow.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -56,13 +66,21 @@ struct Command {
     const char* toolbarTip = nullptr;
 };
 
+// Shows one of the program's windows, found through its handle when the
+// command runs: the other windows are made after the main window.
+template <class Window>
+std::function<void(MainWindow&)> Show(Window* const* window, QAction* MainWindow::*tick = nullptr) {
+    return [window, tick](MainWindow& w) {
+        MainWindow::showWindow(*window, tick ? w.*tick : nullptr);
+    };
+}
+
 // A tutorial page's hint is, but for two, this phrase and the page's caption.
 Command TutorialPage(QAction* MainWindow::*action, const char* text, const char* page,
                      const char* hint = nullptr) {
-    return {action, text,
-            hint
-                ? QString::fromUtf8(hint)
-                : QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  ") + QString::fromUtf8(text),
+    const QString named =
+        QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  ") + QString::fromUtf8(text);
+    return {action, text, hint ? QString::fromUtf8(hint) : named,
             [page](MainWindow& w) { w.openTutorialPage(QString::fromLatin1(page)); }};
 }
 
@@ -120,16 +138,16 @@ void MainWindow::createActions() {
          "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard", &M::captureScreen},
         // Settings; the thinking time is set in the players dialog, the piece
         // set in the board's look.
-        {&M::playersAction, "Παίκτες...", "Ορισμός των παικτών", &M::showPlayersDialog, NoPicture,
+        {&M::playersAction, "Παίκτες...", "Ορισμός των παικτών", Show(&playersDialog), NoPicture,
          NoKey, "players", "Ρυθμίσεις παικτών και χρόνου"},
         {&M::thinkingTimeAction, "Χρόνος σκέψης...", "Αλλαγή του χρόνου σκέψης",
-         &M::showPlayersDialog},
+         Show(&playersDialog)},
         {&M::boardColoursAction, "Αλλαγή σκακιέρας...", "Αλλαγή των χρωμάτων της σκακιέρας",
-         &M::showBoardLookDialog},
-        {&M::pieceSetAction, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", &M::showBoardLookDialog},
+         Show(&boardLookDialog)},
+        {&M::pieceSetAction, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", Show(&boardLookDialog)},
         {&M::reverseBoardAction, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
          &M::reverseBoard, NoPicture, Qt::Key_R},
-        {&M::soundsAction, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", &M::showSoundWindow,
+        {&M::soundsAction, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", Show(&soundWindow),
          NoPicture, NoKey, "sound", "Ρυθμίσεις ήχου"},
         // Moves.
         {&M::backOneAction, "Προηγούμενη κίνηση", "Προχώρησε μια κίνηση προς τα πίσω", &M::stepBack,
@@ -160,25 +178,27 @@ void MainWindow::createActions() {
         TutorialPage(&M::endgamesPageAction, "Τέλος παρτίδας", "Endgames.html"),
         // Playing by mail.
         {&M::sendByMailAction, "Αποστολή κινήσεων με E-mail...", "Αποστολή μιας παρτίδας με E-mail",
-         &M::showMailWindow, 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
+         Show(&mailWindow), 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
         {&M::openMailProgramAction, "'Ανοιγμα προγράμματος E-mail...",
          "'Ανοιγμα του προγράμματος λήψης E-mail", &M::openMailProgram, NoPicture, NoKey, "mailbox",
          "'Ανοιγμα προγράμματος E-mail"},
         // Windows.
         {&M::moveListWindowAction, "Κατάλογος κινήσεων",
-         "Εμφάνιση του καταλόγου με τις κινήσεις του παιχνιδιού", &M::showMoveListWindow, 9, NoKey,
-         "movelist", "Κατάλογος κινήσεων"},
-        {&M::clockWindowAction, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού", &M::showClockWindow, 10,
-         NoKey, "clock", "Ρολόι"},
+         "Εμφάνιση του καταλόγου με τις κινήσεις του παιχνιδιού",
+         Show(&moveListWindow, &M::moveListWindowAction), 9, NoKey, "movelist",
+         "Κατάλογος κινήσεων"},
+        {&M::clockWindowAction, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού",
+         Show(&digitalClockWindow, &M::clockWindowAction), 10, NoKey, "clock", "Ρολόι"},
         {&M::capturedPiecesWindowAction, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
-         &M::showCapturedPiecesWindow, 11, NoKey, "captured", "Χαμένα πιόνια"},
+         Show(&capturedPiecesWindow, &M::capturedPiecesWindowAction), 11, NoKey, "captured",
+         "Χαμένα πιόνια"},
         {&M::openAllWindowsAction, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
          &M::openAllWindows},
         {&M::closeAllWindowsAction, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
          &M::closeAllWindows},
         // Help and the web.
         {&M::aboutAction, "Σχετικά με το πρόγραμμα...", "Πληροφορίες για το πρόγραμμα",
-         &M::showAboutWindow, NoPicture, NoKey, "about", "Σχετικά με το πρόγραμμα"},
+         Show(&aboutWindow), NoPicture, NoKey, "about", "Σχετικά με το πρόγραμμα"},
         WebLink(&M::webSiteAction, "Επισκεφθείτε την ιστοσελίδα μας!", 0,
                 "Επισκεφθείτε το Δικτυακό μας τόπο "),
         WebLink(&M::nationalFederationAction, "&1 Ελληνική Ομοσπονδία", 1),

@@ -3,17 +3,14 @@
 // close all).
 #include "MainWindow.h"
 
-#include "AboutWindow.h"
 #include "BoardLookDialog.h"
 #include "CapturedPiecesWindow.h"
 #include "DigitalClockWindow.h"
 #include "HintWindow.h"
-#include "MailWindow.h"
 #include "MoveListWindow.h"
 #include "PauseWindow.h"
 #include "PlayersDialog.h"
 #include "ProgramWindows.h"
-#include "SoundWindow.h"
 #include "TChessBoard.h"
 #include "WindowPlacement.h"
 
@@ -80,60 +77,29 @@ void MainWindow::showWindow(QWidget* window, QAction* tick) {
     if (tick) tick->setChecked(true);
 }
 
-void MainWindow::showPlayersDialog() {
-    showWindow(playersDialog, nullptr);
-}
-
-void MainWindow::showBoardLookDialog() {
-    showWindow(boardLookDialog, nullptr);
-}
-
-void MainWindow::showSoundWindow() {
-    showWindow(soundWindow, nullptr);
-}
-
 void MainWindow::showHintWindow() {
     if (!hintWindow) return;
     // Asked again while it is shown: a hint for the position now, not the
     // one it was shown for.
     if (hintWindow->isVisible()) hintWindow->askForHint();
-    showWindow(hintWindow, nullptr);
+    showWindow(hintWindow);
 }
 
-void MainWindow::showMailWindow() {
-    showWindow(mailWindow, nullptr);
-}
-
-void MainWindow::showAboutWindow() {
-    showWindow(aboutWindow, nullptr);
-}
-
-void MainWindow::showMoveListWindow() {
-    showWindow(moveListWindow, moveListWindowAction);
-}
-
-void MainWindow::showClockWindow() {
-    showWindow(digitalClockWindow, clockWindowAction);
-}
-
-void MainWindow::showCapturedPiecesWindow() {
-    showWindow(capturedPiecesWindow, capturedPiecesWindowAction);
+std::array<std::pair<QWidget*, QAction*>, 3> MainWindow::tickedWindows() const {
+    return {{{moveListWindow, moveListWindowAction},
+             {digitalClockWindow, clockWindowAction},
+             {capturedPiecesWindow, capturedPiecesWindowAction}}};
 }
 
 void MainWindow::openAllWindows() {
-    showMoveListWindow();
-    showClockWindow();
-    showCapturedPiecesWindow();
+    for (const auto& [window, tick] : tickedWindows())
+        showWindow(window, tick);
 }
 
 void MainWindow::closeAllWindows() {
     // Their close handlers remove the ticks; a window that was never shown
     // gets no close event, so the ticks are cleared here as well.
-    const std::pair<QWidget*, QAction*> windows[] = {
-        {moveListWindow, moveListWindowAction},
-        {digitalClockWindow, clockWindowAction},
-        {capturedPiecesWindow, capturedPiecesWindowAction}};
-    for (const auto& [window, tick] : windows) {
+    for (const auto& [window, tick] : tickedWindows()) {
         if (window) window->close();
         tick->setChecked(false);
     }

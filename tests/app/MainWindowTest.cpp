@@ -244,44 +244,46 @@ TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
 
 TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
     const struct {
-        QAction* action; // nullptr: a separator
+        QAction* action;
         const char* hint;
     } rows[] = {
         {mainWindow->newGameAction, "Νέο παιχνίδι (Ctrl+N)"},
         {mainWindow->openGameAction, "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
         {mainWindow->saveGameAction, "Σώσιμο παιχνιδιού (Ctrl+S)"},
         {mainWindow->printMoveListAction, "Εκτύπωση (Ctrl+P)"},
-        {nullptr, nullptr},
         {mainWindow->backOneAction, "Πίσω"},
         {mainWindow->stopThinkingAction, "Διακοπή επεξεργασίας"},
         {mainWindow->forwardOneAction, "Εμπρός"},
-        {nullptr, nullptr},
         {mainWindow->sendByMailAction, "Αποστολή κινήσεων με E-mail"},
         {mainWindow->openMailProgramAction, "'Ανοιγμα προγράμματος E-mail"},
-        {nullptr, nullptr},
         {mainWindow->hintAction, "Βοήθεια (Ctrl+H)"},
-        {nullptr, nullptr},
         {mainWindow->playersAction, "Ρυθμίσεις παικτών και χρόνου"},
         {mainWindow->soundsAction, "Ρυθμίσεις ήχου"},
-        {nullptr, nullptr},
         {mainWindow->moveListWindowAction, "Κατάλογος κινήσεων"},
         {mainWindow->clockWindowAction, "Ρολόι"},
         {mainWindow->capturedPiecesWindowAction, "Χαμένα πιόνια"},
-        {nullptr, nullptr},
         {mainWindow->aboutAction, "Σχετικά με το πρόγραμμα"},
     };
+    // The buttons after which a separator stands, counted from 1.
+    const QList<int> separatorsAfter{4, 7, 9, 10, 12, 15};
+    QList<QAction*> expected;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        expected << rows[i].action;
+        if (separatorsAfter.contains(i + 1)) expected << nullptr;
+    }
     const QList<QAction*> placed = mainWindow->toolbar->actions();
-    ASSERT_EQ(placed.size(), int(std::size(rows)));
-    int lastX = -1;
+    ASSERT_EQ(placed.size(), expected.size());
     for (int i = 0; i < placed.size(); ++i) {
-        const auto& row = rows[i];
-        if (!row.action) {
+        // The menu's own actions: the menu and the toolbar run the same commands.
+        if (expected[i])
+            EXPECT_EQ(placed[i], expected[i]) << i;
+        else
             EXPECT_TRUE(placed[i]->isSeparator()) << i;
-            continue;
-        }
+    }
+
+    int lastX = -1;
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.hint);
-        // The menu's own action: the menu and the toolbar run the same command.
-        ASSERT_EQ(placed[i], row.action);
         QToolButton* button = Button(row.action);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->defaultAction(), row.action);
