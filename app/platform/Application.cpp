@@ -3,9 +3,10 @@
 #include "GreekTranslator.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QStatusTipEvent>
+#include <QTimer>
 
+#include <cstdio>
 #include <stdexcept>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -39,9 +40,20 @@ void Application::handleException(QObject* sender, const std::exception& error) 
     } catch (...) {
         // A failing handler must not take the program down; fall back to the box.
     }
-    QMessageBox box(QMessageBox::Critical, title(), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok);
+    showBox(QMessageBox::Critical, title(), QString::fromUtf8(error.what()));
+}
+
+void Application::showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
+    if (!qEnvironmentVariableIsEmpty("SKAKI_DISMISS_BOXES")) {
+        QTimer::singleShot(0, &box, [&box] {
+            std::printf("%s\n%s\n", box.windowTitle().toUtf8().constData(),
+                        box.text().toUtf8().constData());
+            std::fflush(stdout);
+            box.button(QMessageBox::Ok)->click();
+        });
+    }
     box.exec();
 }
 

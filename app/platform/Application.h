@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <exception>
 #include <functional>
@@ -29,6 +30,13 @@ public:
     // Without a handler an error is shown in a standard error box.
     std::function<void(QObject* sender, const std::exception& error)> onException;
     void handleException(QObject* sender, const std::exception& error);
+
+    // A message box of the application's own, with one button "Εντάξει",
+    // for what is said while no window is there to say it. With
+    // SKAKI_DISMISS_BOXES set in the environment it is answered at once and
+    // its title and text are written to standard output: how the tests see
+    // the box of a second start.
+    static void showBox(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

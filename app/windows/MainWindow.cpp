@@ -7,60 +7,117 @@
 #include "ErrorText.h"
 #include "HintBubble.h"
 #include "MediaSoundPlayer.h"
-#include "MessageWindow.h"
 #include "MoveListWindow.h"
 #include "ProgramWindows.h"
 #include "TChessBoard.h"
-#include "TDock97.h"
-#include "TFriendlyStatusBar.h"
+#include "WindowPlacement.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <cstdint>
 
 namespace {
+
 constexpr int ClientWidth = 653;
-constexpr int ClientHeight = 407;
+constexpr int ClientHeight = 407; // toolbar, board area and status bar
 constexpr int ToolbarButtonHeight = 22;
+constexpr int StatusBarHeight = 19;
+
+QFont SansSerif(int pixelSize) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+// A panel of the status bar: its text in a sunken frame that stands 2 pixels
+// below the bar's top edge and ends 2 pixels before the next panel.
+QLabel* NewPanel(QStatusBar* bar) {
+    auto* panel = new QLabel(bar);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The frame's line lies just outside the contents.
+    panel->setContentsMargins(1, 3, 3, 1);
+    panel->setIndent(1);
+    panel->setFixedHeight(StatusBarHeight);
+    return panel;
+}
+
+// A side's icon over the blanks at the start of its clock panel.
+QLabel* NewClockIcon(QLabel* panel, const QString& picture) {
+    auto* icon = new QLabel(panel);
+    icon->setGeometry(3, 2, 17, 17);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(picture));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return icon;
+}
+
+// QStatusBar keeps its items 2 pixels from its left edge, 3 from its top and
+// 6 apart; these panels share the bar edge to edge, as they always have. The
+// bar builds its layout again only when items come or go or when its font or
+// tallest item outgrows the fixed panel height, none of which happens here.
+void SetPanelsEdgeToEdge(QStatusBar* bar) {
+    for (QBoxLayout* box : bar->findChildren<QBoxLayout*>()) {
+        box->setSpacing(0);
+        for (int i = 0; i < box->count(); ++i)
+            if (QSpacerItem* gap = box->itemAt(i)->spacerItem()) gap->changeSize(0, 0);
+        box->invalidate();
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
-    : QWidget(parent), whiteClock(now), blackClock(now) {
+    : QMainWindow(parent), whiteClock(now), blackClock(now) {
     setWindowTitle(QStringLiteral("Σκάκι 1.0"));
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(SansSerif(11));
+    // No menu for hiding the toolbar: the window keeps its one layout.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    createActions();
     createMenus();
-    layout->setMenuBar(mainMenu);
-    clientArea = new QWidget(this);
-    // Black behind the board, painted here so that the toolbar, status bar and
-    // menus keep the system colours.
-    clientArea->installEventFilter(this);
-    layout->addWidget(clientArea, 1);
-
     createToolbar();
-    toolbarDock->setGeometry(0, 0, ClientWidth, 26);
+    createBoard();
+    createStatusBar();
+    createTextBuffer();
+
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
+    clockTimer->start();
+
+    createDialogs();
+    HintBubble::install();
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    installAppHandlers();
+}
+
+MainWindow::~MainWindow() {
+    removeAppHandlers();
+}
+
+void MainWindow::createBoard() {
+    boardArea = new QWidget(this);
+    QPalette black = boardArea->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    boardArea->setPalette(black);
+    boardArea->setAutoFillBackground(true);
+    setCentralWidget(boardArea);
 
     shapesPieceSet.load(QStringLiteral(":/pieces/Shapes32.bmp"));
     woodenPieceSet.load(QStringLiteral(":/pieces/Wooden36.bmp"));
 
-    board = new TChessBoard(clientArea);
-    board->setGeometry(24, 32, 352, 352);
+    board = new TChessBoard(boardArea);
+    board->resize(352, 352); // placed when the window is first shown
     board->set_ComputerPlaysWhite(false);
     board->set_ComputerPlaysBlack(true);
     board->set_Resizable(true);
@@ -77,23 +134,38 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     board->set_BorderColor(QColor(128, 128, 0));        // olive
     board->set_SquareColorDark(QColor(128, 128, 128));  // grey
     board->set_SquareColorLight(QColor(192, 192, 192)); // silver
-    QFont coords(QStringLiteral("Sans Serif"));
-    coords.setStyleHint(QFont::SansSerif);
-    coords.setPixelSize(9);
-    board->set_CoordFont(coords, Qt::white);
+    board->set_CoordFont(SansSerif(9), Qt::white);
     board->set_ThinkingPriority(tpLower);
     wireBoardEvents();
+}
 
-    statusPanels = new TFriendlyStatusBar(clientArea);
-    for (int width : {325, 110, 50})
-        statusPanels->AddPanel(width);
-    whiteClockIcon = statusPanels->AddPicture(
-        QPixmap(QStringLiteral(":/icons/status/knight-white.png")), 328, 2, 17, 17);
-    blackClockIcon = statusPanels->AddPicture(
-        QPixmap(QStringLiteral(":/icons/status/knight-red.png")), 438, 2, 17, 17);
-    statusPanels->setStatusTip(QStringLiteral("Ο χρόνος σκέψης του λευκού και του μαύρου"));
+void MainWindow::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(StatusBarHeight);
+    QFont bold = bar->font();
+    bold.setBold(true);
+    bar->setFont(bold);
+    bar->setStatusTip(QStringLiteral("Ο χρόνος σκέψης του λευκού και του μαύρου"));
 
-    textBuffer = new QTextEdit(clientArea);
+    hintPanel = NewPanel(bar);
+    hintPanel->setFixedWidth(325);
+    bar->addWidget(hintPanel);
+    whiteClockPanel = NewPanel(bar);
+    whiteClockPanel->setFixedWidth(110);
+    whiteClockIcon =
+        NewClockIcon(whiteClockPanel, QStringLiteral(":/icons/status/knight-white.png"));
+    bar->addPermanentWidget(whiteClockPanel);
+    // Black's clock takes whatever width is left.
+    blackClockPanel = NewPanel(bar);
+    blackClockPanel->setMinimumWidth(50);
+    blackClockIcon = NewClockIcon(blackClockPanel, QStringLiteral(":/icons/status/knight-red.png"));
+    bar->addPermanentWidget(blackClockPanel, 1);
+    SetPanelsEdgeToEdge(bar);
+}
+
+void MainWindow::createTextBuffer() {
+    textBuffer = new QTextEdit(boardArea);
     textBuffer->setAcceptRichText(false);
     textBuffer->setFrameShape(QFrame::NoFrame);
     textBuffer->setFocusPolicy(Qt::NoFocus);
@@ -104,20 +176,6 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     textBuffer->setFont(buffer);
     textBuffer->setPlainText(QStringLiteral("textBuffer"));
     textBuffer->hide();
-
-    clockTimer = new QTimer(this);
-    clockTimer->setInterval(1000);
-    connect(clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
-    clockTimer->start();
-
-    createDialogs();
-    HintBubble::install();
-    resize(ClientWidth, ClientHeight + mainMenu->sizeHint().height());
-    installAppHandlers();
-}
-
-MainWindow::~MainWindow() {
-    removeAppHandlers();
 }
 
 void MainWindow::wireBoardEvents() {
@@ -154,6 +212,11 @@ SoundPlayer* MainWindow::soundPlayer() {
     return m_soundPlayer.get();
 }
 
+QRect MainWindow::clientRect() const {
+    const int top = menuBar()->geometry().bottom() + 1;
+    return {0, top, width(), height() - top};
+}
+
 void MainWindow::installAppHandlers() {
     if (Application* app = Application::current()) {
         app->onHint = [this] { showStatusHint(); };
@@ -170,7 +233,7 @@ void MainWindow::removeAppHandlers() {
 }
 
 void MainWindow::showStatusHint() {
-    if (Application* app = Application::current()) statusPanels->set_PanelText(0, app->hint());
+    if (Application* app = Application::current()) hintPanel->setText(app->hint());
 }
 
 QString MainWindow::colourDepthWarning(int bitsPerPixel, int planes) {
@@ -198,63 +261,42 @@ void MainWindow::prepareFirstShow() {
 
 void MainWindow::placeBoard() {
     const QRect outer = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint(0, 0)), size());
-    // Centred on the whole window frame, then moved down by one toolbar
-    // button; the rectangle's width stands for right − left.
-    const int x = (outer.width() - board->width()) / 2 + outer.left();
-    const int y = (outer.height() - board->height()) / 2 + outer.top();
-    const QPoint inClient = clientArea->mapFromGlobal(QPoint(x, y));
-    board->move(inClient.x(), inClient.y() + ToolbarButtonHeight);
-}
-
-void MainWindow::layOutClientArea() {
-    toolbarDock->setGeometry(0, 0, clientArea->width(), toolbarDock->height());
-    statusPanels->setGeometry(0, clientArea->height() - statusPanels->height(), clientArea->width(),
-                              statusPanels->height());
-    placeBoard();
+    const QPoint inArea = boardArea->mapFromGlobal(centredIn(outer, board->size()));
+    board->move(inArea.x(), inArea.y() + ToolbarButtonHeight);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     // Restoring a minimised window is not a new show.
     if (!event->spontaneous() && !m_shownOnce) {
         m_shownOnce = true;
-        if (isWindow()) centreOnScreen();
+        if (isWindow()) centreOnScreen(this);
         prepareFirstShow();
-    }
-}
-
-void MainWindow::centreOnScreen() {
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
     }
 }
 
 void MainWindow::setVisible(bool visible) {
     // Centred before the window first appears, so that it does not jump;
     // the frame's true size is known only once it is shown.
-    if (visible && !m_shownOnce && isWindow()) centreOnScreen();
-    QWidget::setVisible(visible);
+    if (visible && !m_shownOnce && isWindow()) centreOnScreen(this);
+    QMainWindow::setVisible(visible);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The client area gets its size from the layout first.
-    if (layout()) layout()->activate();
-    layOutClientArea();
+    // The layout has already given the board area its new size.
+    QMainWindow::resizeEvent(event);
+    placeBoard();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == clientArea && event->type() == QEvent::Paint) {
-        QPainter p(clientArea);
-        p.fillRect(clientArea->rect(), Qt::black);
-    }
-    return QWidget::eventFilter(watched, event);
+bool MainWindow::event(QEvent* event) {
+    // A status tip has already become the application's hint, which the hint
+    // panel shows; QMainWindow's own message would cover the panels.
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever else is shown.
     QCoreApplication::quit();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the board, its toolbar, menus and status bar, the game
+// The main window: the board, its menus, toolbar and status bar, the game
 // clocks, and the reactions to the board's events that keep the other
 // windows in step with the game.
 
@@ -7,30 +7,28 @@
 #include "Chronometer.h"
 
 #include <QImage>
+#include <QMainWindow>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class BoardModel;
 class GameFileDialog;
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QTextEdit;
+class QToolBar;
 class QUrl;
 class TChessBoard;
-class TDock97;
-class TFriendlyStatusBar;
 class SoundPlayer;
-class TToolbar97;
-class TToolbarButton97;
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // now: the time source of both game clocks (tests pass one they move).
@@ -41,16 +39,21 @@ public:
     void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
     SoundPlayer* soundPlayer();
 
-    // The client area below the menu bar; the board, toolbar and status bar
-    // are placed in its coordinates.
-    QWidget* clientArea = nullptr;
+    // The area below the menu bar, in the window's coordinates: the toolbar,
+    // the board and the status bar. "Print board" prints its picture.
+    QRect clientRect() const;
 
+    // The central widget, black behind the board.
+    QWidget* boardArea = nullptr;
     TChessBoard* board = nullptr;
-    TDock97* toolbarDock = nullptr;
-    TToolbar97* toolbar = nullptr;
-    TFriendlyStatusBar* statusPanels = nullptr;
-    QLabel* whiteClockIcon = nullptr; // white's clock icon
-    QLabel* blackClockIcon = nullptr; // black's clock icon
+    QToolBar* toolbar = nullptr;
+    // The status bar's panels: the hint, then white's and black's clocks,
+    // each clock with its side's icon.
+    QLabel* hintPanel = nullptr;
+    QLabel* whiteClockPanel = nullptr;
+    QLabel* blackClockPanel = nullptr;
+    QLabel* whiteClockIcon = nullptr;
+    QLabel* blackClockIcon = nullptr;
     // The text buffer for game files, the clipboard and printing.
     QTextEdit* textBuffer = nullptr; // plain text only
     QImage screenCapture;            // screen-capture buffer
@@ -63,11 +66,11 @@ public:
     // that stops or starts the clock of the side to move follows it.
     bool whiteClockRunning = true;
 
-    // Menu bar.
-    QMenuBar* mainMenu = nullptr;
+    // The menus of the menu bar and their submenus.
     QMenu *fileMenu, *editMenu, *settingsMenu, *movesMenu, *tutorMenu, *remoteGameMenu,
         *windowsMenu, *helpMenu;
     QMenu *printMenu, *backMenu, *forwardMenu, *webLinksMenu;
+    // One action per command, shared by the menu and the toolbar.
     QAction *newGameAction, *openGameAction, *saveGameAction, *printMoveListAction,
         *printBoardAction, *printerSetupAction, *quitAction;
     QAction *copyMoveListAction, *copyPositionAction, *captureScreenAction;
@@ -84,19 +87,11 @@ public:
     QAction *aboutAction, *webSiteAction, *nationalFederationAction, *chessTutorialAction,
         *internationalFederationAction, *chessSiteAction, *chessClubsAction, *chessLinksAction;
 
-    // Toolbar, left to right.
-    TToolbarButton97 *newGameButton, *openGameButton, *saveGameButton, *printButton, *backButton,
-        *stopButton, *forwardButton, *mailButton, *mailProgramButton, *hintButton, *playersButton,
-        *soundButton, *moveListButton, *clockButton, *capturedButton, *aboutButton;
-
     // The program's own site and the six chess sites of the help menu.
     static const char* const webAddresses[7];
 
     // Window events.
-    void installAppHandlers();
     void prepareFirstShow();
-    void layOutClientArea();
-    void removeAppHandlers();
     void showStatusHint();
     // Centres the board on the window frame, one toolbar button lower.
     void placeBoard();
@@ -126,7 +121,7 @@ public:
     // "E7-E5" give "E2-E4" and "E7-E5").
     static QString moveTextOfLine(const QString& line);
 
-    // Commands: the file menu.
+    // Commands: game files, printing and the clipboard.
     void newGame();
     void openGame();
     void saveGame();
@@ -134,54 +129,27 @@ public:
     void printBoard();
     void printerSetup();
     void quit();
-    // The edit menu.
     void copyMoveList();
     void copyPosition();
     void captureScreen();
-    // The settings menu.
-    void showPlayersDialog();
-    void showThinkingTime();
-    void showBoardLookDialog();
-    void showPieceSets();
+    // The board and the game.
     void reverseBoard();
-    void showSoundWindow();
-    // The moves menu.
     void stepBack();
     void goToStart();
     void stepForward();
     void goToEnd();
     void stopThinking();
     void pauseGame();
-    // The tutor menu.
+    // The other windows. A window is shown not modal, or brought to the
+    // front when shown; its tick, if it has one, is set.
+    static void showWindow(QWidget* window, QAction* tick = nullptr);
     void showHintWindow();
-    void openKingPage();
-    void openQueenPage();
-    void openBishopPage();
-    void openKnightPage();
-    void openRookPage();
-    void openPawnPage();
-    void openGuidePage();
-    void openChessboardPage();
-    void openEndgamesPage();
-    // The correspondence menu.
-    void showMailWindow();
-    void openMailProgram();
-    // The windows menu.
-    void showMoveListWindow();
-    void showClockWindow();
-    void showCapturedPiecesWindow();
     void openAllWindows();
     void closeAllWindows();
-    // The help menu.
-    void showAboutWindow();
-    void openWebSite();
-    void openNationalFederation();
-    void openChessTutorial();
-    void openInternationalFederation();
-    void openChessSite();
-    void openChessClubs();
-    void openChessLinks();
-    // Hands a file path, web address or "mailto:" to the desktop.
+    // The desktop: a tutorial page ("King.html") of the program's Help
+    // folder, the mail program, and any file path, web address or "mailto:".
+    void openTutorialPage(const QString& page);
+    void openMailProgram();
     void openWithShell(const QString& target);
 
     // The game-file dialogs; they remember the last names, which the e-mail
@@ -202,29 +170,33 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void centreOnScreen();
+    void createBoard();
+    void createStatusBar();
+    void createTextBuffer();
+    void createActions();
     void createMenus();
     void createToolbar();
-    // Creates the file and printer dialogs the file commands use.
+    // Creates the file dialogs the file commands use.
     void createDialogs();
     void wireBoardEvents();
+    void installAppHandlers();
+    void removeAppHandlers();
     // Gives the pause, hint and settings windows what of the main window
     // they work with.
     void connectCommandWindows();
-    void openTutorialPage(const QString& page);
     // Plays one sound file when sounds are switched on.
     bool soundsOn() const;
     void playSound(const QString& fileName);
     // Asks an end-of-game question; Yes starts a new game, No stops the clocks.
     void askForNewGame(const QString& question);
-    // Shows an auxiliary window (to the front if shown) and ticks its item.
-    static void showWindow(QWidget* window, QAction* tick);
+    // The three windows that tick their item while they are shown.
+    std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
 
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     ShellOpener m_shellOpener;

@@ -1,17 +1,24 @@
-// The main window's menu bar and toolbar: every item with its caption,
-// shortcut, picture and hint, wired to its handler.
+// The main window's commands: one action each, with its caption, hint,
+// picture, shortcut, toolbar tip and what it runs, placed in the menu bar
+// and on the toolbar.
 #include "MainWindow.h"
 
-#include "TDock97.h"
-#include "TToolbar97.h"
-#include "TToolbarButton97.h"
-#include "TToolbarSep97.h"
+#include "AboutWindow.h"
+#include "BoardLookDialog.h"
+#include "CapturedPiecesWindow.h"
+#include "DigitalClockWindow.h"
+#include "MailWindow.h"
+#include "MoveListWindow.h"
+#include "PlayersDialog.h"
+#include "ProgramWindows.h"
+#include "SoundWindow.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 
 const char* const MainWindow::webAddresses[7] = {
     "https://skaki.example.org/",                 // the program's own site
@@ -25,47 +32,208 @@ const char* const MainWindow::webAddresses[7] = {
 
 namespace {
 
-using Handler = void (MainWindow::*)();
-
-// Tag of an item without a picture; 0..11 select a picture of the menu set.
+// An item's tag: 0 to 11 pick its picture in the menu, NoPicture shows none,
+// and the menus of the bar carry BarMenu.
 constexpr int NoPicture = 256;
+constexpr int BarMenu = -1;
 
 QIcon MenuPicture(int tag) {
     if (tag < 0 || tag > 11) return {};
     return QIcon(QStringLiteral(":/icons/menu/%1.png").arg(tag, 2, 10, QLatin1Char('0')));
 }
 
-QAction* AddItem(MainWindow* form, QMenu* menu, const char* caption, const char* hint,
-                 Handler handler, int tag = NoPicture, const QKeySequence& shortcut = {}) {
-    auto* item = menu->addAction(QString::fromUtf8(caption));
-    item->setData(tag);
-    item->setIcon(MenuPicture(tag));
-    item->setIconVisibleInMenu(true);
-    item->setStatusTip(QString::fromUtf8(hint));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, form, [form, handler] { (form->*handler)(); });
-    return item;
+// A toolbar picture with its disabled form.
+QIcon ToolbarPicture(const char* name) {
+    const QString base = QStringLiteral(":/icons/toolbar/%1").arg(QLatin1String(name));
+    QIcon icon(base + QStringLiteral(".png"));
+    icon.addFile(base + QStringLiteral("-disabled.png"), QSize(), QIcon::Disabled);
+    return icon;
 }
 
-QMenu* AddMenu(QMenuBar* bar, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-    menu->menuAction()->setData(-1);
-    return menu;
+// Every shortcut is Ctrl with a key; NoKey stands for none.
+constexpr Qt::Key NoKey = Qt::Key(0);
+
+// One command. A command on the toolbar has a picture there, which is also
+// its menu picture where the menu shows one.
+struct Command {
+    QAction* MainWindow::*action;
+    const char* text;
+    QString hint; // the status tip, shown while the menu item is highlighted
+    std::function<void(MainWindow&)> run;
+    int tag = NoPicture;
+    Qt::Key key = NoKey;
+    const char* toolbarPicture = nullptr; // nullptr: not on the toolbar
+    const char* toolbarTip = nullptr;
+};
+
+// Shows one of the program's windows, found through its handle when the
+// command runs: the other windows are made after the main window.
+template <class Window>
+std::function<void(MainWindow&)> Show(Window* const* window, QAction* MainWindow::*tick = nullptr) {
+    return [window, tick](MainWindow& w) {
+        MainWindow::showWindow(*window, tick ? w.*tick : nullptr);
+    };
 }
 
-QMenu* AddSubmenu(QMenu* parent, const char* caption, int tag = NoPicture) {
-    QMenu* menu = parent->addMenu(MenuPicture(tag), QString::fromUtf8(caption));
+// A tutorial page's hint is, but for two, this phrase and the page's caption.
+Command TutorialPage(QAction* MainWindow::*action, const char* text, const char* page,
+                     const char* hint = nullptr) {
+    const QString named =
+        QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  ") + QString::fromUtf8(text);
+    return {action, text, hint ? QString::fromUtf8(hint) : named,
+            [page](MainWindow& w) { w.openTutorialPage(QString::fromLatin1(page)); }};
+}
+
+// A web link's hint is its own address, shown while the item is highlighted.
+Command WebLink(QAction* MainWindow::*action, const char* text, int address,
+                const char* hint = nullptr) {
+    const char* target = MainWindow::webAddresses[address];
+    return {action, text, QString::fromUtf8(hint ? hint : target),
+            [target](MainWindow& w) { w.openWithShell(QString::fromUtf8(target)); }};
+}
+
+// A menu with its items in order; nullptr stands for a separator.
+QMenu* NewMenu(QMenuBar* bar, const char* caption, int tag, std::initializer_list<QAction*> items) {
+    // Every menu is the bar's child, so that the bar's look reaches it.
+    auto* menu = new QMenu(QString::fromUtf8(caption), bar);
     menu->menuAction()->setData(tag);
+    menu->menuAction()->setIcon(MenuPicture(tag));
+    for (QAction* item : items) {
+        if (item)
+            menu->addAction(item);
+        else
+            menu->addSeparator();
+    }
     return menu;
 }
 
 } // namespace
 
+void MainWindow::createActions() {
+    using M = MainWindow;
+    const Command commands[] = {
+        // Files.
+        {&M::newGameAction, "Νέο παιχνίδι", "Καθάρισμα σκακιέρας και εκκίνηση νέου παιχνιδιού",
+         &M::newGame, 2, Qt::Key_N, "new", "Νέο παιχνίδι (Ctrl+N)"},
+        // The tip's "0" is how it has always read; the shortcut is the letter.
+        {&M::openGameAction, "'Aνοιξε ένα παιχνίδι...",
+         "'Ανοιγμα ενός παλαιότερου - σωσμένου - παιχνιδιού", &M::openGame, 5, Qt::Key_O, "open",
+         "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
+        {&M::saveGameAction, "Σώσιμο παιχνιδιού...", "Σώσιμο του παιχνιδιού που παίζεται τώρα",
+         &M::saveGame, 3, Qt::Key_S, "save", "Σώσιμο παιχνιδιού (Ctrl+S)"},
+        {&M::printMoveListAction, "Καταλόγου κινήσεων",
+         "Εκτύπωση του καταλόγου που περιέχει τις κινήσεις", &M::printMoveList, 4, Qt::Key_P,
+         "print", "Εκτύπωση (Ctrl+P)"},
+        {&M::printBoardAction, "Σκακιέρας", "Εκτύπωση ολόκληρης της σκακιέρας", &M::printBoard},
+        {&M::printerSetupAction, "Ρύθμιση εκτυπωτή...", "Τροποποίηση των ρυθμίσεων του εκτυπωτή",
+         &M::printerSetup},
+        {&M::quitAction, "'Εξοδος", "Διακοπή της λειτουργίας του προγράμματος", &M::quit, NoPicture,
+         Qt::Key_Q},
+        // Editing.
+        {&M::copyMoveListAction, "Αντιγραφή καταλόγου κινήσεων",
+         "Αντιγραφή του καταλόγου με τις κινήσεις στο clipboard", &M::copyMoveList},
+        {&M::copyPositionAction, "Αντιγραφή θέσεων σκακιέρας",
+         "Αντιγραφή των θέσεων της σκακιέρας στο clipboard", &M::copyPosition},
+        {&M::captureScreenAction, "Αποτύπωση οθόνης",
+         "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard", &M::captureScreen},
+        // Settings; the thinking time is set in the players dialog, the piece
+        // set in the board's look.
+        {&M::playersAction, "Παίκτες...", "Ορισμός των παικτών", Show(&playersDialog), NoPicture,
+         NoKey, "players", "Ρυθμίσεις παικτών και χρόνου"},
+        {&M::thinkingTimeAction, "Χρόνος σκέψης...", "Αλλαγή του χρόνου σκέψης",
+         Show(&playersDialog)},
+        {&M::boardColoursAction, "Αλλαγή σκακιέρας...", "Αλλαγή των χρωμάτων της σκακιέρας",
+         Show(&boardLookDialog)},
+        {&M::pieceSetAction, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", Show(&boardLookDialog)},
+        {&M::reverseBoardAction, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
+         &M::reverseBoard, NoPicture, Qt::Key_R},
+        {&M::soundsAction, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", Show(&soundWindow),
+         NoPicture, NoKey, "sound", "Ρυθμίσεις ήχου"},
+        // Moves.
+        {&M::backOneAction, "Προηγούμενη κίνηση", "Προχώρησε μια κίνηση προς τα πίσω", &M::stepBack,
+         0, Qt::Key_B, "back", "Πίσω"},
+        {&M::backAllAction, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα πίσω",
+         &M::goToStart},
+        {&M::forwardOneAction, "Επόμενη κίνηση", "Προχώρησε μια κίνηση προς τα εμπρός",
+         &M::stepForward, 1, Qt::Key_F, "forward", "Εμπρός"},
+        {&M::forwardAllAction, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα εμπρός",
+         &M::goToEnd},
+        {&M::stopThinkingAction, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
+         &M::stopThinking, 6, NoKey, "stop", "Διακοπή επεξεργασίας"},
+        {&M::pauseAction, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού", &M::pauseGame},
+        // Learning.
+        {&M::hintAction, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
+         &M::showHintWindow, NoPicture, Qt::Key_H, "hint", "Βοήθεια (Ctrl+H)"},
+        // The king's hint has a single blank after the dash.
+        TutorialPage(&M::kingPageAction, "Βασιλιάς", "King.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς"),
+        TutorialPage(&M::queenPageAction, "Βασίλισσα", "Queen.html"),
+        TutorialPage(&M::bishopPageAction, "Αξιωματικός", "Bishop.html"),
+        TutorialPage(&M::knightPageAction, "'Αλογο", "Knight.html"),
+        TutorialPage(&M::rookPageAction, "Πύργος", "Rook.html"),
+        TutorialPage(&M::pawnPageAction, "Στρατιώτης", "Pawn.html"),
+        TutorialPage(&M::guidePageAction, "Οδηγίες Χρήσης     ", "Index.html",
+                     "Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού"),
+        TutorialPage(&M::chessboardPageAction, "Σκακιέρα", "Chessboard.html"),
+        TutorialPage(&M::endgamesPageAction, "Τέλος παρτίδας", "Endgames.html"),
+        // Playing by mail.
+        {&M::sendByMailAction, "Αποστολή κινήσεων με E-mail...", "Αποστολή μιας παρτίδας με E-mail",
+         Show(&mailWindow), 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
+        {&M::openMailProgramAction, "'Ανοιγμα προγράμματος E-mail...",
+         "'Ανοιγμα του προγράμματος λήψης E-mail", &M::openMailProgram, NoPicture, NoKey, "mailbox",
+         "'Ανοιγμα προγράμματος E-mail"},
+        // Windows.
+        {&M::moveListWindowAction, "Κατάλογος κινήσεων",
+         "Εμφάνιση του καταλόγου με τις κινήσεις του παιχνιδιού",
+         Show(&moveListWindow, &M::moveListWindowAction), 9, NoKey, "movelist",
+         "Κατάλογος κινήσεων"},
+        {&M::clockWindowAction, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού",
+         Show(&digitalClockWindow, &M::clockWindowAction), 10, NoKey, "clock", "Ρολόι"},
+        {&M::capturedPiecesWindowAction, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
+         Show(&capturedPiecesWindow, &M::capturedPiecesWindowAction), 11, NoKey, "captured",
+         "Χαμένα πιόνια"},
+        {&M::openAllWindowsAction, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
+         &M::openAllWindows},
+        {&M::closeAllWindowsAction, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
+         &M::closeAllWindows},
+        // Help and the web.
+        {&M::aboutAction, "Σχετικά με το πρόγραμμα...", "Πληροφορίες για το πρόγραμμα",
+         Show(&aboutWindow), NoPicture, NoKey, "about", "Σχετικά με το πρόγραμμα"},
+        WebLink(&M::webSiteAction, "Επισκεφθείτε την ιστοσελίδα μας!", 0,
+                "Επισκεφθείτε το Δικτυακό μας τόπο "),
+        WebLink(&M::nationalFederationAction, "&1 Ελληνική Ομοσπονδία", 1),
+        WebLink(&M::chessTutorialAction, "&2 board is Fun", 2),
+        WebLink(&M::internationalFederationAction, "&3 Διεθ.Σκακιστική Ομοσπ.", 3),
+        WebLink(&M::chessSiteAction, "&4 ChessPlanet", 4),
+        WebLink(&M::chessClubsAction, "&5 Hellas board Club    ", 5),
+        WebLink(&M::chessLinksAction, "Μερικοί σύνδεσμοι για το σκάκι", 6),
+    };
+
+    for (const Command& c : commands) {
+        auto* action = new QAction(QString::fromUtf8(c.text), this);
+        action->setStatusTip(c.hint);
+        action->setData(c.tag);
+        if (c.key != NoKey) action->setShortcut(QKeySequence(Qt::CTRL | c.key));
+        if (c.toolbarPicture) {
+            action->setIcon(ToolbarPicture(c.toolbarPicture));
+            action->setToolTip(QString::fromUtf8(c.toolbarTip));
+        } else {
+            action->setIcon(MenuPicture(c.tag));
+        }
+        action->setIconVisibleInMenu(c.tag != NoPicture);
+        connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
+        this->*c.action = action;
+    }
+    // The three windows that tick their item while they are shown.
+    for (QAction* tick : {moveListWindowAction, clockWindowAction, capturedPiecesWindowAction})
+        tick->setCheckable(true);
+}
+
 void MainWindow::createMenus() {
-    mainMenu = new QMenuBar(this);
+    QMenuBar* bar = menuBar();
     // The menu look: bold text, and the highlighted entry in yellow bold on the
     // system highlight colour.
-    mainMenu->setStyleSheet(QStringLiteral(
+    bar->setStyleSheet(QStringLiteral(
         "QMenuBar { font-weight: bold; font-size: 11px; }"
         "QMenuBar::item:selected { background: palette(highlight); color: yellow; }"
         "QMenu { font-weight: bold; font-size: 11px; }"
@@ -73,217 +241,88 @@ void MainWindow::createMenus() {
         "QMenu::icon { padding-left: 4px; }"
         "QMenu::item:selected { background: palette(highlight); color: yellow; }"
         "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 2px; }"));
-    QMenuBar* bar = mainMenu;
-    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    QAction* const separator = nullptr;
 
-    fileMenu = AddMenu(bar, "Αρχεία");
-    newGameAction =
-        AddItem(this, fileMenu, "Νέο παιχνίδι", "Καθάρισμα σκακιέρας και εκκίνηση νέου παιχνιδιού",
-                &MainWindow::newGame, 2, ctrl(Qt::Key_N));
-    openGameAction = AddItem(this, fileMenu, "'Aνοιξε ένα παιχνίδι...",
-                             "'Ανοιγμα ενός παλαιότερου - σωσμένου - παιχνιδιού",
-                             &MainWindow::openGame, 5, ctrl(Qt::Key_O));
-    saveGameAction =
-        AddItem(this, fileMenu, "Σώσιμο παιχνιδιού...", "Σώσιμο του παιχνιδιού που παίζεται τώρα",
-                &MainWindow::saveGame, 3, ctrl(Qt::Key_S));
-    fileMenu->addSeparator();
-    printMenu = AddSubmenu(fileMenu, "Εκτύπωση");
-    printMoveListAction = AddItem(this, printMenu, "Καταλόγου κινήσεων",
-                                  "Εκτύπωση του καταλόγου που περιέχει τις κινήσεις",
-                                  &MainWindow::printMoveList, 4, ctrl(Qt::Key_P));
-    printBoardAction = AddItem(this, printMenu, "Σκακιέρας", "Εκτύπωση ολόκληρης της σκακιέρας",
-                               &MainWindow::printBoard);
-    printerSetupAction =
-        AddItem(this, fileMenu, "Ρύθμιση εκτυπωτή...", "Τροποποίηση των ρυθμίσεων του εκτυπωτή",
-                &MainWindow::printerSetup);
-    fileMenu->addSeparator();
-    quitAction = AddItem(this, fileMenu, "'Εξοδος", "Διακοπή της λειτουργίας του προγράμματος",
-                         &MainWindow::quit, NoPicture, ctrl(Qt::Key_Q));
-
-    editMenu = AddMenu(bar, "Επεξεργασία");
-    copyMoveListAction =
-        AddItem(this, editMenu, "Αντιγραφή καταλόγου κινήσεων",
-                "Αντιγραφή του καταλόγου με τις κινήσεις στο clipboard", &MainWindow::copyMoveList);
-    copyPositionAction =
-        AddItem(this, editMenu, "Αντιγραφή θέσεων σκακιέρας",
-                "Αντιγραφή των θέσεων της σκακιέρας στο clipboard", &MainWindow::copyPosition);
-    captureScreenAction = AddItem(this, editMenu, "Αποτύπωση οθόνης",
-                                  "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard",
-                                  &MainWindow::captureScreen);
-
-    settingsMenu = AddMenu(bar, "Ρυθμίσεις");
-    playersAction = AddItem(this, settingsMenu, "Παίκτες...", "Ορισμός των παικτών",
-                            &MainWindow::showPlayersDialog);
-    thinkingTimeAction = AddItem(this, settingsMenu, "Χρόνος σκέψης...", "Αλλαγή του χρόνου σκέψης",
-                                 &MainWindow::showThinkingTime);
-    settingsMenu->addSeparator();
-    boardColoursAction =
-        AddItem(this, settingsMenu, "Αλλαγή σκακιέρας...", "Αλλαγή των χρωμάτων της σκακιέρας",
-                &MainWindow::showBoardLookDialog);
-    pieceSetAction = AddItem(this, settingsMenu, "Αλλαγή πιονιών", "Αλλαγή των πιονιών",
-                             &MainWindow::showPieceSets);
-    reverseBoardAction =
-        AddItem(this, settingsMenu, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
-                &MainWindow::reverseBoard, NoPicture, ctrl(Qt::Key_R));
-    settingsMenu->addSeparator();
-    soundsAction = AddItem(this, settingsMenu, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων",
-                           &MainWindow::showSoundWindow);
-
-    movesMenu = AddMenu(bar, "Κινήσεις");
-    backMenu = AddSubmenu(movesMenu, "Πίσω");
-    backOneAction =
-        AddItem(this, backMenu, "Προηγούμενη κίνηση", "Προχώρησε μια κίνηση προς τα πίσω",
-                &MainWindow::stepBack, 0, ctrl(Qt::Key_B));
-    backAllAction = AddItem(this, backMenu, "'Ολες οι κινήσεις",
-                            "Προχώρησε όλες τις κινήσεις προς τα πίσω", &MainWindow::goToStart);
-    forwardMenu = AddSubmenu(movesMenu, "Εμπρός");
-    forwardOneAction =
-        AddItem(this, forwardMenu, "Επόμενη κίνηση", "Προχώρησε μια κίνηση προς τα εμπρός",
-                &MainWindow::stepForward, 1, ctrl(Qt::Key_F));
-    forwardAllAction = AddItem(this, forwardMenu, "'Ολες οι κινήσεις",
-                               "Προχώρησε όλες τις κινήσεις προς τα εμπρός", &MainWindow::goToEnd);
-    stopThinkingAction =
-        AddItem(this, movesMenu, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
-                &MainWindow::stopThinking, 6);
-    movesMenu->addSeparator();
-    pauseAction = AddItem(this, movesMenu, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού",
-                          &MainWindow::pauseGame);
-
-    tutorMenu = AddMenu(bar, "Εκμάθηση");
-    hintAction =
-        AddItem(this, tutorMenu, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
-                &MainWindow::showHintWindow, NoPicture, ctrl(Qt::Key_H));
-    tutorMenu->addSeparator();
-    kingPageAction =
-        AddItem(this, tutorMenu, "Βασιλιάς", "Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς",
-                &MainWindow::openKingPage);
-    queenPageAction =
-        AddItem(this, tutorMenu, "Βασίλισσα", "Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα",
-                &MainWindow::openQueenPage);
-    bishopPageAction =
-        AddItem(this, tutorMenu, "Αξιωματικός", "Εκπαιδευτικό βοήθημα για το σκάκι -  Αξιωματικός",
-                &MainWindow::openBishopPage);
-    knightPageAction =
-        AddItem(this, tutorMenu, "'Αλογο", "Εκπαιδευτικό βοήθημα για το σκάκι -  'Αλογο",
-                &MainWindow::openKnightPage);
-    rookPageAction =
-        AddItem(this, tutorMenu, "Πύργος", "Εκπαιδευτικό βοήθημα για το σκάκι -  Πύργος",
-                &MainWindow::openRookPage);
-    pawnPageAction =
-        AddItem(this, tutorMenu, "Στρατιώτης", "Εκπαιδευτικό βοήθημα για το σκάκι -  Στρατιώτης",
-                &MainWindow::openPawnPage);
-    tutorMenu->addSeparator(); // N9
-    guidePageAction = AddItem(this, tutorMenu, "Οδηγίες Χρήσης     ",
-                              "Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού",
-                              &MainWindow::openGuidePage);
-    chessboardPageAction =
-        AddItem(this, tutorMenu, "Σκακιέρα", "Εκπαιδευτικό βοήθημα για το σκάκι -  Σκακιέρα",
-                &MainWindow::openChessboardPage);
-    endgamesPageAction = AddItem(this, tutorMenu, "Τέλος παρτίδας",
-                                 "Εκπαιδευτικό βοήθημα για το σκάκι -  Τέλος παρτίδας",
-                                 &MainWindow::openEndgamesPage);
-
-    remoteGameMenu = AddMenu(bar, "Τηλεπαιχνίδι");
-    sendByMailAction = AddItem(this, remoteGameMenu, "Αποστολή κινήσεων με E-mail...",
-                               "Αποστολή μιας παρτίδας με E-mail", &MainWindow::showMailWindow, 8);
-    openMailProgramAction =
-        AddItem(this, remoteGameMenu, "'Ανοιγμα προγράμματος E-mail...",
-                "'Ανοιγμα του προγράμματος λήψης E-mail", &MainWindow::openMailProgram);
-
-    windowsMenu = AddMenu(bar, "Παράθυρα");
-    moveListWindowAction = AddItem(this, windowsMenu, "Κατάλογος κινήσεων",
-                                   "Εμφάνιση του καταλόγου με τις κινήσεις του παιχνιδιού",
-                                   &MainWindow::showMoveListWindow, 9);
-    clockWindowAction = AddItem(this, windowsMenu, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού",
-                                &MainWindow::showClockWindow, 10);
-    capturedPiecesWindowAction =
-        AddItem(this, windowsMenu, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
-                &MainWindow::showCapturedPiecesWindow, 11);
-    for (QAction* tick : {moveListWindowAction, clockWindowAction, capturedPiecesWindowAction})
-        tick->setCheckable(true);
-    windowsMenu->addSeparator();
-    openAllWindowsAction = AddItem(this, windowsMenu, "'Ανοιγμα όλων",
-                                   "'Ανοιγμα όλων των παραθύρων", &MainWindow::openAllWindows);
-    closeAllWindowsAction = AddItem(this, windowsMenu, "Κλείσιμο όλων",
-                                    "Κλείσιμο όλων των παραθύρων", &MainWindow::closeAllWindows);
-
-    helpMenu = AddMenu(bar, "Βοήθεια");
-    aboutAction = AddItem(this, helpMenu, "Σχετικά με το πρόγραμμα...",
-                          "Πληροφορίες για το πρόγραμμα", &MainWindow::showAboutWindow);
-    webSiteAction = AddItem(this, helpMenu, "Επισκεφθείτε την ιστοσελίδα μας!",
-                            "Επισκεφθείτε το Δικτυακό μας τόπο ", &MainWindow::openWebSite);
-    helpMenu->addSeparator();
-    webLinksMenu = AddSubmenu(helpMenu, "Το σκάκι στο Διαδίκτυο", 7);
+    printMenu = NewMenu(bar, "Εκτύπωση", NoPicture, {printMoveListAction, printBoardAction});
+    fileMenu = NewMenu(bar, "Αρχεία", BarMenu,
+                       {newGameAction, openGameAction, saveGameAction, separator,
+                        printMenu->menuAction(), printerSetupAction, separator, quitAction});
+    editMenu = NewMenu(bar, "Επεξεργασία", BarMenu,
+                       {copyMoveListAction, copyPositionAction, captureScreenAction});
+    settingsMenu = NewMenu(bar, "Ρυθμίσεις", BarMenu,
+                           {playersAction, thinkingTimeAction, separator, boardColoursAction,
+                            pieceSetAction, reverseBoardAction, separator, soundsAction});
+    backMenu = NewMenu(bar, "Πίσω", NoPicture, {backOneAction, backAllAction});
+    forwardMenu = NewMenu(bar, "Εμπρός", NoPicture, {forwardOneAction, forwardAllAction});
+    movesMenu = NewMenu(bar, "Κινήσεις", BarMenu,
+                        {backMenu->menuAction(), forwardMenu->menuAction(), stopThinkingAction,
+                         separator, pauseAction});
+    tutorMenu = NewMenu(bar, "Εκμάθηση", BarMenu,
+                        {hintAction, separator, kingPageAction, queenPageAction, bishopPageAction,
+                         knightPageAction, rookPageAction, pawnPageAction, separator,
+                         guidePageAction, chessboardPageAction, endgamesPageAction});
+    remoteGameMenu =
+        NewMenu(bar, "Τηλεπαιχνίδι", BarMenu, {sendByMailAction, openMailProgramAction});
+    windowsMenu = NewMenu(bar, "Παράθυρα", BarMenu,
+                          {moveListWindowAction, clockWindowAction, capturedPiecesWindowAction,
+                           separator, openAllWindowsAction, closeAllWindowsAction});
+    webLinksMenu =
+        NewMenu(bar, "Το σκάκι στο Διαδίκτυο", 7,
+                {nationalFederationAction, chessTutorialAction, internationalFederationAction,
+                 chessSiteAction, chessClubsAction, separator, chessLinksAction});
     webLinksMenu->menuAction()->setStatusTip(QStringLiteral("Ιστοσελίδες σχετικές με το σκάκι"));
-    // Each link's hint is its own address, shown while the item is highlighted.
-    nationalFederationAction = AddItem(this, webLinksMenu, "&1 Ελληνική Ομοσπονδία",
-                                       webAddresses[1], &MainWindow::openNationalFederation);
-    chessTutorialAction = AddItem(this, webLinksMenu, "&2 board is Fun", webAddresses[2],
-                                  &MainWindow::openChessTutorial);
-    internationalFederationAction =
-        AddItem(this, webLinksMenu, "&3 Διεθ.Σκακιστική Ομοσπ.", webAddresses[3],
-                &MainWindow::openInternationalFederation);
-    chessSiteAction =
-        AddItem(this, webLinksMenu, "&4 ChessPlanet", webAddresses[4], &MainWindow::openChessSite);
-    chessClubsAction = AddItem(this, webLinksMenu, "&5 Hellas board Club    ", webAddresses[5],
-                               &MainWindow::openChessClubs);
-    webLinksMenu->addSeparator(); // N10
-    chessLinksAction = AddItem(this, webLinksMenu, "Μερικοί σύνδεσμοι για το σκάκι",
-                               webAddresses[6], &MainWindow::openChessLinks);
+    helpMenu = NewMenu(bar, "Βοήθεια", BarMenu,
+                       {aboutAction, webSiteAction, separator, webLinksMenu->menuAction()});
+
+    for (QMenu* menu : {fileMenu, editMenu, settingsMenu, movesMenu, tutorMenu, remoteGameMenu,
+                        windowsMenu, helpMenu})
+        bar->addMenu(menu);
 }
-
-namespace {
-
-TToolbarButton97* AddButton(MainWindow* form, TToolbar97* bar, const char* picture,
-                            const char* hint, Handler handler) {
-    auto* button = new TToolbarButton97(bar);
-    const QString base = QStringLiteral(":/icons/toolbar/%1").arg(QLatin1String(picture));
-    button->set_Glyph(base + QStringLiteral(".png"), base + QStringLiteral("-disabled.png"));
-    button->setHint(QString::fromUtf8(hint));
-    bar->AddItem(button);
-    QObject::connect(button, &QToolButton::clicked, form, [form, handler] { (form->*handler)(); });
-    return button;
-}
-
-void AddSeparator(TToolbar97* bar) {
-    bar->AddItem(new TToolbarSep97(bar));
-}
-
-} // namespace
 
 void MainWindow::createToolbar() {
-    toolbarDock = new TDock97(clientArea);
-    toolbar = new TToolbar97(toolbarDock);
-    TToolbar97* bar = toolbar;
-    newGameButton = AddButton(this, bar, "new", "Νέο παιχνίδι (Ctrl+N)", &MainWindow::newGame);
-    openGameButton =
-        AddButton(this, bar, "open", "'Aνοιξε ένα παιχνίδι (Ctrl+0)", &MainWindow::openGame);
-    saveGameButton =
-        AddButton(this, bar, "save", "Σώσιμο παιχνιδιού (Ctrl+S)", &MainWindow::saveGame);
-    printButton = AddButton(this, bar, "print", "Εκτύπωση (Ctrl+P)", &MainWindow::printMoveList);
-    AddSeparator(bar);
-    backButton = AddButton(this, bar, "back", "Πίσω", &MainWindow::stepBack);
-    stopButton = AddButton(this, bar, "stop", "Διακοπή επεξεργασίας", &MainWindow::stopThinking);
-    forwardButton = AddButton(this, bar, "forward", "Εμπρός", &MainWindow::stepForward);
-    AddSeparator(bar);
-    mailButton =
-        AddButton(this, bar, "mail", "Αποστολή κινήσεων με E-mail", &MainWindow::showMailWindow);
-    mailProgramButton = AddButton(this, bar, "mailbox", "'Ανοιγμα προγράμματος E-mail",
-                                  &MainWindow::openMailProgram);
-    AddSeparator(bar);
-    hintButton = AddButton(this, bar, "hint", "Βοήθεια (Ctrl+H)", &MainWindow::showHintWindow);
-    AddSeparator(bar);
-    playersButton = AddButton(this, bar, "players", "Ρυθμίσεις παικτών και χρόνου",
-                              &MainWindow::showPlayersDialog);
-    soundButton = AddButton(this, bar, "sound", "Ρυθμίσεις ήχου", &MainWindow::showSoundWindow);
-    AddSeparator(bar);
-    moveListButton =
-        AddButton(this, bar, "movelist", "Κατάλογος κινήσεων", &MainWindow::showMoveListWindow);
-    clockButton = AddButton(this, bar, "clock", "Ρολόι", &MainWindow::showClockWindow);
-    capturedButton =
-        AddButton(this, bar, "captured", "Χαμένα πιόνια", &MainWindow::showCapturedPiecesWindow);
-    AddSeparator(bar);
-    aboutButton =
-        AddButton(this, bar, "about", "Σχετικά με το πρόγραμμα", &MainWindow::showAboutWindow);
-    toolbarDock->AddToolbar(toolbar);
+    toolbar = addToolBar(QStringLiteral("Εργαλεία"));
+    // The grip shows, but the toolbar stays at the top of the window.
+    toolbar->setMovable(true);
+    toolbar->setFloatable(false);
+    toolbar->setAllowedAreas(Qt::TopToolBarArea);
+    toolbar->setIconSize(QSize(16, 16));
+    // Two pixels around the buttons and none between them: 26 pixels high.
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { padding: 2px; spacing: 0px; }"));
+    QAction* const separator = nullptr;
+    for (QAction* action : {newGameAction,
+                            openGameAction,
+                            saveGameAction,
+                            printMoveListAction,
+                            separator,
+                            backOneAction,
+                            stopThinkingAction,
+                            forwardOneAction,
+                            separator,
+                            sendByMailAction,
+                            openMailProgramAction,
+                            separator,
+                            hintAction,
+                            separator,
+                            playersAction,
+                            soundsAction,
+                            separator,
+                            moveListWindowAction,
+                            clockWindowAction,
+                            capturedPiecesWindowAction,
+                            separator,
+                            aboutAction}) {
+        if (!action) {
+            toolbar->addSeparator();
+            continue;
+        }
+        toolbar->addAction(action);
+        QWidget* button = toolbar->widgetForAction(action);
+        button->setFixedSize(23, 22);
+        // A button copies its action's status tip, the menu's hint, again on
+        // every change of the action (a tick, say); on the toolbar the hint
+        // is the tool tip, in the status bar as in the bubble.
+        const auto hintIsTip = [button, action] { button->setStatusTip(action->toolTip()); };
+        hintIsTip();
+        connect(action, &QAction::changed, button, hintIsTip);
+    }
 }

@@ -10,9 +10,9 @@
 #include "SoundPlayer.h"
 #include "SoundWindow.h"
 #include "TChessBoard.h"
-#include "TFriendlyStatusBar.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -148,7 +148,7 @@ void MainWindow::refreshClocks() {
     const QString white = Chronometer::timeText(whiteClock.elapsed()).left(8);
     const QString black = Chronometer::timeText(blackClock.elapsed()).left(8);
     const QString room(7, QLatin1Char(' ')); // for the side's icon
-    statusPanels->set_PanelText(1, room + white);
-    statusPanels->set_PanelText(2, room + black);
+    whiteClockPanel->setText(room + white);
+    blackClockPanel->setText(room + black);
     if (digitalClockWindow) digitalClockWindow->showTimes(white, black);
 }

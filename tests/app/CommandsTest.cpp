@@ -12,7 +12,6 @@
 #include "PauseWindow.h"
 #include "PlayersDialog.h"
 #include "ProgramFiles.h"
-#include "TToolbarButton97.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +26,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -45,6 +46,11 @@ QString Poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The toolbar's button for a command.
+QToolButton* Button(QAction* action) {
+    return qobject_cast<QToolButton*>(mainWindow->toolbar->widgetForAction(action));
+}
+
 } // namespace
 
 using CommandTest = CommandsTest;
@@ -57,15 +63,15 @@ TEST_F(CommandTest, EachCommandShowsItsWindowNotModal) {
     } rows[] = {
         {"Players1", [] { mainWindow->playersAction->trigger(); }, playersDialog},
         {"Difficulty1", [] { mainWindow->thinkingTimeAction->trigger(); }, playersDialog},
-        {"ToolbarButton9710", [] { mainWindow->playersButton->click(); }, playersDialog},
+        {"ToolbarButton9710", [] { Button(mainWindow->playersAction)->click(); }, playersDialog},
         {"ChangeBoard1", [] { mainWindow->boardColoursAction->trigger(); }, boardLookDialog},
         {"ChangePieceSet1", [] { mainWindow->pieceSetAction->trigger(); }, boardLookDialog},
         {"Hint1", [] { mainWindow->hintAction->trigger(); }, hintWindow},
-        {"ToolbarButton9715", [] { mainWindow->hintButton->click(); }, hintWindow},
+        {"ToolbarButton9715", [] { Button(mainWindow->hintAction)->click(); }, hintWindow},
         {"Sendmovesto1", [] { mainWindow->sendByMailAction->trigger(); }, mailWindow},
-        {"ToolbarButton978", [] { mainWindow->mailButton->click(); }, mailWindow},
+        {"ToolbarButton978", [] { Button(mainWindow->sendByMailAction)->click(); }, mailWindow},
         {"AboutTamrisk1", [] { mainWindow->aboutAction->trigger(); }, aboutWindow},
-        {"ToolbarButton9716", [] { mainWindow->aboutButton->click(); }, aboutWindow},
+        {"ToolbarButton9716", [] { Button(mainWindow->aboutAction)->click(); }, aboutWindow},
         {"Pause1", [] { mainWindow->pauseAction->trigger(); }, pauseWindow},
     };
     for (const auto& row : rows) {
@@ -101,7 +107,7 @@ TEST_F(CommandTest, WebLinksAndTheMailProgramGoToTheShell) {
         {[] { mainWindow->chessLinksAction->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[6])},
         {[] { mainWindow->openMailProgramAction->trigger(); }, QStringLiteral("mailto:")},
-        {[] { mainWindow->mailProgramButton->click(); }, QStringLiteral("mailto:")},
+        {[] { Button(mainWindow->openMailProgramAction)->click(); }, QStringLiteral("mailto:")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.address.toStdString());
@@ -217,7 +223,7 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
 
     play({{E2, E4}, {E7, E5}});
     target = listPdf;
-    mainWindow->printButton->click();
+    Button(mainWindow->printMoveListAction)->click();
     EXPECT_EQ(asked, 1);
     const QString text = Poppler(QStringLiteral("pdftotext"), {"-enc", "UTF-8", listPdf, "-"});
     EXPECT_TRUE(text.contains(QStringLiteral("E2-E4"))) << text.toStdString();
@@ -237,8 +243,8 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     ASSERT_EQ(images.size(), 1) << info.toStdString();
     const QStringList cols = images[0].simplified().split(QLatin1Char(' '));
     ASSERT_GE(cols.size(), 5);
-    EXPECT_EQ(cols[3].toInt(), mainWindow->clientArea->width());
-    EXPECT_EQ(cols[4].toInt(), mainWindow->clientArea->height());
+    EXPECT_EQ(cols[3].toInt(), mainWindow->clientRect().width());
+    EXPECT_EQ(cols[4].toInt(), mainWindow->clientRect().height());
 
     // A refused print dialog prints nothing.
     moveListWindow->setPrintConfirm([&](QPrinter&) { return false; });

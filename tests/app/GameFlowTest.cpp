@@ -4,11 +4,11 @@
 #include "GameFlowFixture.h"
 
 #include "DigitBox.h"
-#include "TFriendlyStatusBar.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -278,16 +278,16 @@ TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     ASSERT_TRUE(mainWindow->whiteClock.isRunning());
     clock.Advance(1s);
     mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("00:00:01"));
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:00"));
+    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:01"));
+    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:00"));
     EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 1u);
 
     clock.Advance(3725s); // white thinks for 1 h 2 min 5 s in all
     play({{E2, E4}});
     clock.Advance(7s);
     mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("01:02:06"));
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:07"));
+    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("01:02:06"));
+    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:07"));
     EXPECT_EQ(digitalClockWindow->whiteHours->value(), 1u);
     EXPECT_EQ(digitalClockWindow->whiteMinutes->value(), 2u);
     EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 6u);
@@ -303,14 +303,14 @@ TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 2.0);
     clock.Advance(4s);
     mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:04"));
+    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
 
     // Both stopped: the displays keep their times.
     mainWindow->blackClock.stop();
     clock.Advance(60s);
     mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(1), Blank7 + QStringLiteral("00:00:02"));
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(2), Blank7 + QStringLiteral("00:00:04"));
+    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:02"));
+    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
 }
 
 TEST_F(MainWindowTest, NavigationMovesNeitherClocksNorSounds) {

@@ -5,12 +5,10 @@
 
 #include "Application.h"
 #include "HintBubble.h"
-#include "TDock97.h"
-#include "TFriendlyStatusBar.h"
-#include "TToolbarButton97.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
@@ -19,9 +17,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <stdexcept>
@@ -43,20 +45,25 @@ QStringList U(std::initializer_list<const char*> texts) {
     return list;
 }
 
+// The toolbar's button for a command.
+QToolButton* Button(QAction* action) {
+    return qobject_cast<QToolButton*>(mainWindow->toolbar->widgetForAction(action));
+}
+
 } // namespace
 
 TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Σκάκι 1.0"));
     EXPECT_EQ(mainWindow->width(), 653);
-    EXPECT_EQ(mainWindow->clientArea->size(), QSize(653, 407));
-    EXPECT_EQ(mainWindow->clientArea->mapTo(mainWindow, QPoint(0, 0)).y(),
-              mainWindow->mainMenu->height());
+    EXPECT_EQ(mainWindow->clientRect().size(), QSize(653, 407));
+    EXPECT_EQ(mainWindow->clientRect().top(), mainWindow->menuBar()->height());
+    EXPECT_EQ(mainWindow->toolbar->geometry(), QRect(0, mainWindow->menuBar()->height(), 653, 26));
     const QRect screen = mainWindow->screen()->availableGeometry();
     EXPECT_LE(std::abs(mainWindow->frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(mainWindow->frameGeometry().center().y() - screen.center().y()), 1);
 
     const QImage shot = mainWindow->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(mainWindow->clientArea->mapTo(mainWindow, QPoint(640, 200))),
+    EXPECT_EQ(shot.pixelColor(mainWindow->clientRect().topLeft() + QPoint(640, 200)),
               QColor(Qt::black));
 
     TChessBoard* c = mainWindow->board;
@@ -83,17 +90,44 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_EQ(mainWindow->shapesPieceSet.size(), QSize(192, 128));
     EXPECT_EQ(c->PieceSize(), 36) << "the wooden set is the board's start set";
 
-    TFriendlyStatusBar* bar = mainWindow->statusPanels;
-    ASSERT_EQ(bar->PanelCount(), 3);
-    EXPECT_EQ(bar->PanelWidth(0), 325);
-    EXPECT_EQ(bar->PanelWidth(1), 110);
-    EXPECT_EQ(bar->PanelWidth(2), 50);
+    // The status bar's three panels edge to edge, the last taking the rest;
+    // the icons in the bar's coordinates.
+    QStatusBar* bar = mainWindow->statusBar();
     EXPECT_TRUE(bar->font().bold());
     EXPECT_EQ(bar->height(), 19);
-    EXPECT_EQ(bar->geometry().bottom(), mainWindow->clientArea->height() - 1);
-    EXPECT_EQ(mainWindow->whiteClockIcon->geometry(), QRect(328, 2, 17, 17));
-    EXPECT_EQ(mainWindow->blackClockIcon->geometry(), QRect(438, 2, 17, 17));
-    EXPECT_EQ(mainWindow->toolbarDock->geometry(), QRect(0, 0, 653, 26));
+    EXPECT_FALSE(bar->isSizeGripEnabled());
+    EXPECT_EQ(bar->geometry().bottom(), mainWindow->height() - 1);
+    EXPECT_EQ(mainWindow->hintPanel->geometry(), QRect(0, 0, 325, 19));
+    EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
+    EXPECT_EQ(mainWindow->blackClockPanel->geometry(), QRect(435, 0, 653 - 435, 19));
+    EXPECT_EQ(mainWindow->blackClockPanel->minimumWidth(), 50);
+    for (QLabel* panel :
+         {mainWindow->hintPanel, mainWindow->whiteClockPanel, mainWindow->blackClockPanel}) {
+        EXPECT_EQ(panel->parentWidget(), bar);
+        EXPECT_EQ(panel->frameRect(), QRect(0, 2, panel->width() - 2, 17))
+            << "a frame 2 pixels below the bar's top and before the next panel";
+    }
+    const auto inBar = [bar](QLabel* icon) {
+        return QRect(icon->mapTo(bar, QPoint(0, 0)), icon->size());
+    };
+    EXPECT_EQ(inBar(mainWindow->whiteClockIcon), QRect(328, 2, 17, 17));
+    EXPECT_EQ(inBar(mainWindow->blackClockIcon), QRect(438, 2, 17, 17));
+    EXPECT_TRUE(mainWindow->toolbar->isMovable()) << "the toolbar shows its grip";
+
+    // No menu for hiding the toolbar; one that did appear is closed again.
+    bool popped = false;
+    QTimer::singleShot(100, [&popped] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    const QPoint onToolbar(500, 10);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, onToolbar,
+                           mainWindow->toolbar->mapToGlobal(onToolbar));
+    QApplication::sendEvent(mainWindow->toolbar, &menu);
+    QTest::qWait(150);
+    EXPECT_FALSE(popped);
 
     EXPECT_FALSE(mainWindow->textBuffer->isVisible());
     EXPECT_EQ(mainWindow->textBuffer->toPlainText(), QStringLiteral("textBuffer"));
@@ -119,15 +153,16 @@ TEST_F(MainWindowTest, BoardIsCentredOnTheFrameOneButtonLower) {
         EXPECT_EQ(onScreen.y(),
                   (frame.height() - mainWindow->board->height()) / 2 + frame.top() + 22)
             << size.height();
-        EXPECT_EQ(mainWindow->statusPanels->geometry().bottom(),
-                  mainWindow->clientArea->height() - 1);
-        EXPECT_EQ(mainWindow->toolbarDock->width(), mainWindow->clientArea->width());
+        EXPECT_EQ(mainWindow->statusBar()->geometry().bottom(), mainWindow->height() - 1);
+        EXPECT_EQ(mainWindow->toolbar->width(), mainWindow->width());
+        EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
+        EXPECT_EQ(mainWindow->blackClockPanel->geometry().right(), mainWindow->width() - 1);
     }
 }
 
 TEST_F(MainWindowTest, MenuTreeInOrder) {
     QStringList bar;
-    for (const QAction* a : mainWindow->mainMenu->actions())
+    for (const QAction* a : mainWindow->menuBar()->actions())
         bar << a->text();
     EXPECT_EQ(bar, U({"Αρχεία", "Επεξεργασία", "Ρυθμίσεις", "Κινήσεις", "Εκμάθηση", "Τηλεπαιχνίδι",
                       "Παράθυρα", "Βοήθεια"}));
@@ -191,6 +226,12 @@ TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
     EXPECT_EQ(mainWindow->fileMenu->menuAction()->data().toInt(), -1);
     EXPECT_EQ(mainWindow->queenPageAction->statusTip(),
               QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα"));
+    EXPECT_EQ(mainWindow->kingPageAction->statusTip(),
+              QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς"));
+    EXPECT_EQ(mainWindow->guidePageAction->statusTip(),
+              QStringLiteral("Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού"));
+    EXPECT_EQ(mainWindow->endgamesPageAction->statusTip(),
+              QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  Τέλος παρτίδας"));
     EXPECT_EQ(mainWindow->webSiteAction->statusTip(),
               QStringLiteral("Επισκεφθείτε το Δικτυακό μας τόπο "));
     EXPECT_EQ(mainWindow->chessTutorialAction->statusTip(),
@@ -203,45 +244,73 @@ TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
 
 TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
     const struct {
-        TToolbarButton97* button;
+        QAction* action;
         const char* hint;
     } rows[] = {
-        {mainWindow->newGameButton, "Νέο παιχνίδι (Ctrl+N)"},
-        {mainWindow->openGameButton, "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
-        {mainWindow->saveGameButton, "Σώσιμο παιχνιδιού (Ctrl+S)"},
-        {mainWindow->printButton, "Εκτύπωση (Ctrl+P)"},
-        {mainWindow->backButton, "Πίσω"},
-        {mainWindow->stopButton, "Διακοπή επεξεργασίας"},
-        {mainWindow->forwardButton, "Εμπρός"},
-        {mainWindow->mailButton, "Αποστολή κινήσεων με E-mail"},
-        {mainWindow->mailProgramButton, "'Ανοιγμα προγράμματος E-mail"},
-        {mainWindow->hintButton, "Βοήθεια (Ctrl+H)"},
-        {mainWindow->playersButton, "Ρυθμίσεις παικτών και χρόνου"},
-        {mainWindow->soundButton, "Ρυθμίσεις ήχου"},
-        {mainWindow->moveListButton, "Κατάλογος κινήσεων"},
-        {mainWindow->clockButton, "Ρολόι"},
-        {mainWindow->capturedButton, "Χαμένα πιόνια"},
-        {mainWindow->aboutButton, "Σχετικά με το πρόγραμμα"},
+        {mainWindow->newGameAction, "Νέο παιχνίδι (Ctrl+N)"},
+        {mainWindow->openGameAction, "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
+        {mainWindow->saveGameAction, "Σώσιμο παιχνιδιού (Ctrl+S)"},
+        {mainWindow->printMoveListAction, "Εκτύπωση (Ctrl+P)"},
+        {mainWindow->backOneAction, "Πίσω"},
+        {mainWindow->stopThinkingAction, "Διακοπή επεξεργασίας"},
+        {mainWindow->forwardOneAction, "Εμπρός"},
+        {mainWindow->sendByMailAction, "Αποστολή κινήσεων με E-mail"},
+        {mainWindow->openMailProgramAction, "'Ανοιγμα προγράμματος E-mail"},
+        {mainWindow->hintAction, "Βοήθεια (Ctrl+H)"},
+        {mainWindow->playersAction, "Ρυθμίσεις παικτών και χρόνου"},
+        {mainWindow->soundsAction, "Ρυθμίσεις ήχου"},
+        {mainWindow->moveListWindowAction, "Κατάλογος κινήσεων"},
+        {mainWindow->clockWindowAction, "Ρολόι"},
+        {mainWindow->capturedPiecesWindowAction, "Χαμένα πιόνια"},
+        {mainWindow->aboutAction, "Σχετικά με το πρόγραμμα"},
     };
+    // The buttons after which a separator stands, counted from 1.
+    const QList<int> separatorsAfter{4, 7, 9, 10, 12, 15};
+    QList<QAction*> expected;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        expected << rows[i].action;
+        if (separatorsAfter.contains(i + 1)) expected << nullptr;
+    }
+    const QList<QAction*> placed = mainWindow->toolbar->actions();
+    ASSERT_EQ(placed.size(), expected.size());
+    for (int i = 0; i < placed.size(); ++i) {
+        // The menu's own actions: the menu and the toolbar run the same commands.
+        if (expected[i])
+            EXPECT_EQ(placed[i], expected[i]) << i;
+        else
+            EXPECT_TRUE(placed[i]->isSeparator()) << i;
+    }
+
     int lastX = -1;
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.hint);
+        QToolButton* button = Button(row.action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->defaultAction(), row.action);
         const QString hint = QString::fromUtf8(row.hint);
-        EXPECT_EQ(row.button->hint(), hint);
-        EXPECT_EQ(row.button->toolTip(), hint);
-        EXPECT_EQ(row.button->size(), QSize(23, 22));
-        EXPECT_TRUE(row.button->isVisible());
-        const int x = row.button->mapTo(mainWindow, QPoint(0, 0)).x();
-        EXPECT_GT(x, lastX) << row.hint;
+        EXPECT_EQ(button->statusTip(), hint);
+        EXPECT_EQ(button->toolTip(), hint);
+        EXPECT_EQ(button->size(), QSize(23, 22));
+        EXPECT_EQ(button->iconSize(), QSize(16, 16));
+        EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Disabled).isNull());
+        EXPECT_TRUE(button->isVisible());
+        const int x = button->mapTo(mainWindow, QPoint(0, 0)).x();
+        EXPECT_GT(x, lastX);
         lastX = x;
     }
 }
 
 TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
-    TToolbarButton97* button = mainWindow->clockButton;
+    // The tick of a window changes its action, and the button copies the
+    // action's tips again: the toolbar's hint must survive that.
+    mainWindow->clockWindowAction->setChecked(true);
+    QToolButton* button = Button(mainWindow->clockWindowAction);
     const QPointF inside(5, 5);
     QEnterEvent enter(inside, button->mapTo(mainWindow, inside), button->mapToGlobal(inside));
     QApplication::sendEvent(button, &enter);
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(0), QStringLiteral("Ρολόι"));
+    EXPECT_EQ(mainWindow->hintPanel->text(), QStringLiteral("Ρολόι"));
+    EXPECT_TRUE(mainWindow->hintPanel->isVisible()) << "no message of the bar's own covers it";
+    EXPECT_TRUE(mainWindow->statusBar()->currentMessage().isEmpty());
 
     QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &tip);
@@ -251,16 +320,27 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(0), QString());
+    EXPECT_EQ(mainWindow->hintPanel->text(), QString());
     EXPECT_FALSE(HintBubble::instance()->isVisible());
 
     // A menu item's hint while it is highlighted.
     mainWindow->fileMenu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow->fileMenu));
     mainWindow->fileMenu->setActiveAction(mainWindow->saveGameAction);
-    EXPECT_EQ(mainWindow->statusPanels->PanelText(0),
+    EXPECT_EQ(mainWindow->hintPanel->text(),
               QStringLiteral("Σώσιμο του παιχνιδιού που παίζεται τώρα"));
     mainWindow->fileMenu->hide();
+
+    // A button of another window: its hint, too, shows here, and clears.
+    QPushButton other(QStringLiteral("x"));
+    other.setStatusTip(QStringLiteral("Εντάξει"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QEnterEvent enterOther(inside, inside, other.mapToGlobal(inside));
+    QApplication::sendEvent(&other, &enterOther);
+    EXPECT_EQ(mainWindow->hintPanel->text(), QStringLiteral("Εντάξει"));
+    QApplication::sendEvent(&other, &leave);
+    EXPECT_EQ(mainWindow->hintPanel->text(), QString());
 }
 
 TEST_F(MainWindowTest, ColourDepthWarningBelow256Colours) {
@@ -324,16 +404,23 @@ TEST_F(MainWindowTest, AuxiliaryWindowsShowWithTicksAndHideWithout) {
         EXPECT_FALSE(ticks[i]->isChecked()) << i;
     }
 
-    // The toolbar's clock button, then the clock window closed by itself.
-    QTest::mouseClick(mainWindow->clockButton, Qt::LeftButton);
+    // The toolbar's clock button, then the clock window closed by itself;
+    // the button shows the tick.
+    QToolButton* clockButton = Button(mainWindow->clockWindowAction);
+    QTest::mouseClick(clockButton, Qt::LeftButton);
     EXPECT_TRUE(digitalClockWindow->isVisible());
     EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
+    EXPECT_TRUE(clockButton->isChecked());
+    QTest::mouseClick(clockButton, Qt::LeftButton);
+    EXPECT_TRUE(digitalClockWindow->isVisible()) << "a second click keeps the window shown";
+    EXPECT_TRUE(clockButton->isChecked());
     digitalClockWindow->close();
     EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
+    EXPECT_FALSE(clockButton->isChecked());
     mainWindow->clockWindowAction->trigger();
     EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
 
-    QTest::mouseClick(mainWindow->soundButton, Qt::LeftButton);
+    QTest::mouseClick(Button(mainWindow->soundsAction), Qt::LeftButton);
     EXPECT_TRUE(soundWindow->isVisible());
     EXPECT_TRUE(mainWindow->isVisible()) << "closing a window only hides it";
 }

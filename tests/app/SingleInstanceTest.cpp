@@ -1,5 +1,7 @@
-// Only one copy of the program runs: two real processes on a private runtime
-// folder, and the recovery after a copy that was killed.
+// Only one copy of the program runs: the lock itself, two real processes on a
+// private runtime folder, and the recovery after a copy that was killed.
+
+#include "SingleInstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +49,25 @@ struct Program {
 };
 
 } // namespace
+
+TEST(SingleInstance, TheLockInTheRuntimeFolderIsHeldWhileItsHolderLives) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    {
+        SingleInstance first(QStringLiteral("test.lock"));
+        EXPECT_EQ(first.lockFilePath(), QDir(runtime.path()).filePath(QStringLiteral("test.lock")));
+        ASSERT_TRUE(first.isOnlyCopy());
+        EXPECT_TRUE(first.isOnlyCopy()) << "asked again, the holder keeps its lock";
+        SingleInstance second(QStringLiteral("test.lock"));
+        EXPECT_FALSE(second.isOnlyCopy());
+    }
+    SingleInstance afterwards(QStringLiteral("test.lock"));
+    EXPECT_TRUE(afterwards.isOnlyCopy()) << "the lock goes with its holder";
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
 
 TEST(SingleInstance, SecondStartShowsTheBoxAndEndsLeavingTheFirstAlone) {
     QTemporaryDir runtime;

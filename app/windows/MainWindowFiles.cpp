@@ -1,0 +1,151 @@
+// The main window's commands on game files, the clipboard, printing and the
+// screen capture.
+#include "MainWindow.h"
+
+#include "ErrorText.h"
+#include "GameFileDialog.h"
+#include "MoveListWindow.h"
+#include "ProgramWindows.h"
+#include "TChessBoard.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <stdexcept>
+
+namespace {
+
+// A game file holds one square per byte; whatever follows is never read.
+constexpr qint64 GameFileSquares = 64;
+
+std::runtime_error Failure(const QString& text) {
+    return std::runtime_error(text.toStdString());
+}
+
+} // namespace
+
+void MainWindow::createDialogs() {
+    const QString filter = QStringLiteral("Αρχείο Σκακιού (*.gam)");
+    openDialog = new GameFileDialog(GameFileDialog::Open, this);
+    openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
+    openDialog->setFilter(filter);
+    saveDialog = new GameFileDialog(GameFileDialog::Save, this);
+    saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
+    saveDialog->setFilter(filter);
+    saveDialog->setDefaultSuffix(QStringLiteral("gam"));
+}
+
+// --- Game files ------------------------------------------------------------
+
+bool MainWindow::saveGameTo(const QString& fileName) {
+    try {
+        textBuffer->setPlainText(QString::fromStdString(board->Position()));
+        // Written whole or not at all: a failed write leaves the old file.
+        QSaveFile file(fileName);
+        const QByteArray bytes = textBuffer->toPlainText().toLatin1() + '\n';
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
+                              .arg(QFileInfo(fileName).fileName()));
+        return true;
+    } catch (const std::exception& e) {
+        showError(this, e);
+        return false;
+    }
+}
+
+bool MainWindow::openGameFrom(const QString& fileName) {
+    try {
+        QFile file(fileName);
+        // A folder opens on some systems and reads as nothing; it is no game.
+        if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να ανοιχτεί.")
+                              .arg(QFileInfo(fileName).fileName()));
+        // Only the squares are read, so a huge file costs nothing.
+        const QByteArray squares = file.read(GameFileSquares);
+        if (squares.isEmpty() && file.error() != QFileDevice::NoError)
+            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.")
+                              .arg(QFileInfo(fileName).fileName()));
+        textBuffer->setPlainText(QString::fromLatin1(squares));
+        newGame();
+        // The bytes themselves, not the editor's text: the editor may turn a
+        // line break or an odd byte into another number of characters, and
+        // each byte is a square.
+        board->set_PosStr(squares.toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        showError(this, e);
+        return false;
+    }
+}
+
+void MainWindow::saveGame() {
+    if (saveDialog->exec()) saveGameTo(saveDialog->fileName());
+}
+
+void MainWindow::openGame() {
+    if (openDialog->exec()) openGameFrom(openDialog->fileName());
+}
+
+// --- Clipboard, printing, screen capture ----------------------------------
+
+void MainWindow::copyPosition() {
+    const QString position = QString::fromStdString(board->Position());
+    textBuffer->setPlainText(position);
+    textBuffer->selectAll();
+    QGuiApplication::clipboard()->setText(position);
+}
+
+void MainWindow::copyMoveList() {
+    if (moveListWindow) moveListWindow->copyList();
+}
+
+void MainWindow::printMoveList() {
+    if (moveListWindow) moveListWindow->printList();
+}
+
+void MainWindow::printBoard() {
+    if (!moveListWindow || !moveListWindow->confirmPrint()) return;
+    const QPixmap picture = grab(clientRect());
+    QPrinter& printer = moveListWindow->printer();
+    printer.setDocName(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showMessage(QStringLiteral("Η εκτύπωση της σκακιέρας απέτυχε."));
+        return;
+    }
+    // About the size on paper that it has on screen.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double screenDpi = s ? s->logicalDotsPerInchX() : 96.0;
+    const double scale = printer.logicalDpiX() / (screenDpi > 0 ? screenDpi : 96.0);
+    const QSizeF size = QSizeF(picture.deviceIndependentSize()) * scale;
+    painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, QRectF(picture.rect()));
+    painter.end();
+}
+
+void MainWindow::printerSetup() {
+    if (!moveListWindow) return;
+    // The move list's printer: every print job goes through it, so the
+    // choices made here apply to the next one.
+    QPageSetupDialog dialog(&moveListWindow->printer(), this);
+    dialog.setWindowTitle(QStringLiteral("Ρύθμιση εκτυπωτή"));
+    dialog.exec();
+}
+
+void MainWindow::captureScreen() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QPixmap shot = s ? s->grabWindow(0) : QPixmap();
+    if (shot.isNull()) {
+        showMessage(QStringLiteral("Η αποτύπωση της οθόνης δεν ήταν δυνατή."));
+        return;
+    }
+    screenCapture = shot.toImage();
+    QGuiApplication::clipboard()->setImage(screenCapture);
+}
