@@ -23,11 +23,11 @@
 const char* const MainWindow::webAddresses[7] = {
     "https://skaki.example.org/",                 // the program's own site
     "https://www.chess.org.gr/",                  // a national chess federation
-    "https://en.wikibooks.org/wiki/board",        // a chess tutorial
+    "https://en.wikibooks.org/wiki/Chess",        // a chess tutorial
     "https://www.fide.com/",                      // the international federation
     "https://lichess.org/",                       // a chess site
     "https://lichess.org/team/all",               // chess clubs
-    "https://en.wikipedia.org/wiki/Portal:board", // a directory of chess pages
+    "https://en.wikipedia.org/wiki/Portal:Chess", // a directory of chess pages
 };
 
 namespace {
@@ -75,12 +75,10 @@ std::function<void(MainWindow&)> Show(Window* const* window, QAction* MainWindow
     };
 }
 
-// A tutorial page's hint is, but for two, this phrase and the page's caption.
+// A tutorial page of the Help folder, opened in the browser.
 Command TutorialPage(QAction* MainWindow::*action, const char* text, const char* page,
-                     const char* hint = nullptr) {
-    const QString named =
-        QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  ") + QString::fromUtf8(text);
-    return {action, text, hint ? QString::fromUtf8(hint) : named,
+                     const char* hint) {
+    return {action, text, QString::fromUtf8(hint),
             [page](MainWindow& w) { w.openTutorialPage(QString::fromLatin1(page)); }};
 }
 
@@ -164,18 +162,24 @@ void MainWindow::createActions() {
         // Learning.
         {&M::hintAction, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
          &M::showHintWindow, NoPicture, Qt::Key_H, "hint", "Βοήθεια (Ctrl+H)"},
-        // The king's hint has a single blank after the dash.
         TutorialPage(&M::kingPageAction, "Βασιλιάς", "King.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς"),
-        TutorialPage(&M::queenPageAction, "Βασίλισσα", "Queen.html"),
-        TutorialPage(&M::bishopPageAction, "Αξιωματικός", "Bishop.html"),
-        TutorialPage(&M::knightPageAction, "'Αλογο", "Knight.html"),
-        TutorialPage(&M::rookPageAction, "Πύργος", "Rook.html"),
-        TutorialPage(&M::pawnPageAction, "Στρατιώτης", "Pawn.html"),
+        TutorialPage(&M::queenPageAction, "Βασίλισσα", "Queen.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα"),
+        TutorialPage(&M::bishopPageAction, "Αξιωματικός", "Bishop.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Αξιωματικός"),
+        TutorialPage(&M::knightPageAction, "'Αλογο", "Knight.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  'Αλογο"),
+        TutorialPage(&M::rookPageAction, "Πύργος", "Rook.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Πύργος"),
+        TutorialPage(&M::pawnPageAction, "Στρατιώτης", "Pawn.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Στρατιώτης"),
         TutorialPage(&M::guidePageAction, "Οδηγίες Χρήσης     ", "Index.html",
                      "Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού"),
-        TutorialPage(&M::chessboardPageAction, "Σκακιέρα", "Chessboard.html"),
-        TutorialPage(&M::endgamesPageAction, "Τέλος παρτίδας", "Endgames.html"),
+        TutorialPage(&M::chessboardPageAction, "Σκακιέρα", "Chessboard.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Σκακιέρα"),
+        TutorialPage(&M::endgamesPageAction, "Τέλος παρτίδας", "Endgames.html",
+                     "Εκπαιδευτικό βοήθημα για το σκάκι -  Τέλος παρτίδας"),
         // Playing by mail.
         {&M::sendByMailAction, "Αποστολή κινήσεων με E-mail...", "Αποστολή μιας παρτίδας με E-mail",
          Show(&mailWindow), 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
@@ -202,10 +206,10 @@ void MainWindow::createActions() {
         WebLink(&M::webSiteAction, "Επισκεφθείτε την ιστοσελίδα μας!", 0,
                 "Επισκεφθείτε το Δικτυακό μας τόπο "),
         WebLink(&M::nationalFederationAction, "&1 Ελληνική Ομοσπονδία", 1),
-        WebLink(&M::chessTutorialAction, "&2 board is Fun", 2),
+        WebLink(&M::chessTutorialAction, "&2 Chess is Fun", 2),
         WebLink(&M::internationalFederationAction, "&3 Διεθ.Σκακιστική Ομοσπ.", 3),
         WebLink(&M::chessSiteAction, "&4 ChessPlanet", 4),
-        WebLink(&M::chessClubsAction, "&5 Hellas board Club    ", 5),
+        WebLink(&M::chessClubsAction, "&5 Hellas Chess Club    ", 5),
         WebLink(&M::chessLinksAction, "Μερικοί σύνδεσμοι για το σκάκι", 6),
     };
 

@@ -192,8 +192,8 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
                  "Το σκάκι στο Διαδίκτυο"}));
     EXPECT_EQ(
         Captions(mainWindow->webLinksMenu),
-        U({"&1 Ελληνική Ομοσπονδία", "&2 board is Fun", "&3 Διεθ.Σκακιστική Ομοσπ.",
-           "&4 ChessPlanet", "&5 Hellas board Club    ", "-", "Μερικοί σύνδεσμοι για το σκάκι"}));
+        U({"&1 Ελληνική Ομοσπονδία", "&2 Chess is Fun", "&3 Διεθ.Σκακιστική Ομοσπ.",
+           "&4 ChessPlanet", "&5 Hellas Chess Club    ", "-", "Μερικοί σύνδεσμοι για το σκάκι"}));
 }
 
 TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
