@@ -109,10 +109,7 @@ AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(parent) {
     texts->addWidget(subtitleLabel, 0, Qt::AlignHCenter);
     texts->addSpacing(8);
     texts->addWidget(creditsText);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = windowColumn(this, {0, 0, 0, 0});
     layout->addLayout(texts);
     layout->addWidget(fire);
     layout->activate();

@@ -46,14 +46,9 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
         {QStringLiteral("Κανονικά"), QStringLiteral("Σχήματα"), QStringLiteral("Ξύλινα")});
     pieceSetBox->setCurrentIndex(2);
 
-    okButton = new Button3D(QStringLiteral("Εντάξει"), this);
-    okButton->setMinimumSize(69, 25);
-    okButton->setDefault(true);
+    okButton = defaultButton(QStringLiteral("Εντάξει"), this, 69);
 
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->setContentsMargins(12, 18, 21, 6);
-    column->setSpacing(0);
+    auto* column = windowColumn(this, {12, 18, 21, 6});
     column->addLayout(colours);
     column->addSpacing(21);
     column->addWidget(piecesLabel, 0, Qt::AlignLeft);

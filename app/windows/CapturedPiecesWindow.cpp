@@ -1,5 +1,7 @@
 #include "CapturedPiecesWindow.h"
 
+#include "WindowLook.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -50,14 +52,8 @@ private:
 QListWidget* MakeList(QWidget* parent, bool white) {
     auto* list = new QListWidget(parent);
     list->setFixedSize(124, 145);
-    QFont f = list->font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    list->setFont(f);
-    QPalette pal = list->palette();
-    pal.setColor(QPalette::Base, white ? QColor(Qt::black) : QColor(Qt::white));
-    pal.setColor(QPalette::Text, white ? QColor(Qt::white) : QColor(Qt::black));
-    list->setPalette(pal);
+    setListLook(list, white ? QColor(Qt::black) : QColor(Qt::white),
+                white ? QColor(Qt::white) : QColor(Qt::black));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new CapturedPieceDelegate(white, list));

@@ -65,10 +65,7 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     hintBoard->setFixedSize(hintBoard->size());
     hintBoard->OnLegalMove = [this](BoardModel*, Square, Square) { showHintMove(); };
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 6, 10, 7);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = windowColumn(this, {12, 6, 10, 7});
     layout->addWidget(adviceLabel, 0, Qt::AlignLeft);
     layout->addSpacing(3);
     layout->addWidget(hintText);

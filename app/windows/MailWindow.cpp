@@ -106,15 +106,10 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     server->addSpacing(1);
     server->addWidget(userNameField);
 
-    sendButton = new Button3D(QStringLiteral("Αποστολή"), this);
+    sendButton = defaultButton(QStringLiteral("Αποστολή"), this);
     sendButton->setObjectName(QStringLiteral("sendButton"));
-    sendButton->setMinimumSize(75, 25);
-    sendButton->setDefault(true);
 
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->setContentsMargins(6, 6, 5, 7);
-    column->setSpacing(0);
+    auto* column = windowColumn(this, {6, 6, 5, 7});
     column->addWidget(addressFrame);
     column->addSpacing(5);
     column->addWidget(messageFrame);

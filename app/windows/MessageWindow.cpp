@@ -33,15 +33,10 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
     messageText->setFixedHeight(scaledPixels(81));
     messageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    okButton = new Button3D(QStringLiteral("Εντάξει"), this);
+    okButton = defaultButton(QStringLiteral("Εντάξει"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setMinimumSize(75, 25);
-    okButton->setDefault(true);
 
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->setContentsMargins(12, 10, 12, 7);
-    column->setSpacing(4);
+    auto* column = windowColumn(this, {12, 10, 12, 7}, 4);
     column->addWidget(messageText);
     column->addLayout(buttonRow(okButton, 76, 74));
     layOutNow(this);

@@ -2,6 +2,7 @@
 
 #include "BoardModel.h"
 #include "ProgramWindows.h"
+#include "WindowLook.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -126,14 +127,7 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     auto* list = new MoveListBox(this);
     lineList = list;
     lineList->setFixedSize(177, 209);
-    QFont f = lineList->font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    lineList->setFont(f);
-    QPalette pal = lineList->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Qt::white);
-    lineList->setPalette(pal);
+    setListLook(lineList, Qt::black, Qt::white);
     lineList->setSelectionMode(QAbstractItemView::SingleSelection);
     lineList->setUniformItemSizes(true);
     lineList->setItemDelegate(new MoveLineDelegate(lineList));
@@ -142,10 +136,7 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     auto* listArea = new QVBoxLayout;
     listArea->setContentsMargins(8, 6, 8, 8);
     listArea->addWidget(lineList);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = windowColumn(this, {0, 0, 0, 0});
     layout->addWidget(toolbar);
     layout->addLayout(listArea);
     // Laid out now, so that the window has its size and its buttons their

@@ -44,10 +44,7 @@ PauseWindow::PauseWindow(QWidget* parent)
     pressKeyLabel = CentredLabel(this, QStringLiteral("Πατήστε ένα πλήκτρο για να συνεχίσετε..."),
                                  windowFont(11));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 10, 0, 7);
-    layout->setSpacing(6);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = windowColumn(this, {2, 10, 0, 7}, 6);
     layout->addWidget(pausedLabel);
     layout->addWidget(pressKeyLabel);
     layout->activate();

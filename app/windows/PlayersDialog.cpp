@@ -66,14 +66,9 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     depth->addSpacing(5);
     depth->addLayout(endsRow);
 
-    okButton = new Button3D(QStringLiteral("Εντάξει"), this);
-    okButton->setMinimumSize(75, 25);
-    okButton->setDefault(true);
+    okButton = defaultButton(QStringLiteral("Εντάξει"), this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->setContentsMargins(6, 12, 6, 6);
-    column->setSpacing(0);
+    auto* column = windowColumn(this, {6, 12, 6, 6});
     column->addWidget(playersFrame);
     column->addSpacing(11);
     column->addWidget(depthFrame);

@@ -20,14 +20,9 @@ SoundWindow::SoundWindow(QWidget* parent)
     announceLabel = new Label3D(QStringLiteral("Εκφώνηση κινήσεων"), this);
     cdLabel = new Label3D(QStringLiteral("Μουσική από CD"), this);
     cdPlayer = new CdPlayer(this);
-    okButton = new Button3D(QStringLiteral("Εντάξει"), this);
-    okButton->setMinimumSize(75, 25);
-    okButton->setDefault(true);
+    okButton = defaultButton(QStringLiteral("Εντάξει"), this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    column->setContentsMargins(12, 18, 10, 5);
-    column->setSpacing(0);
+    auto* column = windowColumn(this, {12, 18, 10, 5});
     column->addLayout(checkBoxRow(announceMoves, announceLabel));
     column->addSpacing(19);
     column->addWidget(cdLabel, 0, Qt::AlignLeft);

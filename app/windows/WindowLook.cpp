@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include "Button3D.h"
 #include "Label3D.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
 
 namespace {
 constexpr double DesignFontPixels = 12.0;
@@ -71,6 +74,32 @@ QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap) {
     row->addWidget(button);
     row->addStretch(rightGap);
     return row;
+}
+
+QVBoxLayout* windowColumn(QWidget* window, const QMargins& margins, int spacing) {
+    auto* column = new QVBoxLayout(window);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    return column;
+}
+
+Button3D* defaultButton(const QString& text, QWidget* parent, int width) {
+    auto* button = new Button3D(text, parent);
+    button->setMinimumSize(width, 25);
+    button->setDefault(true);
+    return button;
+}
+
+void setListLook(QListWidget* list, const QColor& base, const QColor& text) {
+    QFont f = list->font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    list->setFont(f);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Text, text);
+    list->setPalette(pal);
 }
 
 void layOutNow(QWidget* window) {

@@ -7,8 +7,12 @@
 // box with its text on a label, and the row of a dialog's button.
 
 #include <QFont>
+#include <QMargins>
 
+class Button3D;
 class QCheckBox;
+class QListWidget;
+class QVBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QWidget;
@@ -41,6 +45,17 @@ QHBoxLayout* checkBoxRow(QCheckBox* box, Label3D* label);
 // it was drawn at the default font and near the same place when the row
 // grows.
 QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap);
+
+// A window's one column of contents, which gives the window its size: the
+// size drawn at the default font, larger with a larger font.
+QVBoxLayout* windowColumn(QWidget* window, const QMargins& margins, int spacing = 0);
+
+// A dialog's default button, at least `width` × 25.
+Button3D* defaultButton(const QString& text, QWidget* parent, int width = 75);
+
+// Gives a list its bold 12-pixel lines and its colours. The lines keep
+// their height whatever the application font, as their pictures do.
+void setListLook(QListWidget* list, const QColor& base, const QColor& text);
 
 // Lays the window and the frames in it out at once, so that the geometry is
 // settled before the window is first shown.
