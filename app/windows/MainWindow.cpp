@@ -174,7 +174,7 @@ void MainWindow::createTextBuffer() {
     buffer.setPixelSize(12);
     buffer.setBold(true);
     textBuffer->setFont(buffer);
-    textBuffer->setPlainText(QStringLiteral("textBuffer"));
+    textBuffer->setPlainText(QStringLiteral("RichEdit1"));
     textBuffer->hide();
 }
 

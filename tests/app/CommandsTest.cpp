@@ -61,18 +61,18 @@ TEST_F(CommandTest, EachCommandShowsItsWindowNotModal) {
         std::function<void()> run;
         QWidget* window;
     } rows[] = {
-        {"Players1", [] { mainWindow->playersAction->trigger(); }, playersDialog},
-        {"Difficulty1", [] { mainWindow->thinkingTimeAction->trigger(); }, playersDialog},
-        {"ToolbarButton9710", [] { Button(mainWindow->playersAction)->click(); }, playersDialog},
-        {"ChangeBoard1", [] { mainWindow->boardColoursAction->trigger(); }, boardLookDialog},
-        {"ChangePieceSet1", [] { mainWindow->pieceSetAction->trigger(); }, boardLookDialog},
-        {"Hint1", [] { mainWindow->hintAction->trigger(); }, hintWindow},
-        {"ToolbarButton9715", [] { Button(mainWindow->hintAction)->click(); }, hintWindow},
-        {"Sendmovesto1", [] { mainWindow->sendByMailAction->trigger(); }, mailWindow},
-        {"ToolbarButton978", [] { Button(mainWindow->sendByMailAction)->click(); }, mailWindow},
-        {"AboutTamrisk1", [] { mainWindow->aboutAction->trigger(); }, aboutWindow},
-        {"ToolbarButton9716", [] { Button(mainWindow->aboutAction)->click(); }, aboutWindow},
-        {"Pause1", [] { mainWindow->pauseAction->trigger(); }, pauseWindow},
+        {"players", [] { mainWindow->playersAction->trigger(); }, playersDialog},
+        {"thinking time", [] { mainWindow->thinkingTimeAction->trigger(); }, playersDialog},
+        {"players button", [] { Button(mainWindow->playersAction)->click(); }, playersDialog},
+        {"board colours", [] { mainWindow->boardColoursAction->trigger(); }, boardLookDialog},
+        {"piece set", [] { mainWindow->pieceSetAction->trigger(); }, boardLookDialog},
+        {"hint", [] { mainWindow->hintAction->trigger(); }, hintWindow},
+        {"hint button", [] { Button(mainWindow->hintAction)->click(); }, hintWindow},
+        {"send by mail", [] { mainWindow->sendByMailAction->trigger(); }, mailWindow},
+        {"mail button", [] { Button(mainWindow->sendByMailAction)->click(); }, mailWindow},
+        {"about", [] { mainWindow->aboutAction->trigger(); }, aboutWindow},
+        {"about button", [] { Button(mainWindow->aboutAction)->click(); }, aboutWindow},
+        {"pause", [] { mainWindow->pauseAction->trigger(); }, pauseWindow},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

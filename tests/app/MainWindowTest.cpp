@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_FALSE(popped);
 
     EXPECT_FALSE(mainWindow->textBuffer->isVisible());
-    EXPECT_EQ(mainWindow->textBuffer->toPlainText(), QStringLiteral("textBuffer"));
+    EXPECT_EQ(mainWindow->textBuffer->toPlainText(), QStringLiteral("RichEdit1"));
     EXPECT_FALSE(mainWindow->textBuffer->acceptRichText());
     EXPECT_TRUE(mainWindow->textBuffer->font().bold());
     EXPECT_EQ(mainWindow->textBuffer->font().pixelSize(), 12);
