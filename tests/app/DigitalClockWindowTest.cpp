@@ -55,10 +55,10 @@ TEST(DigitalClockWindow, Layout) {
     // The two rounded frames: black inside white's, white inside black's,
     // the window's own colour between and around them.
     const QImage img = form.grab().toImage();
-    EXPECT_EQ(img.pixelColor(8, 24), QColor(Qt::black));   // inside Shape1, left of the boxes
-    EXPECT_EQ(img.pixelColor(6, 24), QColor(Qt::white));   // Shape1's outline
-    EXPECT_EQ(img.pixelColor(133, 24), QColor(Qt::white)); // inside Shape2
-    EXPECT_EQ(img.pixelColor(130, 24), QColor(Qt::black)); // Shape2's outline
+    EXPECT_EQ(img.pixelColor(8, 24), QColor(Qt::black)); // inside white's frame, left of the boxes
+    EXPECT_EQ(img.pixelColor(6, 24), QColor(Qt::white)); // white's frame outline
+    EXPECT_EQ(img.pixelColor(133, 24), QColor(Qt::white)); // inside black's frame
+    EXPECT_EQ(img.pixelColor(130, 24), QColor(Qt::black)); // black's frame outline
     EXPECT_EQ(img.pixelColor(125, 24), form.palette().color(QPalette::Window));
     EXPECT_NE(img.pixelColor(6, 6), QColor(Qt::white)); // corners are rounded
 }
