@@ -32,10 +32,7 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     // One line of the move, at least as large as the box has always been.
     hintText->setMinimumWidth(283);
     hintText->setFixedHeight(std::max(21, hintText->fontMetrics().height() + 2 * TextMargin));
-    QPalette pal = hintText->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Qt::white);
-    hintText->setPalette(pal);
+    makeBlack(hintText);
 
     hintBoard = new TChessBoard(this);
     // A hidden hint board handles window messages too; with a computer side

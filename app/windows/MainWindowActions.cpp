@@ -12,6 +12,7 @@
 #include "PlayersDialog.h"
 #include "ProgramWindows.h"
 #include "SoundWindow.h"
+#include "WindowLook.h"
 
 #include <QAction>
 #include <QIcon>
@@ -40,14 +41,6 @@ constexpr int BarMenu = -1;
 QIcon MenuPicture(int tag) {
     if (tag < 0 || tag > 11) return {};
     return QIcon(QStringLiteral(":/icons/menu/%1.png").arg(tag, 2, 10, QLatin1Char('0')));
-}
-
-// A toolbar picture with its disabled form.
-QIcon ToolbarPicture(const char* name) {
-    const QString base = QStringLiteral(":/icons/toolbar/%1").arg(QLatin1String(name));
-    QIcon icon(base + QStringLiteral(".png"));
-    icon.addFile(base + QStringLiteral("-disabled.png"), QSize(), QIcon::Disabled);
-    return icon;
 }
 
 // Every shortcut is Ctrl with a key; NoKey stands for none.
@@ -219,7 +212,8 @@ void MainWindow::createActions() {
         action->setData(c.tag);
         if (c.key != NoKey) action->setShortcut(QKeySequence(Qt::CTRL | c.key));
         if (c.toolbarPicture) {
-            action->setIcon(ToolbarPicture(c.toolbarPicture));
+            action->setIcon(
+                toolbarIcon(QStringLiteral(":/icons/toolbar/") + QLatin1String(c.toolbarPicture)));
             action->setToolTip(QString::fromUtf8(c.toolbarTip));
         } else {
             action->setIcon(MenuPicture(c.tag));

@@ -25,14 +25,6 @@ namespace {
 constexpr int LineHeight = 15;
 constexpr int ToolbarHeight = 26;
 
-// A button picture and its greyed twin for a disabled command.
-QIcon ToolbarIcon(const QString& picture) {
-    const QString base = QStringLiteral(":/icons/movelist/") + picture;
-    QIcon icon(base + QStringLiteral(".png"));
-    icon.addPixmap(QPixmap(base + QStringLiteral("-disabled.png")), QIcon::Disabled);
-    return icon;
-}
-
 class MoveLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -108,7 +100,9 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     };
     for (const auto& c : commands) {
         const QString hint = QString::fromUtf8(c.hint);
-        auto* action = new QAction(ToolbarIcon(QLatin1String(c.picture)), hint, this);
+        auto* action =
+            new QAction(toolbarIcon(QStringLiteral(":/icons/movelist/") + QLatin1String(c.picture)),
+                        hint, this);
         action->setToolTip(hint);
         action->setStatusTip(hint);
         connect(action, &QAction::triggered, this, c.command);
@@ -141,8 +135,7 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     layout->addLayout(listArea);
     // Laid out now, so that the window has its size and its buttons their
     // places before it is first shown.
-    layout->activate();
-    toolbar->layout()->activate();
+    layOutNow(this);
 }
 
 MoveListWindow::~MoveListWindow() = default;

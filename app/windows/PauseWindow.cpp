@@ -34,8 +34,7 @@ PauseWindow::PauseWindow(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     // The raised edge around the whole window, under the texts.
-    frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame = raisedFrame(this);
 
     pausedLabel =
         CentredLabel(this, QStringLiteral("Η παρτίδα έχει διακοπεί"), windowFont(16, true));

@@ -42,11 +42,16 @@ QFont fieldFont() {
     font.setBold(true);
     return font;
 }
-void makeBlackField(QWidget* field) {
+
+void makeBlack(QWidget* field) {
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
     field->setPalette(pal);
+}
+
+void makeBlackField(QWidget* field) {
+    makeBlack(field);
     field->setFont(fieldFont());
 }
 
@@ -74,6 +79,12 @@ QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap) {
     row->addWidget(button);
     row->addStretch(rightGap);
     return row;
+}
+
+QIcon toolbarIcon(const QString& base) {
+    QIcon icon(base + QStringLiteral(".png"));
+    icon.addFile(base + QStringLiteral("-disabled.png"), QSize(), QIcon::Disabled);
+    return icon;
 }
 
 QVBoxLayout* windowColumn(QWidget* window, const QMargins& margins, int spacing) {

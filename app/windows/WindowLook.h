@@ -7,6 +7,7 @@
 // box with its text on a label, and the row of a dialog's button.
 
 #include <QFont>
+#include <QIcon>
 #include <QMargins>
 
 class Button3D;
@@ -32,6 +33,9 @@ QFont fieldFont();
 // Gives a field (line edit, text box) white bold text on black.
 void makeBlackField(QWidget* field);
 
+// White text on black, in the field's own face.
+void makeBlack(QWidget* field);
+
 // A raised panel inside `parent`, to hold a group of fields in its own
 // layout; the layout's margins count from inside its one-pixel edge.
 QFrame* raisedFrame(QWidget* parent);
@@ -45,6 +49,10 @@ QHBoxLayout* checkBoxRow(QCheckBox* box, Label3D* label);
 // it was drawn at the default font and near the same place when the row
 // grows.
 QHBoxLayout* buttonRow(QWidget* button, int leftGap, int rightGap);
+
+// A toolbar button's picture ("<base>.png") with its greyed twin for a
+// disabled command ("<base>-disabled.png").
+QIcon toolbarIcon(const QString& base);
 
 // A window's one column of contents, which gives the window its size: the
 // size drawn at the default font, larger with a larger font.
