@@ -13,7 +13,6 @@ public:
     // A compact button (the "..." beside a field) asks only for the size that
     // shows its line of text, with the bevels over the line's leading.
     void setCompact(bool compact);
-    bool isCompact() const { return m_compact; }
 
     // The button draws itself, so the size it needs comes from its text and
     // bevels, not from the style's push buttons.

@@ -33,9 +33,6 @@ public:
     void setBoard(TChessBoard* board) { m_board = board; }
     void setPieceSets(const QImage* shapes32, const QImage* wooden36);
 
-    // The colour the colour dialog starts from: the one last chosen in it.
-    QColor lastColor() const { return m_lastColor; }
-
     void chooseDarkSquareColor();
     void chooseLightSquareColor();
     void chooseBorderColor();
@@ -51,6 +48,6 @@ private:
     TChessBoard* m_board = nullptr;
     const QImage* m_shapes32 = nullptr;
     const QImage* m_wooden36 = nullptr;
-    QColor m_lastColor{Qt::black};
+    QColor m_lastColor{Qt::black}; // where the colour dialog starts: the one chosen last
     bool m_placed = false;
 };

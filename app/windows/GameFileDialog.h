@@ -16,17 +16,12 @@ public:
 
     explicit GameFileDialog(Mode mode, QWidget* owner = nullptr);
 
-    Mode mode() const { return m_mode; }
-    QString title() const { return m_title; }
     void setTitle(const QString& text) { m_title = text; }
     // Qt's form: "Αρχείο Σκακιού (*.gam)"; several entries separated by ";;".
-    QString filter() const { return m_filter; }
     void setFilter(const QString& text) { m_filter = text; }
     // Added to a name chosen for saving that has no extension.
-    QString defaultSuffix() const { return m_defaultSuffix; }
     void setDefaultSuffix(const QString& suffix) { m_defaultSuffix = suffix; }
     QString fileName() const { return m_fileName; }
-    void setFileName(const QString& path) { m_fileName = path; }
 
     // How recent the last choice in any game-file dialog of the program was:
     // a choice made later has a greater number; 0 means never.
