@@ -5,7 +5,9 @@
 
 #include "CapturedPiecesWindow.h"
 #include "GameFileDialog.h"
+#include "HintWindow.h"
 #include "MoveListWindow.h"
+#include "TChessBoard.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -182,6 +184,20 @@ TEST_F(FilesTest, ACrowdedPositionNeverKeepsTheWindowWaiting) {
     EXPECT_LT(searchThenTime([&] { mainWindow->stepBack(); }), 1000);
     EXPECT_LT(searchThenTime([&] { board->CancelThinking(); }), 1000);
     PlayBothSides();
+
+    // The hint asked for twice: the second ask cancels the first search.
+    ASSERT_TRUE(mainWindow->openGameFrom(path));
+    PlayBothSides();
+    mainWindow->hintAction->trigger();
+    ASSERT_TRUE(hintWindow->isVisible());
+    QTest::qWait(300);
+    ASSERT_TRUE(hintWindow->hintBoard->Thinking());
+    QElapsedTimer timer;
+    timer.start();
+    mainWindow->hintAction->trigger();
+    EXPECT_LT(timer.elapsed(), 1000);
+    hintWindow->hide();
+    hintWindow->hintBoard->set_ComputerPlaysWhite(false);
 }
 
 TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {
