@@ -3,13 +3,16 @@
 // changes nothing.
 #include "CommandsFixture.h"
 
+#include "Button3D.h"
 #include "CapturedPiecesWindow.h"
 #include "GameFileDialog.h"
 #include "HintWindow.h"
 #include "MoveListWindow.h"
+#include "PlayersDialog.h"
 #include "TChessBoard.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -183,6 +186,13 @@ TEST_F(FilesTest, ACrowdedPositionNeverKeepsTheWindowWaiting) {
     EXPECT_LT(searchThenTime([&] { mainWindow->newGame(); }), 1000);
     EXPECT_LT(searchThenTime([&] { mainWindow->stepBack(); }), 1000);
     EXPECT_LT(searchThenTime([&] { board->CancelThinking(); }), 1000);
+    EXPECT_LT(searchThenTime([&] {
+                  mainWindow->playersAction->trigger();
+                  playersDialog->computerPlaysBlackBox->setChecked(false);
+                  playersDialog->okButton->click();
+              }),
+              1000);
+    EXPECT_FALSE(board->ComputerPlaysBlack());
     PlayBothSides();
 
     // The hint asked for twice: the second ask cancels the first search.
