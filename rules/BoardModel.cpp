@@ -1,6 +1,7 @@
 #include "BoardModel.h"
 
-#include <cctype>
+#include "PositionCheck.h"
+
 #include <cstring>
 
 MoveInfo::MoveInfo() : Castling(AllCastleRights), OldSq(None), NewSq(None), EnPassant(None) {
@@ -53,16 +54,8 @@ void BoardModel::RefreshPosition() {
 
 void BoardModel::set_PosStr(const std::string& s) {
     CancelThinking();
-    static constexpr char allowed[] = " PNBRQKpnbrqk";
-    for (int k = 1; k <= 64; ++k)
-        FPosBuf[k] = ' ';
-    const std::size_t n = s.size() < 64 ? s.size() : 64;
-    for (std::size_t k = 0; k < n; ++k)
-        if (s[k] != '\0' && std::strchr(allowed, s[k])) FPosBuf[k + 1] = s[k];
-    std::string lower(s);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "init" || lower == "newgame") std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
+    const std::string squares = PlacementFromText(s);
+    std::memcpy(FPosBuf + 1, squares.data(), 64);
     RefreshPosition();
     Paint();
 }
@@ -88,6 +81,9 @@ void BoardModel::NewGame() {
 
 void BoardModel::set_WhiteToMove(bool value) {
     CancelThinking();
+    // The en-passant square belongs to the move just made by the other side;
+    // after a change of sides no pawn may take there.
+    if (value != WhiteToMove()) FEnPassant = None;
     FWhiteToMove = value;
 }
 
@@ -124,7 +120,8 @@ void BoardModel::MoveNow() {
 }
 
 void BoardModel::WndProc() {
-    if (Thinking() || FMovesUnderWay > 0) return;
+    // Stepping through the record must not let the computer play over it.
+    if (Thinking() || FMovesUnderWay > 0 || ShowsEarlierPosition()) return;
     if (WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack) MoveNow();
 }
 

@@ -112,6 +112,15 @@ public:
     bool LastWhiteToMove = true;
 
     bool GotoMove(int n, bool white);
+    // True while the board shows a position of the record before its end:
+    // the user is stepping through the game, and no computer side plays.
+    bool ShowsEarlierPosition() const;
+    // Makes the position shown the end of the record, so that a computer side
+    // to move plays on from it.
+    void CutRecordHere();
+    // True at the position after Black's 255th move, from which the record
+    // has no room for another move.
+    bool RecordIsFull() const;
     bool MoveBackward();
     bool MoveForward();
     bool SetUpPosition(const MoveInfo& info, int n, bool white);
@@ -153,7 +162,12 @@ protected:
     std::atomic<CanStillCastle> FCastlingAllowed{AllCastleRights};
 
 private:
+    // History covers move numbers 0 to 255; the position after Black's 255th
+    // move has this index and is kept in FFinalSlot, beside the array.
+    static constexpr int FinalIndex = HistorySize;
     static int SlotIndex(int n, bool white); // -1 when (n, white) has no slot
+    MoveInfo* Slot(int index);               // nullptr when the index has none
+    const MoveInfo* Slot(int index) const;
     bool InRecord(int n, bool white) const;
     bool ReachedSlotFits() const;
     // MoveIsLegal for squares on the board, without its refusals while the
@@ -172,6 +186,7 @@ private:
     // message that arrives there must not start the engine on a half-made
     // move. Move wakes the engine itself at its end.
     int FMovesUnderWay = 0;
+    MoveInfo FFinalSlot;
     std::string FPosition;
     int FCurrentMove = 1;
     bool FComputerPlaysWhite = false;

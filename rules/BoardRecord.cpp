@@ -3,16 +3,41 @@
 #include <cstring>
 
 int BoardModel::SlotIndex(int n, bool white) {
-    if (n < 0 || n >= HistorySize / 2) return -1;
-    return 2 * n + (white ? 0 : 1);
+    const int index = 2 * n + (white ? 0 : 1);
+    return n < 0 || index > FinalIndex ? -1 : index;
+}
+
+MoveInfo* BoardModel::Slot(int index) {
+    if (index == FinalIndex) return &FFinalSlot;
+    return index >= 0 && index < HistorySize ? &History[index] : nullptr;
+}
+
+const MoveInfo* BoardModel::Slot(int index) const {
+    return const_cast<BoardModel*>(this)->Slot(index);
 }
 
 void BoardModel::WriteSlot(int index) {
-    if (index < 0 || index >= HistorySize) return;
-    MoveInfo& slot = History[index];
-    std::memcpy(slot.PosStr, FPosBuf, PosBufSize);
-    slot.Castling = CastlingAllowed();
-    slot.EnPassant = EnPassant();
+    MoveInfo* slot = Slot(index);
+    if (!slot) return;
+    std::memcpy(slot->PosStr, FPosBuf, PosBufSize);
+    slot->Castling = CastlingAllowed();
+    slot->EnPassant = EnPassant();
+}
+
+bool BoardModel::ShowsEarlierPosition() const {
+    return InRecord(CurrentMove(), WhiteToMove()) &&
+           SlotIndex(CurrentMove(), WhiteToMove()) < SlotIndex(LastMove, LastWhiteToMove);
+}
+
+void BoardModel::CutRecordHere() {
+    if (!InRecord(CurrentMove(), WhiteToMove())) return;
+    LastMove = CurrentMove();
+    LastWhiteToMove = WhiteToMove();
+    RequestMessage();
+}
+
+bool BoardModel::RecordIsFull() const {
+    return SlotIndex(CurrentMove(), WhiteToMove()) >= FinalIndex;
 }
 
 bool BoardModel::InRecord(int n, bool white) const {
@@ -24,15 +49,15 @@ bool BoardModel::InRecord(int n, bool white) const {
 
 bool BoardModel::GotoMove(int n, bool white) {
     CancelThinking();
-    if (!InRecord(n, white)) return false;
+    const MoveInfo* slot = InRecord(n, white) ? Slot(SlotIndex(n, white)) : nullptr;
+    if (!slot) return false;
     FCurrentMove = n;
     FWhiteToMove = white;
     char previous[PosBufSize];
     std::memcpy(previous, FPosBuf, PosBufSize);
-    const MoveInfo& slot = History[SlotIndex(n, white)];
-    std::memcpy(FPosBuf + 1, slot.PosStr + 1, 64);
-    FEnPassant = slot.EnPassant;
-    FCastlingAllowed = slot.Castling;
+    std::memcpy(FPosBuf + 1, slot->PosStr + 1, 64);
+    FEnPassant = slot->EnPassant;
+    FCastlingAllowed = slot->Castling;
     RefreshPosition();
     UpdateChessBoard(previous);
     return true;
@@ -66,8 +91,8 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
     // the move list see this position and nothing of an earlier game.
     const int index = SlotIndex(n, white);
     WriteSlot(index);
-    History[index].OldSq = None;
-    History[index].NewSq = None;
+    Slot(index)->OldSq = None;
+    Slot(index)->NewSq = None;
     LastMove = n;
     LastWhiteToMove = white;
     FEndSlotHoldsMove = false;
@@ -77,7 +102,7 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
 }
 
 MoveInfo BoardModel::GetMove(int n, bool white) const {
-    if (InRecord(n, white)) return History[SlotIndex(n, white)];
+    if (InRecord(n, white)) return *Slot(SlotIndex(n, white));
     MoveInfo init;
     std::memset(init.PosStr, 0, PosBufSize);
     std::memcpy(init.PosStr, "init", 4);
@@ -109,7 +134,7 @@ std::vector<std::string> BoardModel::GetMoveList() const {
                 lines.push_back(std::to_string(n) + ".  ...   ");
                 continue;
             }
-            const MoveInfo& slot = History[index];
+            const MoveInfo& slot = *Slot(index);
             std::string line = white ? std::to_string(n) + ". " : std::string(14, ' ');
             line += SquareText(slot.OldSq) + "-" + SquareText(slot.NewSq);
             lines.push_back(std::move(line));

@@ -189,15 +189,14 @@ bool BoardModel::MovePassesRules(Square from, Square to) const {
 }
 
 bool BoardModel::ReachedSlotFits() const {
-    const int n = CurrentMove();
-    return SlotIndex(n, WhiteToMove()) >= 0 &&
-           (WhiteToMove() ? SlotIndex(n, false) : SlotIndex(n + 1, true)) >= 0;
+    const int current = SlotIndex(CurrentMove(), WhiteToMove());
+    return current >= 0 && current < FinalIndex;
 }
 
 bool BoardModel::MoveIsLegal(Square from, Square to) const {
     if (from < 1 || from > 64 || to < 1 || to > 64) return false;
     if (Thinking()) return false;
-    // The record has no slot for the position after Black's 255th move.
+    // The position after Black's 255th move ends the record.
     if (!ReachedSlotFits()) return false;
     if (CheckForThreefoldPosition()) return false;
     return MovePassesRules(from, to);
@@ -223,13 +222,13 @@ bool BoardModel::LegalMoveAvailable() const {
 bool BoardModel::CheckForThreefoldPosition() const {
     const int current = SlotIndex(CurrentMove(), WhiteToMove());
     if (current < 0) return false;
-    const char* placement = History[current].PosStr;
+    const char* placement = Slot(current)->PosStr;
     // Slots before the record's start hold an earlier game (SetUpPosition
     // starts a record at any move number), so the walk ends at the start.
     const int first = SlotIndex(FirstMove, FirstWhiteToMove);
     int count = 0;
     for (int i = current - 1; i >= first && i >= 0; --i)
-        if (std::memcmp(History[i].PosStr, placement, PosBufSize - 1) == 0 && ++count >= 2)
+        if (std::memcmp(Slot(i)->PosStr, placement, PosBufSize - 1) == 0 && ++count >= 2)
             return true;
     return false;
 }

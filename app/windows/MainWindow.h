@@ -77,7 +77,7 @@ public:
     QAction *playersAction, *thinkingTimeAction, *boardColoursAction, *pieceSetAction,
         *reverseBoardAction, *soundsAction;
     QAction *backOneAction, *backAllAction, *forwardOneAction, *forwardAllAction,
-        *stopThinkingAction, *pauseAction;
+        *stopThinkingAction, *continueGameAction, *pauseAction;
     QAction *hintAction, *kingPageAction, *queenPageAction, *bishopPageAction, *knightPageAction,
         *rookPageAction, *pawnPageAction, *guidePageAction, *chessboardPageAction,
         *endgamesPageAction;
@@ -114,6 +114,9 @@ public:
     void onOnlyTwoKingsLeft(BoardModel* sender);
     void refreshMoveList();
     void refreshClocks();
+    // Brings the captured pieces and the running clock in line with the
+    // position the board shows, after navigation or a change of sides.
+    void followShownPosition();
 
     // The Greek name of a captured piece; any other letter is its own name.
     static QString pieceName(char piece);
@@ -139,6 +142,9 @@ public:
     void stepForward();
     void goToEnd();
     void stopThinking();
+    // From an earlier position where the computer is to move: cut the record
+    // there and let the computer play on.
+    void continueFromHere();
     void pauseGame();
     // The other windows. A window is shown not modal, or brought to the
     // front when shown; its tick, if it has one, is set.
@@ -195,10 +201,18 @@ private:
     void playSound(const QString& fileName);
     // Asks an end-of-game question; Yes starts a new game, No stops the clocks.
     void askForNewGame(const QString& question);
+    // The captured-pieces lists from the record, up to the position shown.
+    void refreshCapturedPieces();
+    // The clock of the side to move runs, if a clock runs at all.
+    void followSideToMove();
+    // True at an earlier position of the record with the computer to move.
+    bool canContinueFromHere() const;
     // The three windows that tick their item while they are shown.
     std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
 
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     ShellOpener m_shellOpener;
     bool m_shownOnce = false;
+    // The two-bare-kings question comes once a game.
+    bool m_bareKingsAsked = false;
 };

@@ -12,6 +12,7 @@
 #include "PlayersDialog.h"
 #include "ProgramWindows.h"
 #include "SoundWindow.h"
+#include "TChessBoard.h"
 #include "WindowLook.h"
 
 #include <QAction>
@@ -151,6 +152,9 @@ void MainWindow::createActions() {
          &M::goToEnd},
         {&M::stopThinkingAction, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
          &M::stopThinking, 6, NoKey, "stop", "Διακοπή επεξεργασίας"},
+        {&M::continueGameAction, "Συνέχεια από εδώ",
+         "Ο υπολογιστής συνεχίζει από τη θέση που φαίνεται· οι κινήσεις μετά από αυτήν σβήνονται",
+         &M::continueFromHere},
         {&M::pauseAction, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού", &M::pauseGame},
         // Learning.
         {&M::hintAction, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
@@ -254,7 +258,11 @@ void MainWindow::createMenus() {
     forwardMenu = NewMenu(bar, "Εμπρός", NoPicture, {forwardOneAction, forwardAllAction});
     movesMenu = NewMenu(bar, "Κινήσεις", BarMenu,
                         {backMenu->menuAction(), forwardMenu->menuAction(), stopThinkingAction,
-                         separator, pauseAction});
+                         continueGameAction, separator, pauseAction});
+    // Offered only where it does something: an earlier position with the
+    // computer to move.
+    connect(movesMenu, &QMenu::aboutToShow, this,
+            [this] { continueGameAction->setEnabled(canContinueFromHere()); });
     tutorMenu = NewMenu(bar, "Εκμάθηση", BarMenu,
                         {hintAction, separator, kingPageAction, queenPageAction, bishopPageAction,
                          knightPageAction, rookPageAction, pawnPageAction, separator,

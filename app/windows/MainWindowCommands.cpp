@@ -18,9 +18,16 @@
 #include <QCoreApplication>
 
 void MainWindow::connectCommandWindows() {
+    if (moveListWindow)
+        connect(moveListWindow, &MoveListWindow::positionShown, this,
+                &MainWindow::followShownPosition, Qt::UniqueConnection);
     if (pauseWindow) pauseWindow->setClocks(&whiteClock, &blackClock, &whiteClockRunning);
     if (hintWindow) hintWindow->setMainBoard(board);
-    if (playersDialog) playersDialog->setBoard(board);
+    if (playersDialog) {
+        playersDialog->setBoard(board);
+        connect(playersDialog, &PlayersDialog::applied, this, &MainWindow::followShownPosition,
+                Qt::UniqueConnection);
+    }
     if (boardLookDialog) {
         boardLookDialog->setBoard(board);
         boardLookDialog->setPieceSets(&shapesPieceSet, &woodenPieceSet);
@@ -40,6 +47,18 @@ void MainWindow::reverseBoard() {
 // The board restarts the search by itself when the computer is still to move.
 void MainWindow::stopThinking() {
     board->CancelThinking();
+}
+
+bool MainWindow::canContinueFromHere() const {
+    const bool computerToMove =
+        board->WhiteToMove() ? board->ComputerPlaysWhite() : board->ComputerPlaysBlack();
+    return computerToMove && board->ShowsEarlierPosition();
+}
+
+void MainWindow::continueFromHere() {
+    if (!canContinueFromHere()) return;
+    board->CutRecordHere();
+    refreshMoveList();
 }
 
 void MainWindow::stepBack() {

@@ -5,6 +5,8 @@
 #include "ErrorText.h"
 #include "GameFileDialog.h"
 #include "MoveListWindow.h"
+#include "PositionCheck.h"
+#include "PositionFaultText.h"
 #include "ProgramWindows.h"
 #include "TChessBoard.h"
 
@@ -73,12 +75,19 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         if (squares.isEmpty() && file.error() != QFileDevice::NoError)
             throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.")
                               .arg(QFileInfo(fileName).fileName()));
-        textBuffer->setPlainText(QString::fromLatin1(squares));
-        newGame();
         // The bytes themselves, not the editor's text: the editor may turn a
         // line break or an odd byte into another number of characters, and
         // each byte is a square.
-        board->set_PosStr(squares.toStdString());
+        const std::string text = squares.toStdString();
+        // Files come from other people; a position no game reaches (no king,
+        // ten queens) is refused before the current game is given up.
+        if (const PositionFault fault = CheckPosition(text, true); fault != PositionFault::None)
+            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
+                                         "προκύψει σε παιχνίδι. %2")
+                              .arg(QFileInfo(fileName).fileName(), positionFaultText(fault)));
+        textBuffer->setPlainText(QString::fromLatin1(squares));
+        newGame();
+        board->set_PosStr(text);
         return true;
     } catch (const std::exception& e) {
         showError(this, e);

@@ -17,6 +17,38 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// The pieces taken by the record's half-moves from its start up to the
+// position shown, in the order they fell. The record, not the capture
+// events, decides: a move taken back and played again counts once.
+std::vector<char> CapturedUpTo(const BoardModel& board) {
+    std::vector<char> taken;
+    const int first = 2 * board.FirstMove + (board.FirstWhiteToMove ? 0 : 1);
+    const int shown = 2 * board.CurrentMove() + (board.WhiteToMove() ? 0 : 1);
+    for (int index = first; index < shown; ++index) {
+        const bool white = index % 2 == 0;
+        const MoveInfo slot = board.GetMove(index / 2, white);
+        if (slot.PosStr[0] != '_') break; // outside the record
+        if (slot.OldSq < 1 || slot.OldSq > 64 || slot.NewSq < 1 || slot.NewSq > 64) continue;
+        const char mover = slot.PosStr[slot.OldSq];
+        if (mover == ' ' || bool(std::isupper(static_cast<unsigned char>(mover))) != white)
+            continue; // an old game's squares in a slot nobody moved from
+        const char target = slot.PosStr[slot.NewSq];
+        if (target != ' ')
+            taken.push_back(target);
+        else if ((mover == 'P' || mover == 'p') &&
+                 BoardModel::XPos(slot.OldSq) != BoardModel::XPos(slot.NewSq))
+            taken.push_back(white ? 'p' : 'P'); // en passant
+    }
+    return taken;
+}
+
+} // namespace
+
 QString MainWindow::pieceName(char piece) {
     switch (piece) {
     case 'P':
@@ -66,15 +98,17 @@ void MainWindow::playSound(const QString& fileName) {
 
 void MainWindow::onLegalMove(BoardModel*, Square, Square) {
     refreshMoveList();
-    if (whiteClockRunning) {
-        whiteClockRunning = false;
-        whiteClock.stop();
-        blackClock.start();
-    } else {
-        whiteClockRunning = true;
-        blackClock.stop();
-        whiteClock.start();
-    }
+    refreshCapturedPieces();
+    // The hand-over: the clock of the side now to move runs, whichever ran
+    // before (the side to move may have been changed by hand).
+    whiteClockRunning = board->WhiteToMove();
+    (whiteClockRunning ? blackClock : whiteClock).stop();
+    (whiteClockRunning ? whiteClock : blackClock).start();
+    if (board->RecordIsFull())
+        showMessage(QStringLiteral(
+            "Το παιχνίδι έφτασε την 255η κίνηση των μαύρων, όσες χωρά ο κατάλογος κινήσεων, "
+            "και δεν δέχεται άλλες κινήσεις. Ξεκινήστε νέο παιχνίδι ή πηγαίνετε πίσω σε "
+            "προηγούμενη κίνηση."));
     if (!soundsOn() || !moveListWindow || moveListWindow->lineList->count() == 0) return;
     const QString line =
         moveListWindow->lineList->item(moveListWindow->lineList->count() - 1)->text();
@@ -82,10 +116,32 @@ void MainWindow::onLegalMove(BoardModel*, Square, Square) {
         playSound(QString(c) + QStringLiteral(".wav"));
 }
 
-void MainWindow::onCapture(BoardModel*, Square, Square, char capturedPiece) {
+// The lists follow the record (refreshCapturedPieces, after every move and
+// every step through the game), so the event itself adds nothing.
+void MainWindow::onCapture(BoardModel*, Square, Square, char) {}
+
+void MainWindow::refreshCapturedPieces() {
     if (!capturedPiecesWindow) return;
-    const bool white = capturedPiece >= 'A' && capturedPiece <= 'Z';
-    capturedPiecesWindow->addPiece(white, pieceName(capturedPiece));
+    capturedPiecesWindow->clear();
+    for (const char piece : CapturedUpTo(*board))
+        capturedPiecesWindow->addPiece(std::isupper(static_cast<unsigned char>(piece)),
+                                       pieceName(piece));
+}
+
+void MainWindow::followSideToMove() {
+    const bool white = board->WhiteToMove();
+    if (white == whiteClockRunning) return;
+    // A clock stopped by a game's end or a pause stays stopped.
+    const bool running = whiteClock.isRunning() || blackClock.isRunning();
+    whiteClock.stop();
+    blackClock.stop();
+    whiteClockRunning = white;
+    if (running) (white ? whiteClock : blackClock).start();
+}
+
+void MainWindow::followShownPosition() {
+    refreshCapturedPieces();
+    followSideToMove();
 }
 
 void MainWindow::onCastle(BoardModel*, Square, Square newSq) {
@@ -113,6 +169,9 @@ void MainWindow::onThreefoldPosition(BoardModel*) {
 }
 
 void MainWindow::onOnlyTwoKingsLeft(BoardModel*) {
+    // After "Όχι" the game goes on; every later move leaves the two kings too.
+    if (m_bareKingsAsked) return;
+    m_bareKingsAsked = true;
     askForNewGame(
         QStringLiteral("'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
 }
@@ -133,6 +192,7 @@ void MainWindow::askForNewGame(const QString& question) {
 }
 
 void MainWindow::newGame() {
+    m_bareKingsAsked = false;
     board->NewGame();
     board->set_ComputerPlaysBlack(true);
     board->set_ComputerPlaysWhite(false);

@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LineHeight = 15;
@@ -160,14 +162,20 @@ void MoveListWindow::selectLine(int k) {
     lineList->scrollToItem(lineList->item(k));
 }
 
-// Line k stands for the position right after its half-move: after White's
-// move Black is to move at the same number, after Black's White at the next.
+// Line k stands for the position right after its half-move: the record's
+// slots follow its start one a line (a record starting with Black has a
+// "..." line for White's move).
 void MoveListWindow::showLine(int k) {
     if (k < 0 || !m_board) return;
-    if (k % 2 == 0)
-        m_board->GotoMove(k / 2 + 1, false);
-    else
-        m_board->GotoMove((k + 1) / 2 + 1, true);
+    const int slot = 2 * m_board->FirstMove + (m_board->FirstWhiteToMove ? 0 : 1) + k + 1;
+    if (m_board->GotoMove(slot / 2, slot % 2 == 0)) emit positionShown();
+}
+
+void MoveListWindow::selectShownLine() {
+    if (!m_board) return;
+    const int first = 2 * m_board->FirstMove + (m_board->FirstWhiteToMove ? 0 : 1);
+    const int shown = 2 * m_board->CurrentMove() + (m_board->WhiteToMove() ? 0 : 1);
+    selectLine(std::max(0, shown - first - 1));
 }
 
 void MoveListWindow::showSelectedLine() {
@@ -180,16 +188,27 @@ void MoveListWindow::goToStart() {
     showLine(0);
 }
 
+bool MoveListWindow::computerToMoveAlone() const {
+    const bool white = m_board->ComputerPlaysWhite(), black = m_board->ComputerPlaysBlack();
+    if (white == black) return false;
+    return m_board->WhiteToMove() ? white : black;
+}
+
+void MoveListWindow::step(bool (BoardModel::*halfMove)()) {
+    if (!m_board) return;
+    if (!(m_board->*halfMove)()) return;
+    // The computer's half-move is stepped over with the user's.
+    if (computerToMoveAlone()) (m_board->*halfMove)();
+    selectShownLine();
+    emit positionShown();
+}
+
 void MoveListWindow::stepBack() {
-    const int k = lineList->currentRow();
-    if (k > 0) selectLine(k - 1);
-    if (m_board) m_board->MoveBackward();
+    step(&BoardModel::MoveBackward);
 }
 
 void MoveListWindow::stepForward() {
-    const int k = lineList->currentRow();
-    if (k < lineList->count() - 1) selectLine(k + 1);
-    if (m_board) m_board->MoveForward();
+    step(&BoardModel::MoveForward);
 }
 
 void MoveListWindow::goToEnd() {

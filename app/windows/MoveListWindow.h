@@ -54,6 +54,8 @@ public:
     // A line chosen by the user: show the position after its half-move.
     void showSelectedLine();
     // The six commands, also run by the main window's menus and toolbar.
+    // Against the computer (exactly one computer side) back and forward go
+    // by whole turns, so that the user lands where it is their move.
     void goToStart();
     void stepBack();
     void stepForward();
@@ -61,9 +63,18 @@ public:
     void copyList();
     void printList();
 
+signals:
+    // The board now shows another position of its record.
+    void positionShown();
+
 private:
     void showLine(int k);
     void selectLine(int k);
+    // Selects the line of the position the board shows (line 0 at the start).
+    void selectShownLine();
+    // True when one side only is the computer's and it is that side's move.
+    bool computerToMoveAlone() const;
+    void step(bool (BoardModel::*halfMove)());
 
     BoardModel* m_board = nullptr;
     QTextEdit* m_buffer = nullptr;

@@ -77,21 +77,39 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     layOutNow(this);
 
     connect(okButton, &QPushButton::clicked, this, &PlayersDialog::applySettings);
+    m_shown = current();
+}
+
+PlayersDialog::Shown PlayersDialog::current() const {
+    return {computerPlaysWhiteBox->isChecked(), computerPlaysBlackBox->isChecked(),
+            whiteToMoveBox->isChecked(), depthSlider->value()};
 }
 
 void PlayersDialog::readBoard() {
-    if (m_board) whiteToMoveBox->setChecked(m_board->WhiteToMove());
+    // The players too: a new game gives the computer black whatever the
+    // boxes showed, and a box must not claim what the game does not do.
+    if (m_board) {
+        computerPlaysWhiteBox->setChecked(m_board->ComputerPlaysWhite());
+        computerPlaysBlackBox->setChecked(m_board->ComputerPlaysBlack());
+        whiteToMoveBox->setChecked(m_board->WhiteToMove());
+    }
+    m_shown = current();
 }
 
 void PlayersDialog::applySettings() {
+    const Shown now = current();
     if (m_board) {
-        m_board->set_ComputerPlaysWhite(computerPlaysWhiteBox->isChecked());
-        m_board->set_ComputerPlaysBlack(computerPlaysBlackBox->isChecked());
-        m_board->set_WhiteToMove(whiteToMoveBox->isChecked());
+        if (now.computerPlaysWhite != m_shown.computerPlaysWhite)
+            m_board->set_ComputerPlaysWhite(now.computerPlaysWhite);
+        if (now.computerPlaysBlack != m_shown.computerPlaysBlack)
+            m_board->set_ComputerPlaysBlack(now.computerPlaysBlack);
+        if (now.whiteToMove != m_shown.whiteToMove) m_board->set_WhiteToMove(now.whiteToMove);
         // The board keeps the depth within 1..10, so position 0 searches 1 deep.
-        m_board->set_SearchDepth(depthSlider->value());
+        if (now.depth != m_shown.depth) m_board->set_SearchDepth(now.depth);
     }
+    m_shown = now;
     close();
+    emit applied();
 }
 
 void PlayersDialog::showEvent(QShowEvent* event) {

@@ -33,13 +33,28 @@ public:
     // The board the dialog sets.
     void setBoard(BoardModel* board) { m_board = board; }
 
+    // Shows the board's players and side to move; the slider keeps its place.
     void readBoard();
+    // Applies what the user changed since the dialog was shown, and closes it.
     void applySettings();
+
+signals:
+    // The settings reached the board.
+    void applied();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the controls showed when the dialog was shown. A move may be
+    // played while it is open; a box the user left alone hands nothing back.
+    struct Shown {
+        bool computerPlaysWhite, computerPlaysBlack, whiteToMove;
+        int depth;
+    };
+    Shown current() const;
+
     BoardModel* m_board = nullptr;
+    Shown m_shown{};
     bool m_placed = false;
 };

@@ -3,18 +3,26 @@
 // changes nothing.
 #include "CommandsFixture.h"
 
+#include "Button3D.h"
 #include "CapturedPiecesWindow.h"
 #include "GameFileDialog.h"
+#include "HintWindow.h"
 #include "MoveListWindow.h"
+#include "PlayersDialog.h"
+#include "TChessBoard.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -77,17 +85,18 @@ TEST_F(FilesTest, SavedDuringBlacksTurnOpensWithTheSamePlacementAndWhiteToMove) 
 }
 
 TEST_F(FilesTest, OpeningReadsOneSquarePerByteForAtMostSixtyFourBytes) {
-    const QByteArray eightLines = QByteArray("rnbqkbnr\npppppppp\n") + QByteArray(8, ' ') + "\n" +
-                                  QByteArray(8, ' ') + "\n" + QByteArray(8, ' ') + "\n" +
-                                  QByteArray(8, ' ') + "\nPPPPPPPP\nRNBQKBNR\n";
-    // Each line break uses up a square, so every rank after the first moves
-    // one square further along.
-    const std::string shifted = "rnbqkbnr pppppppp " + Blanks(36) + "PPPPPPPP R";
+    // Line breaks use up a square each, so every rank after the first moves
+    // one square further along; the kings stay where a game can have them.
+    const QByteArray twoLines =
+        QByteArray("rnbqkbnr\npppppppp") + QByteArray(30, ' ') + "\n" + QByteArray(5, ' ') + "K";
+    const std::string shifted = "rnbqkbnr pppppppp" + Blanks(36) + "K" + Blanks(10);
     QByteArray huge(64, ' ');
     huge[0] = 'K';
     huge[63] = 'k';
     huge.append(QByteArray(4 << 20, 'Q')); // never read
     QByteArray oddBytes("K\0x\xe9q", 5);
+    oddBytes.append(QByteArray(58, ' ')).append('k');
+    const std::string nineQueens = "rnbqkbnrqqqqqqqq" + Blanks(32) + "QQQQQQQQRNBQKBNR";
 
     const struct {
         const char* name;
@@ -97,11 +106,12 @@ TEST_F(FilesTest, OpeningReadsOneSquarePerByteForAtMostSixtyFourBytes) {
         {"newgame", "newgame", Initial},
         {"mixed case", "NewGame", Initial},
         {"init", "INIT", Initial},
-        {"ten characters", "rnbqkbnrpp", "rnbqkbnrpp" + Blanks(54)},
-        {"eight lines", eightLines, shifted},
+        {"newgame and a line break", "newgame\n", Initial},
+        {"init and a Windows line break", "init\r\n", Initial},
+        {"two lines", twoLines, shifted},
         {"huge", huge, "K" + Blanks(62) + "k"},
-        {"other bytes leave their squares empty", oddBytes, "K   q" + Blanks(59)},
-        {"empty", "", Blanks(64)},
+        {"other bytes leave their squares empty", oddBytes, "K   q" + Blanks(58) + "k"},
+        {"nine queens a side", QByteArray::fromStdString(nineQueens), nineQueens},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +123,91 @@ TEST_F(FilesTest, OpeningReadsOneSquarePerByteForAtMostSixtyFourBytes) {
         EXPECT_TRUE(MessageText().isEmpty()) << MessageText().toStdString();
         board->set_ComputerPlaysBlack(false);
     }
+}
+
+// Game files come from other people: a position that no game reaches is
+// refused with its reason, and the game on the board goes on.
+TEST_F(FilesTest, AnImpossiblePositionIsRefusedAndTheGameStays) {
+    play({{E2, E4}, {E7, E5}});
+    const std::string position = board->Position();
+    const QStringList lines = MoveListLines();
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "ακριβώς έναν βασιλιά"},
+        {"ten characters", "rnbqkbnrpp", "ακριβώς έναν βασιλιά"},
+        {"a pawn on the first rank", QByteArray("k") + QByteArray(55, ' ') + "P      K",
+         "πρώτη ή στην τελευταία γραμμή"},
+        {"seventeen pieces",
+         "rnbqkbnrpppppppp" + QByteArray(24, ' ') + "Q       " + "PPPPPPPPRNBQKBNR",
+         "περισσότερα από 16"},
+        {"a second queen beside eight pawns",
+         "rnbqkbnrpppppppp" + QByteArray(24, ' ') + "   Q    PPPPPPPPR BQKBNR",
+         "στρατιώτες που της λείπουν"},
+        {"black in check with white to move",
+         "    k" + QByteArray(27, ' ') + "    R" + QByteArray(26, ' ') + "K", "σε σαχ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMessage();
+        const QString path = dir.filePath(QStringLiteral("bad.gam"));
+        WriteAll(path, c.content);
+        EXPECT_FALSE(mainWindow->openGameFrom(path));
+        EXPECT_TRUE(MessageText().startsWith(QStringLiteral("Το αρχείο \"bad.gam\"")))
+            << MessageText().toStdString();
+        EXPECT_TRUE(MessageText().contains(QString::fromUtf8(c.reason)))
+            << MessageText().toStdString();
+        EXPECT_EQ(board->Position(), position);
+        EXPECT_EQ(MoveListLines(), lines);
+        EXPECT_EQ(board->CurrentMove(), 2);
+    }
+}
+
+// Nine queens a side is material a real game can have, and a search of it
+// runs long; a new game, a step back and the hint must still not wait for it.
+TEST_F(FilesTest, ACrowdedPositionNeverKeepsTheWindowWaiting) {
+    const QString path = dir.filePath(QStringLiteral("queens.gam"));
+    WriteAll(path, "rnbqkbnrqqqqqqqq" + QByteArray(32, ' ') + "QQQQQQQQRNBQKBNR");
+    const auto searchThenTime = [&](const std::function<void()>& command) {
+        EXPECT_TRUE(mainWindow->openGameFrom(path));
+        EXPECT_TRUE(board->ComputerPlaysBlack());
+        board->set_SearchDepth(4);
+        EXPECT_TRUE(board->Move(A2, A3));
+        EXPECT_TRUE(board->Thinking());
+        QTest::qWait(300); // deep in the search by now
+        QElapsedTimer timer;
+        timer.start();
+        command();
+        return timer.elapsed();
+    };
+    // Upper bounds that only catch a wait for the search, not timings.
+    EXPECT_LT(searchThenTime([&] { mainWindow->newGame(); }), 1000);
+    EXPECT_LT(searchThenTime([&] { mainWindow->stepBack(); }), 1000);
+    EXPECT_LT(searchThenTime([&] { board->CancelThinking(); }), 1000);
+    EXPECT_LT(searchThenTime([&] {
+                  mainWindow->playersAction->trigger();
+                  playersDialog->computerPlaysBlackBox->setChecked(false);
+                  playersDialog->okButton->click();
+              }),
+              1000);
+    EXPECT_FALSE(board->ComputerPlaysBlack());
+    PlayBothSides();
+
+    // The hint asked for twice: the second ask cancels the first search.
+    ASSERT_TRUE(mainWindow->openGameFrom(path));
+    PlayBothSides();
+    mainWindow->hintAction->trigger();
+    ASSERT_TRUE(hintWindow->isVisible());
+    QTest::qWait(300);
+    ASSERT_TRUE(hintWindow->hintBoard->Thinking());
+    QElapsedTimer timer;
+    timer.start();
+    mainWindow->hintAction->trigger();
+    EXPECT_LT(timer.elapsed(), 1000);
+    hintWindow->hide();
+    hintWindow->hintBoard->set_ComputerPlaysWhite(false);
 }
 
 TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {

@@ -313,26 +313,6 @@ TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
 }
 
-TEST_F(MainWindowTest, NavigationMovesNeitherClocksNorSounds) {
-    PlayBothSides();
-    play({{E2, E4}, {E7, E5}});
-    sounds->Played.clear();
-    mainWindow->stepBack();
-    EXPECT_EQ(moveListWindow->lineList->count(), 2);
-    EXPECT_TRUE(sounds->Played.isEmpty());
-    EXPECT_TRUE(mainWindow->whiteClockRunning);
-    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppppppp")) << "black's pawn is back";
-    EXPECT_EQ(board->Position().substr(48, 8), std::string("PPPP PPP"));
-    mainWindow->stepForward();
-    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppp ppp"));
-    mainWindow->goToStart();
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
-    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppppppp"));
-    mainWindow->goToEnd();
-    EXPECT_EQ(board->Position().substr(8, 8), std::string("pppp ppp"));
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
-}
-
 // The computer plays both sides at depth 1 through the board's own move, as
 // in the program: every move is listed and announced, and the game reaches
 // its end with a question.

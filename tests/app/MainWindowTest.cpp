@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
     EXPECT_EQ(Captions(mainWindow->settingsMenu),
               U({"Παίκτες...", "Χρόνος σκέψης...", "-", "Αλλαγή σκακιέρας...", "Αλλαγή πιονιών",
                  "Αναστροφή σκακιέρας", "-", "'Ηχοι..."}));
-    EXPECT_EQ(Captions(mainWindow->movesMenu),
-              U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας", "-", "Διακοπή παιχνιδιού"}));
+    EXPECT_EQ(Captions(mainWindow->movesMenu), U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας",
+                                                  "Συνέχεια από εδώ", "-", "Διακοπή παιχνιδιού"}));
     EXPECT_EQ(Captions(mainWindow->backMenu), U({"Προηγούμενη κίνηση", "'Ολες οι κινήσεις"}));
     EXPECT_EQ(Captions(mainWindow->forwardMenu), U({"Επόμενη κίνηση", "'Ολες οι κινήσεις"}));
     EXPECT_EQ(Captions(mainWindow->tutorMenu),

@@ -208,9 +208,12 @@ TEST_F(MoveListTest, BackAndForwardStepOneHalfMove) {
     window.stepBack(); // the start of the record: nothing more
     EXPECT_EQ(board.Position(), start);
 
+    window.stepForward(); // the selection marks the position shown
+    EXPECT_EQ(window.lineList->currentRow(), 0);
+    EXPECT_EQ(State(), StateAfter(0));
     window.stepForward();
     EXPECT_EQ(window.lineList->currentRow(), 1);
-    EXPECT_EQ(State(), StateAfter(0));
+    EXPECT_EQ(State(), StateAfter(1));
     window.stepForward(); // on the last line: the selection stays
     EXPECT_EQ(window.lineList->currentRow(), 1);
     EXPECT_EQ(State(), StateAfter(1));

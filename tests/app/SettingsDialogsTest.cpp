@@ -87,10 +87,46 @@ TEST_F(SettingsTest, TheSideToMoveIsLoadedOnEveryShowingAndHandedBack) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return board->WhiteToMove(); }, 60000));
     PlayBothSides();
 
-    // The boxes keep their state for the next showing.
+    // The slider keeps its place for the next showing; the player boxes
+    // show who plays now.
+    mainWindow->playersAction->trigger();
+    EXPECT_FALSE(playersDialog->computerPlaysBlackBox->isChecked());
+    EXPECT_EQ(playersDialog->depthSlider->value(), 1);
+    mainWindow->newGame(); // the computer has black again
+    playersDialog->close();
     mainWindow->playersAction->trigger();
     EXPECT_TRUE(playersDialog->computerPlaysBlackBox->isChecked());
-    EXPECT_EQ(playersDialog->depthSlider->value(), 1);
+    playersDialog->close();
+    PlayBothSides();
+}
+
+// A move played while the dialog is open is not handed back by "Εντάξει",
+// and a change of the depth alone leaves the players as they are.
+TEST_F(SettingsTest, PlayersDialogAppliesOnlyWhatTheUserChanged) {
+    mainWindow->playersAction->trigger();
+    ASSERT_TRUE(playersDialog->whiteToMoveBox->isChecked());
+    play({{E2, E4}}); // White moves with the dialog open
+    playersDialog->depthSlider->setValue(2);
+    playersDialog->okButton->click();
+    EXPECT_FALSE(board->WhiteToMove());
+    EXPECT_EQ(board->SearchDepth(), 2);
+    EXPECT_FALSE(board->ComputerPlaysWhite());
+    EXPECT_FALSE(board->ComputerPlaysBlack());
+    play({{E7, E5}}); // Black's turn indeed: White does not move twice
+    EXPECT_EQ(MoveListLines().size(), 2);
+}
+
+// After 1. E2-E4 handing the move back to White leaves no en-passant square
+// behind: D2 cannot take on E3, where nothing stands.
+TEST_F(SettingsTest, HandingTheMoveBackClearsTheEnPassantSquare) {
+    play({{E2, E4}});
+    mainWindow->playersAction->trigger();
+    playersDialog->whiteToMoveBox->setChecked(true);
+    playersDialog->okButton->click();
+    ASSERT_TRUE(board->WhiteToMove());
+    EXPECT_EQ(board->EnPassant(), None);
+    EXPECT_FALSE(board->Move(D2, E3));
+    EXPECT_EQ(board->PosBuf()[D2], 'P');
 }
 
 TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {

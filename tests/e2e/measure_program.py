@@ -67,20 +67,19 @@ def move_count(desk, move_list):
     return len([line for line in done.stdout.splitlines() if line.strip()])
 
 
-def computer_on_both_sides(desk, session, tick_white):
+def computer_on_both_sides(desk, session):
     players = session.players_dialog()
     x, y, _, _ = desk.geometry(players)
-    if tick_white:
-        desk.click(x + 18, y + 26)  # "Ο υπολογιστής παίζει με τα άσπρα"
+    desk.click(x + 18, y + 26)  # "Ο υπολογιστής παίζει με τα άσπρα"
     desk.click(x + 117, y + 180)  # "Εντάξει"
 
 
 def self_play(desk, session, move_list, half_moves):
     """Lets the computer play both sides until half_moves have been played,
     over more than one game if a game ends early (a new game gives White
-    back to the user; the players dialog keeps its ticks, so showing it and
-    confirming is enough). Answers the half-moves of each game."""
-    computer_on_both_sides(desk, session, True)
+    back to the user, and the players dialog shows that, so White is ticked
+    again). Answers the half-moves of each game."""
+    computer_on_both_sides(desk, session)
     games, current, last_change = [], 0, time.monotonic()
     while sum(games) + current < half_moves:
         time.sleep(1)
@@ -91,7 +90,7 @@ def self_play(desk, session, move_list, half_moves):
                        lambda: not desk.windows(GAME_OVER_TITLE))
             games.append(move_count(desk, move_list))
             desk.keys(session.window, "ctrl+n")
-            computer_on_both_sides(desk, session, False)
+            computer_on_both_sides(desk, session)
             current, last_change = 0, time.monotonic()
             continue
         count = move_count(desk, move_list)

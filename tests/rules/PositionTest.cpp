@@ -141,6 +141,18 @@ TEST(BoardState, SettersStoreOnlyWhatTheyAccept) {
     EXPECT_EQ(b.CastlingAllowed(), WhiteQueenSide);
 }
 
+TEST(BoardState, HandingTheMoveToTheOtherSideClearsTheEnPassantSquare) {
+    BoardModel b;
+    ASSERT_EQ(Play(b, "E2-E4"), 1);
+    b.set_WhiteToMove(false); // no change of sides: the square stays
+    EXPECT_EQ(b.EnPassant(), E3);
+    b.set_WhiteToMove(true);
+    EXPECT_EQ(b.EnPassant(), None);
+    // D2 cannot take on E3, where nothing stands.
+    EXPECT_FALSE(b.MoveIsLegal(D2, E3));
+    EXPECT_FALSE(b.Move(D2, E3));
+}
+
 TEST(BoardState, OperationsThatReplaceThePositionWaitForTheEngine) {
     TestBoard b;
     struct Op {

@@ -104,6 +104,47 @@ TEST(Navigation, MovingFromAnEarlierPositionCutsTheRecord) {
     EXPECT_EQ(b.GetMove(2, false).PosStr[0], 'i');
 }
 
+// Stepping through a game against the computer: the computer waits while an
+// earlier position is shown, plays on at the end of the record, and plays on
+// from an earlier position only once the record is cut there.
+TEST(Navigation, TheComputerPlaysOnlyAtTheEndOfTheRecord) {
+    TestBoard b;
+    ASSERT_EQ(Play(b, "E2-E4 E7-E5 G1-F3 B8-C6"), 4);
+    b.set_ComputerPlaysBlack(true);
+    b.ClearThinkingWhenRequested = true;
+
+    ASSERT_TRUE(b.GotoMove(2, false)); // Black to move, before the end
+    EXPECT_TRUE(b.ShowsEarlierPosition());
+    b.WndProc();
+    EXPECT_EQ(b.ThinkingRequests, 0);
+    ASSERT_TRUE(b.GotoMove(1, false));
+    b.WndProc();
+    EXPECT_EQ(b.ThinkingRequests, 0);
+    EXPECT_EQ(b.LastMove, 3);
+    EXPECT_TRUE(b.LastWhiteToMove);
+
+    // Cutting the record there lets the computer play on.
+    const int messages = b.MessageRequests;
+    b.CutRecordHere();
+    EXPECT_EQ(b.MessageRequests, messages + 1);
+    EXPECT_FALSE(b.ShowsEarlierPosition());
+    EXPECT_EQ(b.LastMove, 1);
+    EXPECT_FALSE(b.LastWhiteToMove);
+    EXPECT_EQ(b.GetMoveList(), Lines{"1. E2-E4"});
+    EXPECT_FALSE(b.GotoMove(2, true));
+    b.WndProc();
+    EXPECT_EQ(b.ThinkingRequests, 1);
+
+    // A side switched by hand past the end is the end of the game too.
+    TestBoard s;
+    s.set_ComputerPlaysBlack(true);
+    s.ClearThinkingWhenRequested = true;
+    s.set_WhiteToMove(false);
+    EXPECT_FALSE(s.ShowsEarlierPosition());
+    s.WndProc();
+    EXPECT_EQ(s.ThinkingRequests, 1);
+}
+
 TEST(Record, GetMoveCopiesASlotOrAnswersInit) {
     BoardModel b;
     ASSERT_TRUE(b.Move(E2, E4));
@@ -249,7 +290,7 @@ TEST(MoveList, RecordStartingWithBlack) {
     EXPECT_EQ(b.GetMoveList(), (Lines{"12.  ...   ", Blanks + "E8-E7", "13. E1-E2"}));
 }
 
-TEST(Capacity, TheLastSlotIsFilledAndNoMoreMovesAreAccepted) {
+TEST(Capacity, TheGameRunsUpToBlacksMove255AndKeepsTheFinalPosition) {
     TestBoard b;
     ASSERT_TRUE(Arrange(b, "Ka1 ka8"));
     EventLog log;
@@ -262,28 +303,39 @@ TEST(Capacity, TheLastSlotIsFilledAndNoMoreMovesAreAccepted) {
         ++half;
         ASSERT_LT(half, 600);
     }
-    // 1. ... 255. for White and 1. ... 254. for Black.
-    EXPECT_EQ(half, 255 + 254);
-    EXPECT_EQ(b.CurrentMove(), 255);
-    EXPECT_FALSE(b.WhiteToMove());
-    EXPECT_EQ(b.LastMove, 255);
-    EXPECT_FALSE(b.LastWhiteToMove);
+    // 1. ... 255. for both sides.
+    EXPECT_EQ(half, 255 + 255);
+    EXPECT_EQ(b.CurrentMove(), 256);
+    EXPECT_TRUE(b.WhiteToMove());
+    EXPECT_TRUE(b.RecordIsFull());
+    EXPECT_EQ(b.LastMove, 256);
+    EXPECT_TRUE(b.LastWhiteToMove);
     for (const std::string& e : log.Events)
         ASSERT_TRUE(e == "legal" || e == "bare kings") << e; // no mate, stalemate, repetition
-    // The engine was started after every White move but the last.
-    EXPECT_EQ(b.ThinkingRequests, 254);
+    // The engine was started after every White move.
+    EXPECT_EQ(b.ThinkingRequests, 255);
     EXPECT_FALSE(b.LegalMoveAvailable());
+    b.set_ComputerPlaysWhite(true);
     b.WndProc();
-    EXPECT_EQ(b.ThinkingRequests, 254);
+    EXPECT_EQ(b.ThinkingRequests, 255);
     EXPECT_FALSE(b.Thinking());
+    b.set_ComputerPlaysWhite(false);
 
-    const MoveInfo last = b.GetMove(255, false);
-    EXPECT_STREQ(last.PosStr, b.PosBuf());
-    EXPECT_EQ(b.GetMove(256, true).PosStr[0], 'i');
-    EXPECT_FALSE(b.GotoMove(256, true));
     const Lines lines = b.GetMoveList();
-    ASSERT_EQ(lines.size(), 509u);
-    EXPECT_EQ(lines.back().substr(0, 5), "255. ");
+    ASSERT_EQ(lines.size(), 510u);
+    EXPECT_EQ(lines[508].substr(0, 5), "255. ");
+    EXPECT_EQ(lines.back().substr(0, 14), Blanks);
+
+    // The final position lies beside the array and can be stepped to again.
+    const std::string final = b.Position();
+    EXPECT_EQ(std::string(b.GetMove(256, true).PosStr + 1), final);
+    EXPECT_EQ(b.GetMove(256, false).PosStr[0], 'i');
+    EXPECT_FALSE(b.GotoMove(256, false));
+    ASSERT_TRUE(b.MoveBackward());
+    EXPECT_FALSE(b.RecordIsFull());
+    EXPECT_TRUE(b.MoveForward());
+    EXPECT_EQ(b.Position(), final);
+    EXPECT_FALSE(b.MoveForward());
 
     // Stepping back frees the record again.
     ASSERT_TRUE(b.MoveBackward());

@@ -1,0 +1,10 @@
+#pragma once
+// The Greek reason why a position from outside (a game file, the clipboard)
+// was refused, for the message window.
+
+#include "PositionCheck.h"
+
+#include <QString>
+
+// One sentence naming the fault; empty for PositionFault::None.
+QString positionFaultText(PositionFault fault);

@@ -1,0 +1,28 @@
+#pragma once
+// Whether a placement from outside (a game file, the clipboard) can stand on
+// the board of a real game: the engine relies on one king a side, and a
+// position no game reaches can send its search far beyond any real one.
+
+#include <string>
+#include <string_view>
+
+enum class PositionFault {
+    None,
+    KingCount,          // not exactly one king of each colour
+    PawnOnEdgeRank,     // a pawn on the first or the last rank
+    TooManyPieces,      // more than 16 of one colour
+    TooManyPawns,       // more than 8 pawns of one colour
+    TooManyPromoted,    // more extra pieces than missing pawns of one colour
+    WaitingSideInCheck, // the side that is not to move stands in check
+};
+
+// The first fault of a placement (A8 to H1, as BoardModel's Position; read
+// as set_PosStr reads it), with the given side to move; None when it can
+// stand.
+PositionFault CheckPosition(std::string_view placement, bool whiteToMove);
+
+// The placement the board takes from a text through set_PosStr: its first
+// 64 characters, each outside " PNBRQKpnbrqk" a blank, padded with blanks;
+// "init" or "newgame" in any case, alone or ending in a line break, gives
+// the initial position.
+std::string PlacementFromText(std::string_view text);
