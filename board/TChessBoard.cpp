@@ -282,6 +282,9 @@ void TChessBoard::EngineMoveRefused() {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"),
                     QStringLiteral("Engine tried to perform Illegal Move"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral(
+        "Ο υπολογιστής δεν παίζει πια αυτό το χρώμα· κάντε εσείς την κίνηση ή αλλάξτε τους "
+        "παίκτες."));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρο"));
     box.exec();

@@ -12,6 +12,12 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
         [this](Square oldSq, Square newSq) { return Move(oldSq, newSq); }, FPost);
     FThread->OnMoveRefused = [this] {
         FRefusedPosition = PositionKey();
+        // Waiting for an engine whose moves the board refuses would stall the
+        // game for good: the user takes over the side instead.
+        if (WhiteToMove())
+            set_ComputerPlaysWhite(false);
+        else
+            set_ComputerPlaysBlack(false);
         EngineMoveRefused();
     };
     FThread->OnTerminate = [this] { FinishedThread(this); };

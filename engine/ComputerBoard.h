@@ -27,8 +27,9 @@ public:
 
     ChessThread* Thread() const { return FThread.get(); }
 
-    // Shown when the board refuses the engine's move; the widget overrides it
-    // with a message box ("Engine tried to perform Illegal Move", "Error").
+    // Shown when the board refuses the engine's move, after the computer has
+    // been taken off the side to move; the widget overrides it with a message
+    // box ("Engine tried to perform Illegal Move", "Error").
     virtual void EngineMoveRefused() {}
     void FinishedThread(ComputerBoard* /*Sender*/) {} // the thread's end notification
 

@@ -64,7 +64,7 @@ TEST_F(EngineBoardTest, ComputerToMoveStartsOnTheNextMessage) {
 }
 
 TEST_F(EngineBoardTest, RefusedEngineMoveIsShownInABox) {
-    QString text, title;
+    QString text, title, reason;
     QStringList buttons;
     QTimer closer;
     closer.setInterval(10);
@@ -72,6 +72,7 @@ TEST_F(EngineBoardTest, RefusedEngineMoveIsShownInABox) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
             title = box->windowTitle();
+            reason = box->informativeText();
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
             box->reject();
@@ -82,6 +83,7 @@ TEST_F(EngineBoardTest, RefusedEngineMoveIsShownInABox) {
     closer.stop();
     EXPECT_EQ(text, QStringLiteral("Engine tried to perform Illegal Move"));
     EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_TRUE(reason.contains(QStringLiteral("δεν παίζει πια"))) << reason.toStdString();
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Άκυρο"), QStringLiteral("Εντάξει")}));
 }

@@ -272,6 +272,8 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     EXPECT_EQ(board.Engine().SearchesStarted(), 1u);
     EXPECT_EQ(board.Moves, 1);
     EXPECT_FALSE(board.WhiteToMove());
+    // The user takes over the side whose engine move was refused.
+    EXPECT_FALSE(board.ComputerPlaysBlack());
 
     // The widget hands every event to WndProc: the refused position is not
     // searched again, so the refusal is not repeated.
@@ -282,9 +284,10 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     EXPECT_EQ(board.Engine().SearchesStarted(), 1u);
     EXPECT_FALSE(board.Thinking());
 
-    // Once the position changes the engine plays again.
+    // Given the side back, the engine plays again.
     board.Engine().MoveCallback = [&board](Square from, Square to) { return board.Move(from, to); };
-    ASSERT_TRUE(board.Move(E7, E5)) << "the user may move for the stuck side";
+    ASSERT_TRUE(board.Move(E7, E5)) << "the user moves for the side the computer left";
+    board.set_ComputerPlaysBlack(true);
     ASSERT_TRUE(board.Move(D2, D4));
     ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 4; }));
     EXPECT_EQ(board.Refused, 1);
