@@ -48,7 +48,7 @@ std::string PgnError::Message() const {
         return where + ": η θέση επαναλήφθηκε τρεις φορές και το παιχνίδι έληξε ισοπαλία· η " +
                "κίνηση " + quoted + " δεν μπορεί να γίνει.";
     case Unterminated:
-        return where + ": το κείμενο τελειώνει απότομα, μέσα σε " + Reason + " (" + quoted + ").";
+        return where + ": το κείμενο τελειώνει απότομα, " + Reason + " (" + quoted + ").";
     case Unbalanced:
         return where + ": η παρένθεση " + quoted + " κλείνει χωρίς να έχει ανοίξει.";
     }

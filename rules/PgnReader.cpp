@@ -64,7 +64,7 @@ bool Reading::ReadTag(PgnGame& game) {
     auto bad = [&] {
         const std::string_view line = m_text.substr(start, lineEnd - start);
         if (lineEnd == m_text.size() && line.find(']') == std::string_view::npos)
-            return Fail(PgnError::Unterminated, line, "ετικέτα");
+            return Fail(PgnError::Unterminated, line, "μέσα σε ετικέτα");
         return Fail(PgnError::BadTag, line);
     };
     blanks();
@@ -94,7 +94,7 @@ bool Reading::ReadTag(PgnGame& game) {
 bool Reading::SkipComment() {
     const std::size_t close = m_text.find('}', m_pos);
     if (close == std::string_view::npos)
-        return Fail(PgnError::Unterminated, m_text.substr(m_pos), "σχόλιο");
+        return Fail(PgnError::Unterminated, m_text.substr(m_pos), "μέσα σε σχόλιο");
     m_pos = close + 1;
     return true;
 }
@@ -235,12 +235,21 @@ bool Reading::Run(PgnGame& game) {
         if (word == "e.p." || word == "ep") continue;
         if (!PlayWord(word, game)) return false;
     }
-    if (depth > 0) return Fail(PgnError::Unterminated, m_text.substr(variationStart), "παραλλαγή");
+    if (depth > 0)
+        return Fail(PgnError::Unterminated, m_text.substr(variationStart), "μέσα σε παραλλαγή");
     if (inTags && !StartBoard(game)) return false;
     if (game.Tags.empty() && game.Moves.empty()) return Fail(PgnError::NoGame, "");
-    // A game without its result token: its Result tag, or unfinished.
-    const std::string tagged = game.Tag("Result");
-    game.Result = IsResult(tagged) ? tagged : "*";
+    // Every game of a PGN file ends in its result, so tags without one mean
+    // a text that was cut short; a bare list of moves, as typed or pasted,
+    // is taken for an unfinished game.
+    if (!game.Tags.empty()) {
+        std::string_view tail = m_text;
+        while (!tail.empty() && IsSpace(tail.back()))
+            tail.remove_suffix(1);
+        const std::size_t lineStart = tail.rfind('\n');
+        if (lineStart != std::string_view::npos) tail.remove_prefix(lineStart + 1);
+        return Fail(PgnError::Unterminated, tail, "πριν από το αποτέλεσμα του παιχνιδιού");
+    }
     return true;
 }
 

@@ -57,6 +57,8 @@ TEST(PgnHostile, EachFaultIsReportedWhereItLies) {
         {"control bytes in a move", std::string("1. e4 e\x01\x02", 9), K::NotAMove, 1, false,
          "e??"},
         {"only a comment", "{nothing else}", K::NoGame, 0, true, ""},
+        {"cut off after a move", "[Event \"London\"]\n\n1. e4 e5 2. Nf3\n", K::Unterminated, 2,
+         false, "1. e4 e5 2. Nf3"},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);

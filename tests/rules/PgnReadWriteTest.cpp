@@ -62,13 +62,12 @@ TEST(PgnReading, CommentsVariationsAndAnnotationsArePassedOver) {
         "% an escaped line: 1. d4\n"
         "[Event \"A \\\"quoted\\\" name\"]\n"
         "1.e4 {the king's pawn; (not a variation)} e5!? $1 2.Nf3 ; to the end of the line 2. d4\n"
-        "2...Nc6 (2...d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 $14 {Ruy} a6?! \n";
+        "2...Nc6 (2...d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 $14 {Ruy} a6?! *\n";
     const PgnGame clean = ReadOk(plain);
     const PgnGame read = ReadOk(busy);
     EXPECT_EQ(read.Moves, clean.Moves);
     EXPECT_EQ(read.Tag("Event"), "A \"quoted\" name");
-    EXPECT_EQ(read.Result, "*"); // no result token, no Result tag
-    EXPECT_EQ(ReadOk("[Result \"1/2-1/2\"]\n\n1. e4 e5").Result, "1/2-1/2");
+    EXPECT_EQ(ReadOk("1. e4 e5\n").Result, "*"); // a bare list of moves without a result
 }
 
 TEST(PgnIndex, FindsEachGameAndItsListTags) {
