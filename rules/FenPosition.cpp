@@ -58,6 +58,16 @@ bool ReadPlacement(std::string_view field, char* squares) {
     return rank == 1 && file == 9;
 }
 
+// The rights whose king and rook still stand at home.
+CanStillCastle UsableRights(const char* sq, CanStillCastle rights) {
+    CanStillCastle usable = 0;
+    if (sq[E1] == 'K' && sq[H1] == 'R') usable |= rights & WhiteKingSide;
+    if (sq[E1] == 'K' && sq[A1] == 'R') usable |= rights & WhiteQueenSide;
+    if (sq[E8] == 'k' && sq[H8] == 'r') usable |= rights & BlackKingSide;
+    if (sq[E8] == 'k' && sq[A8] == 'r') usable |= rights & BlackQueenSide;
+    return usable;
+}
+
 } // namespace
 
 FenPosition FenPosition::Initial() {
@@ -88,16 +98,16 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
             CanStillCastle right = 0;
             switch (c) {
             case 'K':
-                right = sq[E1] == 'K' && sq[H1] == 'R' ? WhiteKingSide : 0;
+                right = WhiteKingSide;
                 break;
             case 'Q':
-                right = sq[E1] == 'K' && sq[A1] == 'R' ? WhiteQueenSide : 0;
+                right = WhiteQueenSide;
                 break;
             case 'k':
-                right = sq[E8] == 'k' && sq[H8] == 'r' ? BlackKingSide : 0;
+                right = BlackKingSide;
                 break;
             case 'q':
-                right = sq[E8] == 'k' && sq[A8] == 'r' ? BlackQueenSide : 0;
+                right = BlackQueenSide;
                 break;
             default:
                 return Fail(error, "Τα δικαιώματα ροκέ στη θέση FEN πρέπει να είναι \"-\" ή "
@@ -105,6 +115,7 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
             }
             fen.Info.Castling |= right;
         }
+        fen.Info.Castling = UsableRights(sq, fen.Info.Castling);
     }
 
     fen.Info.EnPassant = None;
@@ -172,7 +183,9 @@ std::string FenPosition::Text() const {
 FenPosition FenPosition::Of(const BoardModel& board) {
     FenPosition fen;
     std::memcpy(fen.Info.PosStr, board.PosBuf(), PosBufSize);
-    fen.Info.Castling = board.CastlingAllowed();
+    // Rights that a placement set by hand has left without their king or
+    // rook are not written: other programs refuse such a FEN.
+    fen.Info.Castling = UsableRights(fen.Info.PosStr, board.CastlingAllowed());
     fen.Info.EnPassant = board.EnPassant();
     fen.WhiteToMove = board.WhiteToMove();
     fen.MoveNumber = board.CurrentMove();

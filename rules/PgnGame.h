@@ -23,9 +23,9 @@ struct PgnGame {
     void SetTag(std::string_view name, std::string_view value);
 
     // The start and the moves of the board's whole record, from its first
-    // slot to its end, whichever move the board shows; the result is the
-    // one the last position decides (mate, stalemate, two bare kings) or
-    // "*".
+    // slot to its end, whichever move the board shows (a record without a
+    // move starts from the position shown); the result is the one the last
+    // position decides (mate, stalemate, two bare kings) or "*".
     static PgnGame FromRecord(const BoardModel& board);
     // The result that the position alone decides, or "*".
     static std::string DecidedResult(const BoardModel& board);

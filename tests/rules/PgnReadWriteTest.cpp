@@ -56,6 +56,14 @@ TEST(PgnRoundTrip, TheResultOfAMateOrStalemateComesFromTheBoard) {
               "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n\n*\n\n");
 }
 
+TEST(PgnRoundTrip, ARecordWithoutMovesStartsFromThePositionShown) {
+    BoardModel board;
+    board.set_PosStr(Placement("Ke1 ke8 Ra1"));
+    const PgnGame game = PgnGame::FromRecord(board);
+    EXPECT_TRUE(game.Moves.empty());
+    EXPECT_EQ(game.Start.Text(), "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
+}
+
 TEST(PgnReading, CommentsVariationsAndAnnotationsArePassedOver) {
     const std::string plain = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *";
     const std::string busy =
