@@ -105,7 +105,8 @@ std::string_view GameListDialog::gameText(int k) const {
 }
 
 QString GameListDialog::tagText(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless, so that a sequence cut off at the end counts as an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     return text;

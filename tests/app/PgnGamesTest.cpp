@@ -284,3 +284,30 @@ TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
         EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
     }
 }
+
+TEST_F(PgnGamesTest, AFileIsTakenForPgnByItsNameElseByItsText) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool pgn;
+    } cases[] = {
+        {"game.pgn", "1. e4 *\n", true},
+        {"GAME.PGN", "1. e4 *\n", true},
+        {"game.txt", "\n  [Event \"x\"]\n\n1. e4 *\n", true},
+        {"game.txt", QByteArray(InitialPosition), false},
+        {"game.gam", "[Event \"x\"]\n\n1. e4 *\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindow::isPgnFile(QString::fromLatin1(c.name), c.bytes), c.pgn) << c.name;
+
+    const QString text = dir.filePath("game.txt");
+    WriteAll(text, "[Event \"x\"]\n\n1. d4 *\n");
+    ASSERT_TRUE(Open(text));
+    EXPECT_EQ(MoveListLines(), QStringList{QStringLiteral("1. D2-D4")});
+}
+
+TEST(GameListDialogTags, ValidUtf8IsReadAsSuchAndAnythingElseAsLatin1) {
+    EXPECT_EQ(GameListDialog::tagText("Σκάκι"), QStringLiteral("Σκάκι"));
+    EXPECT_EQ(GameListDialog::tagText("Caf\xe9"), QStringLiteral("Café"));
+    EXPECT_EQ(GameListDialog::tagText(""), QString());
+}
