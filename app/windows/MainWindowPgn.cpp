@@ -209,7 +209,7 @@ void MainWindow::pasteGame() {
     try {
         const QString text = QGuiApplication::clipboard()->text();
         if (text.trimmed().isEmpty())
-            throw Failure(QStringLiteral("Το πρόχειρο δεν περιέχει θέση FEN ή παιχνίδι PGN."));
+            throw Failure(QStringLiteral("Το clipboard δεν περιέχει θέση FEN ή παιχνίδι PGN."));
         const std::string bytes = text.toStdString();
         // A FEN is one line of ranks parted by '/'; anything else is taken
         // for a PGN text.
@@ -219,18 +219,18 @@ void MainWindow::pasteGame() {
             PgnGame game;
             std::string why;
             if (!FenPosition::Read(bytes, game.Start, &why))
-                throw Failure(QStringLiteral("Η θέση του πρόχειρου δεν είναι σωστή. %1")
+                throw Failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
                                   .arg(QString::fromStdString(why)));
             // Tried on a board of its own first, so that a refusal leaves
             // the game on the board as it is.
             BoardModel trial;
             if (!game.Start.SetUp(trial))
-                throw Failure(QStringLiteral("Η θέση του πρόχειρου δεν χωράει στον κατάλογο "
+                throw Failure(QStringLiteral("Η θέση FEN του clipboard δεν χωράει στον κατάλογο "
                                              "κινήσεων: ο αριθμός κίνησης είναι πολύ μεγάλος."));
             playGameQuietly(game);
             return;
         }
-        openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Πρόχειρο: "));
+        openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "));
     } catch (const std::exception& e) {
         showError(this, e);
     }
