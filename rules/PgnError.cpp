@@ -24,7 +24,7 @@ std::string PgnError::Printable(std::string_view text) {
 std::string PgnError::Message() const {
     std::string where = "Παιχνίδι " + std::to_string(Game);
     if (MoveNumber > 0)
-        where += ", κίνηση " + std::to_string(MoveNumber) + (White ? " (λευκά)" : " (μαύρα)");
+        where += ", κίνηση " + std::to_string(MoveNumber) + (White ? " (άσπρα)" : " (μαύρα)");
     const std::string quoted = "\"" + Text + "\"";
     switch (What) {
     case None:

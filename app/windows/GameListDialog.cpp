@@ -46,7 +46,7 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const titles[] = {"Α/Α",        "Λευκά",      "Μαύρα",
+        static const char* const titles[] = {"Α/Α",        "Άσπρα",      "Μαύρα",
                                              "Διοργάνωση", "Ημερομηνία", "Αποτέλεσμα"};
         return section >= 0 && section < 6 ? QString::fromUtf8(titles[section]) : QVariant();
     }

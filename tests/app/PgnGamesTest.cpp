@@ -151,7 +151,7 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     // The faulty third game: its message, and the board keeps the first.
     list->gameTable->selectRow(2);
     list->openButton->click();
-    EXPECT_TRUE(MessageText().contains(QStringLiteral("Παιχνίδι 3, κίνηση 2 (λευκά)")))
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("Παιχνίδι 3, κίνηση 2 (άσπρα)")))
         << MessageText().toStdString();
     EXPECT_TRUE(MessageText().contains(QStringLiteral("\"Ke3\"")));
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
@@ -171,7 +171,7 @@ TEST_F(PgnGamesTest, AFaultyFileIsReportedAndTheGameOnTheBoardStays) {
         QByteArray bytes;
         const char* says;
     } cases[] = {
-        {"nomove.pgn", "1. e4 e5 2. Nf3 Nc6 3. Qh8 *", "Παιχνίδι 1, κίνηση 3 (λευκά)"},
+        {"nomove.pgn", "1. e4 e5 2. Nf3 Nc6 3. Qh8 *", "Παιχνίδι 1, κίνηση 3 (άσπρα)"},
         {"cut.pgn", GameFile("immortal.pgn").left(300), "Παιχνίδι 1"},
         {"comment.pgn", "1. e4 {and then", "τελειώνει απότομα"},
         {"empty.pgn", "", "κανένα παιχνίδι"},

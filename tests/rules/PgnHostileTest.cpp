@@ -75,7 +75,7 @@ TEST(PgnHostile, EachFaultIsReportedWhereItLies) {
 TEST(PgnHostile, TheMessageNamesGameMoveAndText) {
     const PgnError error = ReadFails("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 dxc6 5. Ke3 *", 7);
     EXPECT_EQ(error.Message(),
-              "Παιχνίδι 7, κίνηση 5 (λευκά): η κίνηση \"Ke3\" δεν επιτρέπεται σε αυτή τη θέση.");
+              "Παιχνίδι 7, κίνηση 5 (άσπρα): η κίνηση \"Ke3\" δεν επιτρέπεται σε αυτή τη θέση.");
     // A long word is cut, never inside a Greek letter.
     const PgnError longWord = ReadFails("1. " + std::string(30, 'x') + "ααααααααα *");
     EXPECT_EQ(longWord.Text, std::string(30, 'x') + "ααααα...");
