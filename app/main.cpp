@@ -1,29 +1,60 @@
-// The program's entry: one running copy at a time, the application object,
-// every window created in a fixed order, then the message loop.
+// The program's entry: one running copy at a time (a second start hands the
+// file it names to the first), the application object, every window created
+// in a fixed order, then the message loop.
 #include "Application.h"
+#include "FileHandOff.h"
 #include "MainWindow.h"
 #include "ProgramWindows.h"
 #include "SingleInstance.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
+
+namespace {
+
+// "skaki FILE": the first argument that is no option, as an absolute path,
+// since a running copy may have another working folder.
+QString FileToOpen(const QStringList& arguments) {
+    for (qsizetype k = 1; k < arguments.size(); ++k)
+        if (!arguments[k].startsWith(QLatin1Char('-')))
+            return QFileInfo(arguments[k]).absoluteFilePath();
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("skaki"));
     app.setTitle(QStringLiteral("Σκάκι"));
     app.setWindowIcon(QIcon(QStringLiteral(":/app/skaki.svg")));
+    const QString file = FileToOpen(app.arguments());
+    const QString handOffSocket = QStringLiteral("skaki.files");
 
     SingleInstance instance(QStringLiteral("skaki.lock"));
     if (!instance.isOnlyCopy()) {
-        SingleInstance::showAlreadyRunning();
+        if (file.isEmpty() || !FileHandOff::handOver(handOffSocket, file))
+            SingleInstance::showAlreadyRunning();
         return 0;
     }
 
     try {
+        FileHandOff handOff(handOffSocket);
         createWindows(new MainWindow());
         mainWindow->show();
+        QObject::connect(&handOff, &FileHandOff::fileReceived, mainWindow, [](const QString& path) {
+            mainWindow->openGameFrom(path);
+            mainWindow->raise();
+            mainWindow->activateWindow();
+        });
+        // Only now, so that no file handed over finds nobody to open it.
+        handOff.listen();
+        // Once the loop runs, so that a failure reaches the message window.
+        if (!file.isEmpty())
+            QTimer::singleShot(0, mainWindow, [file] { mainWindow->openGameFrom(file); });
         app.exec();
     } catch (const std::exception& e) {
         Application::showBox(QMessageBox::Critical, app.title(), QString::fromUtf8(e.what()));

@@ -8,6 +8,16 @@
 
 namespace {
 quint64 lastChoice = 0;
+
+// "pgn" for "Παιχνίδι PGN (*.pgn)"; the fallback for a filter of several
+// patterns or none.
+QString suffixOf(const QString& filter, const QString& fallback) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = filter.mid(open + 1).chopped(filter.endsWith(QLatin1Char(')')));
+    if (open < 0 || patterns.contains(QLatin1Char(' ')) || !patterns.startsWith("*."))
+        return fallback;
+    return patterns.mid(2);
+}
 } // namespace
 
 GameFileDialog::GameFileDialog(Mode mode, QWidget* owner)
@@ -21,8 +31,9 @@ void GameFileDialog::prepare(QFileDialog& dialog) const {
     dialog.setAcceptMode(m_mode == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Existence is checked below, so that the warning is in Greek too.
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!m_filter.isEmpty()) dialog.setNameFilter(m_filter);
-    dialog.setDefaultSuffix(m_defaultSuffix);
+    if (!m_filter.isEmpty()) dialog.setNameFilters(m_filter.split(QStringLiteral(";;")));
+    if (!m_selectedFilter.isEmpty()) dialog.selectNameFilter(m_selectedFilter);
+    // No default suffix of Qt's: exec() adds the chosen filter's.
     if (!m_fileName.isEmpty()) {
         const QFileInfo last(m_fileName);
         dialog.setDirectory(last.absolutePath());
@@ -73,8 +84,13 @@ bool GameFileDialog::exec() {
     prepare(dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) return false;
-        const QString path = dialog.selectedFiles().value(0);
+        QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty()) return false;
+        // A name typed without an extension takes the chosen filter's.
+        if (m_mode == Save && QFileInfo(path).suffix().isEmpty()) {
+            const QString suffix = suffixOf(dialog.selectedNameFilter(), m_defaultSuffix);
+            if (!suffix.isEmpty()) path += QLatin1Char('.') + suffix;
+        }
         if (m_mode == Open && !QFileInfo(path).isFile()) {
             warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "
                                          "αρχείου.")
@@ -84,6 +100,7 @@ bool GameFileDialog::exec() {
         if (m_mode == Save && QFileInfo::exists(path) && !confirmOverwrite(&dialog, path))
             continue; // back to the dialog to choose another name
         m_fileName = path;
+        m_selectedFilter = dialog.selectedNameFilter();
         m_chosenAt = ++lastChoice;
         return true;
     }

@@ -19,9 +19,13 @@ public:
     void setTitle(const QString& text) { m_title = text; }
     // Qt's form: "Αρχείο Σκακιού (*.gam)"; several entries separated by ";;".
     void setFilter(const QString& text) { m_filter = text; }
-    // Added to a name chosen for saving that has no extension.
+    // Added to a name chosen for saving that has no extension, when the
+    // chosen filter names no single extension of its own.
     void setDefaultSuffix(const QString& suffix) { m_defaultSuffix = suffix; }
     QString fileName() const { return m_fileName; }
+    // The filter chosen with the last file name; a name typed without an
+    // extension for saving takes this filter's.
+    QString selectedFilter() const { return m_selectedFilter; }
 
     // How recent the last choice in any game-file dialog of the program was:
     // a choice made later has a greater number; 0 means never.
@@ -42,5 +46,6 @@ private:
     QString m_filter;
     QString m_defaultSuffix;
     QString m_fileName;
+    QString m_selectedFilter;
     quint64 m_chosenAt = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "ChessTypes.h"
 #include "Chronometer.h"
+#include "PgnGame.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 
 class BoardModel;
 class GameFileDialog;
+class GameListDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -74,6 +76,7 @@ public:
     QAction *newGameAction, *openGameAction, *saveGameAction, *printMoveListAction,
         *printBoardAction, *printerSetupAction, *quitAction;
     QAction *copyMoveListAction, *copyPositionAction, *captureScreenAction;
+    QAction *copyFenAction, *pasteGameAction;
     QAction *playersAction, *thinkingTimeAction, *boardColoursAction, *pieceSetAction,
         *reverseBoardAction, *soundsAction;
     QAction *backOneAction, *backAllAction, *forwardOneAction, *forwardAllAction,
@@ -135,6 +138,9 @@ public:
     void copyMoveList();
     void copyPosition();
     void captureScreen();
+    // The position as FEN to the clipboard; a FEN or PGN text from it.
+    void copyFen();
+    void pasteGame();
     // The board and the game.
     void reverseBoard();
     void stepBack();
@@ -168,8 +174,32 @@ public:
     void setShellOpener(ShellOpener opener) { m_shellOpener = std::move(opener); }
     // The game file operations behind the open and save commands, after the
     // dialog; a failure ends in the message window and changes nothing.
+    // A name ending in ".pgn" is saved as PGN, any other as a game file.
     bool saveGameTo(const QString& fileName);
+    bool saveGameTo(const QString& fileName, bool pgn);
+    // Opens a game file or a PGN file (by its name, else by its text).
     bool openGameFrom(const QString& fileName);
+
+    // --- PGN games ----------------------------------------------------------
+    // True for a name ending in ".pgn", or, under a name that is neither
+    // ".pgn" nor ".gam", for a text that starts with a tag.
+    static bool isPgnFile(const QString& fileName, const QByteArray& head);
+    bool openPgnFile(const QString& fileName);
+    // Opens the first game of a PGN text and, when it holds more, offers the
+    // list of them; `where` begins each error message. Throws on failure,
+    // leaving the game on the board as it was.
+    void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
+    // Opens game k (0-based) of the list; a failure ends in the message window.
+    bool openGameOfList(int k);
+    // Puts a game on the board as if it had been played here, but without
+    // sounds, clock changes or end-of-game questions; the move list ends at
+    // its last move, and the computer plays on when it is its move.
+    void playGameQuietly(const PgnGame& game);
+    // The game on the board as PGN: the whole record, with the tags of the
+    // game opened last when the record continues it.
+    std::string pgnText() const;
+    // The list of a many-game PGN text, made when one is first opened.
+    GameListDialog* gameListDialog = nullptr;
     // The path of a tutorial page ("King.html") in the program's Help folder.
     static QString tutorialPagePath(const QString& page);
 
@@ -211,6 +241,8 @@ private:
     std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
 
     std::unique_ptr<SoundPlayer> m_soundPlayer;
+    std::unique_ptr<PgnGame> m_openedGame; // its tags go into the PGN saved
+    QString m_gameListSource;
     ShellOpener m_shellOpener;
     bool m_shownOnce = false;
     // The two-bare-kings question comes once a game.

@@ -128,6 +128,11 @@ void MainWindow::createActions() {
          "Αντιγραφή των θέσεων της σκακιέρας στο clipboard", &M::copyPosition},
         {&M::captureScreenAction, "Αποτύπωση οθόνης",
          "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard", &M::captureScreen},
+        {&M::copyFenAction, "Αντιγραφή θέσης σε FEN",
+         "Αντιγραφή της θέσης της σκακιέρας στο clipboard, σε μορφή FEN", &M::copyFen},
+        {&M::pasteGameAction, "Επικόλληση θέσης ή παιχνιδιού",
+         "Φόρτωμα μιας θέσης FEN ή ενός παιχνιδιού PGN από το clipboard", &M::pasteGame, NoPicture,
+         Qt::Key_V},
         // Settings; the thinking time is set in the players dialog, the piece
         // set in the board's look.
         {&M::playersAction, "Παίκτες...", "Ορισμός των παικτών", Show(&playersDialog), NoPicture,
@@ -250,7 +255,8 @@ void MainWindow::createMenus() {
                        {newGameAction, openGameAction, saveGameAction, separator,
                         printMenu->menuAction(), printerSetupAction, separator, quitAction});
     editMenu = NewMenu(bar, "Επεξεργασία", BarMenu,
-                       {copyMoveListAction, copyPositionAction, captureScreenAction});
+                       {copyMoveListAction, copyPositionAction, captureScreenAction, separator,
+                        copyFenAction, pasteGameAction});
     settingsMenu = NewMenu(bar, "Ρυθμίσεις", BarMenu,
                            {playersAction, thinkingTimeAction, separator, boardColoursAction,
                             pieceSetAction, reverseBoardAction, separator, soundsAction});

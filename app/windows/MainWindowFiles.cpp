@@ -36,23 +36,30 @@ std::runtime_error Failure(const QString& text) {
 
 void MainWindow::createDialogs() {
     const QString filter = QStringLiteral("Αρχείο Σκακιού (*.gam)");
+    const QString pgnFilter = QStringLiteral("Παιχνίδι PGN (*.pgn)");
     openDialog = new GameFileDialog(GameFileDialog::Open, this);
     openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
-    openDialog->setFilter(filter);
+    openDialog->setFilter(QStringLiteral("Αρχεία παιχνιδιών (*.gam *.pgn);;") + filter + ";;" +
+                          pgnFilter);
     saveDialog = new GameFileDialog(GameFileDialog::Save, this);
     saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
-    saveDialog->setFilter(filter);
+    saveDialog->setFilter(filter + ";;" + pgnFilter);
     saveDialog->setDefaultSuffix(QStringLiteral("gam"));
 }
 
 // --- Game files ------------------------------------------------------------
 
 bool MainWindow::saveGameTo(const QString& fileName) {
+    return saveGameTo(fileName, QFileInfo(fileName).suffix().toLower() == QLatin1String("pgn"));
+}
+
+bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
     try {
-        textBuffer->setPlainText(QString::fromStdString(board->Position()));
+        textBuffer->setPlainText(QString::fromStdString(pgn ? pgnText() : board->Position()));
         // Written whole or not at all: a failed write leaves the old file.
         QSaveFile file(fileName);
-        const QByteArray bytes = textBuffer->toPlainText().toLatin1() + '\n';
+        const QByteArray bytes =
+            pgn ? textBuffer->toPlainText().toUtf8() : textBuffer->toPlainText().toLatin1() + '\n';
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
                               .arg(QFileInfo(fileName).fileName()));
@@ -72,6 +79,10 @@ bool MainWindow::openGameFrom(const QString& fileName) {
                               .arg(QFileInfo(fileName).fileName()));
         // Only the squares are read, so a huge file costs nothing.
         const QByteArray squares = file.read(GameFileSquares);
+        if (isPgnFile(fileName, squares)) {
+            file.close();
+            return openPgnFile(fileName);
+        }
         if (squares.isEmpty() && file.error() != QFileDevice::NoError)
             throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.")
                               .arg(QFileInfo(fileName).fileName()));
@@ -96,7 +107,14 @@ bool MainWindow::openGameFrom(const QString& fileName) {
 }
 
 void MainWindow::saveGame() {
-    if (saveDialog->exec()) saveGameTo(saveDialog->fileName());
+    if (!saveDialog->exec()) return;
+    // The extension decides; a name with neither takes the chosen filter's.
+    const QString name = saveDialog->fileName();
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const bool pgn = suffix == QLatin1String("pgn") ||
+                     (suffix != QLatin1String("gam") &&
+                      saveDialog->selectedFilter().contains(QLatin1String("*.pgn")));
+    saveGameTo(name, pgn);
 }
 
 void MainWindow::openGame() {

@@ -259,7 +259,8 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
     {
         ModalSteps steps;
         steps.On<QFileDialog>([&](QFileDialog* d) {
-            EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Αρχείο Σκακιού (*.gam)")});
+            EXPECT_EQ(d->nameFilters(), QStringList({QStringLiteral("Αρχείο Σκακιού (*.gam)"),
+                                                     QStringLiteral("Παιχνίδι PGN (*.pgn)")}));
             ModalSteps::ChooseFile(d, chosen);
         });
         mainWindow->saveGame();

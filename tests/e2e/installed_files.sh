@@ -33,7 +33,9 @@ desktop="$prefix/share/applications/org.skaki.Skaki.desktop"
 metainfo="$prefix/share/metainfo/org.skaki.Skaki.metainfo.xml"
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-    grep -qx 'Exec=skaki' "$desktop" || fail "the desktop entry does not start skaki"
+    grep -qx 'Exec=skaki %f' "$desktop" || fail "the desktop entry does not start skaki with the file"
+    grep -q '^MimeType=.*application/x-chess-pgn;' "$desktop" ||
+        fail "the desktop entry does not declare the PGN type"
     # The entry's name differs from the window class, so the desktop needs
     # the class to put the running window under the entry's icon.
     grep -qx 'StartupWMClass=skaki' "$desktop" || fail "the desktop entry names no window class"

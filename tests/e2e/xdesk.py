@@ -189,9 +189,9 @@ class Desk:
         for name in ("SKAKI_DISMISS_BOXES", "WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
 
-    def start(self, program, log_name):
+    def start(self, program, log_name, args=()):
         log = open(os.path.join(self.workdir, log_name), "w")
-        child = subprocess.Popen([program], env=self.env, stdout=log, stderr=subprocess.STDOUT,
+        child = subprocess.Popen([program, *args], env=self.env, stdout=log, stderr=subprocess.STDOUT,
                                  stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
         self.children.append(child)
         return child

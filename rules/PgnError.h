@@ -1,0 +1,34 @@
+#pragma once
+// Why a PGN text could not be read, and where: the game, the move and the
+// text that failed; Message() says it in Greek.
+
+#include <string>
+#include <string_view>
+
+struct PgnError {
+    enum Kind {
+        None,
+        NoGame,          // the text holds no game at all
+        BadTag,          // a tag line that is not [Name "value"]
+        BadFen,          // the FEN tag's position cannot be read or held
+        NotAMove,        // a word in the moves that is no move
+        NoSuchMove,      // a move that the position does not allow
+        Ambiguous,       // a move that more than one piece could make
+        RecordFull,      // the game is longer than the board's record
+        AfterRepetition, // a move after the third repetition of a position
+        Unterminated,    // the text ends inside a comment, variation or tag
+        Unbalanced,      // a variation closed that was never opened
+    };
+
+    Kind What = None;
+    int Game = 1;       // counted from 1
+    int MoveNumber = 0; // 0 when the fault lies before the moves
+    bool White = true;  // whose move it was
+    std::string Text;   // the text that failed, shortened and printable
+    std::string Reason; // a further explanation (the FEN reader's)
+
+    std::string Message() const;
+    // Text made fit for a message: control bytes become '?', and it is cut
+    // to a few dozen bytes without splitting a character.
+    static std::string Printable(std::string_view text);
+};

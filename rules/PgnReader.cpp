@@ -1,0 +1,268 @@
+#include "PgnReader.h"
+
+#include "BoardModel.h"
+#include "SanNotation.h"
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// Characters that end a word of the moves.
+bool IsDelimiter(char c) {
+    return IsSpace(c) || (c != '\0' && std::strchr("{}()[];$\"", c));
+}
+
+bool IsResult(std::string_view word) {
+    return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
+}
+
+class Reading {
+public:
+    Reading(std::string_view text, int gameNumber) : m_text(text) { m_error.Game = gameNumber; }
+
+    bool Run(PgnGame& game);
+    const PgnError& Error() const { return m_error; }
+
+private:
+    bool Fail(PgnError::Kind what, std::string_view text, std::string reason = {}) {
+        m_error.What = what;
+        m_error.Text = PgnError::Printable(text);
+        m_error.Reason = std::move(reason);
+        if (m_board) {
+            m_error.MoveNumber = m_movesBegun ? m_board->CurrentMove() : 0;
+            m_error.White = m_board->WhiteToMove();
+        }
+        return false;
+    }
+    bool ReadTag(PgnGame& game);
+    bool SkipComment();
+    bool StartBoard(PgnGame& game);
+    bool PlayWord(std::string_view word, PgnGame& game);
+    bool WhyRefused(std::string_view word);
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    PgnError m_error;
+    std::unique_ptr<BoardModel> m_board;
+    bool m_movesBegun = false;
+};
+
+bool Reading::ReadTag(PgnGame& game) {
+    const std::size_t start = m_pos;
+    const std::size_t lineEnd = std::min(m_text.find('\n', m_pos), m_text.size());
+    std::size_t k = m_pos + 1;
+    auto blanks = [&] {
+        while (k < lineEnd && (m_text[k] == ' ' || m_text[k] == '\t'))
+            ++k;
+    };
+    auto bad = [&] {
+        const std::string_view line = m_text.substr(start, lineEnd - start);
+        if (lineEnd == m_text.size() && line.find(']') == std::string_view::npos)
+            return Fail(PgnError::Unterminated, line, "μέσα σε ετικέτα");
+        return Fail(PgnError::BadTag, line);
+    };
+    blanks();
+    const std::size_t nameStart = k;
+    while (k < lineEnd && (std::isalnum(static_cast<unsigned char>(m_text[k])) || m_text[k] == '_'))
+        ++k;
+    if (k == nameStart) return bad();
+    std::string name(m_text.substr(nameStart, k - nameStart));
+    blanks();
+    if (k >= lineEnd || m_text[k] != '"') return bad();
+    ++k;
+    std::string value;
+    while (k < lineEnd && m_text[k] != '"') {
+        if (m_text[k] == '\\' && k + 1 < lineEnd) ++k;
+        value += m_text[k++];
+    }
+    if (k >= lineEnd) return bad();
+    ++k;
+    blanks();
+    if (k >= lineEnd || m_text[k] != ']') return bad();
+    m_pos = k + 1;
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    game.SetTag(name, value);
+    return true;
+}
+
+bool Reading::SkipComment() {
+    const std::size_t close = m_text.find('}', m_pos);
+    if (close == std::string_view::npos)
+        return Fail(PgnError::Unterminated, m_text.substr(m_pos), "μέσα σε σχόλιο");
+    m_pos = close + 1;
+    return true;
+}
+
+bool Reading::StartBoard(PgnGame& game) {
+    m_board = std::make_unique<BoardModel>();
+    game.Start = FenPosition::Initial();
+    const std::string fen = game.Tag("FEN");
+    const std::string setUp = game.Tag("SetUp");
+    if (!fen.empty() && setUp != "0") {
+        std::string reason;
+        if (!FenPosition::Read(fen, game.Start, &reason))
+            return Fail(PgnError::BadFen, fen, reason);
+    }
+    if (!game.Start.SetUp(*m_board))
+        return Fail(PgnError::BadFen, fen,
+                    "Ο αριθμός κίνησης είναι μεγαλύτερος απ' όσους χωράει ο κατάλογος κινήσεων.");
+    return true;
+}
+
+// Tells apart a move the rules forbid from one the board refuses only
+// because the game has ended in a repetition or its record is full.
+bool Reading::WhyRefused(std::string_view word) {
+    if (m_board->CheckForThreefoldPosition()) return Fail(PgnError::AfterRepetition, word);
+    MoveInfo info;
+    std::memcpy(info.PosStr, m_board->PosBuf(), PosBufSize);
+    info.Castling = m_board->CastlingAllowed();
+    info.EnPassant = m_board->EnPassant();
+    const auto fresh = std::make_unique<BoardModel>();
+    PgnMove move;
+    if (fresh->SetUpPosition(info, 1, m_board->WhiteToMove()) &&
+        SanNotation::Read(*fresh, word, move) == SanNotation::ReadResult::Ok)
+        return Fail(PgnError::RecordFull, word);
+    return Fail(PgnError::NoSuchMove, word);
+}
+
+bool Reading::PlayWord(std::string_view word, PgnGame& game) {
+    m_movesBegun = true;
+    PgnMove move;
+    switch (SanNotation::Read(*m_board, word, move)) {
+    case SanNotation::ReadResult::Ok:
+        break;
+    case SanNotation::ReadResult::NotAMove:
+        return Fail(PgnError::NotAMove, word);
+    case SanNotation::ReadResult::Ambiguous:
+        return Fail(PgnError::Ambiguous, word);
+    case SanNotation::ReadResult::NoSuchMove:
+        return WhyRefused(word);
+    }
+    m_board->PromotionPiece = move.Promotion ? move.Promotion : 'q';
+    if (!m_board->Move(move.From, move.To)) return WhyRefused(word);
+    game.Moves.push_back(move);
+    return true;
+}
+
+bool Reading::Run(PgnGame& game) {
+    bool inTags = true;
+    int depth = 0; // of variations
+    std::size_t variationStart = 0;
+    bool lineStart = true;
+    while (m_pos < m_text.size()) {
+        const char c = m_text[m_pos];
+        if (c == '\n') {
+            lineStart = true;
+            ++m_pos;
+            continue;
+        }
+        if (IsSpace(c)) {
+            ++m_pos;
+            continue;
+        }
+        const bool atLineStart = lineStart;
+        lineStart = false;
+        if (c == '%' && atLineStart) {
+            while (m_pos < m_text.size() && m_text[m_pos] != '\n')
+                ++m_pos;
+            continue;
+        }
+        if (c == '[' && inTags) {
+            if (!ReadTag(game)) return false;
+            continue;
+        }
+        if (inTags) {
+            inTags = false;
+            if (!StartBoard(game)) return false;
+        }
+        if (c == '{') {
+            if (!SkipComment()) return false;
+            continue;
+        }
+        if (c == ';') {
+            while (m_pos < m_text.size() && m_text[m_pos] != '\n')
+                ++m_pos;
+            continue;
+        }
+        if (c == '(') {
+            if (depth++ == 0) variationStart = m_pos;
+            ++m_pos;
+            continue;
+        }
+        if (c == ')') {
+            if (depth == 0) return Fail(PgnError::Unbalanced, ")");
+            --depth;
+            ++m_pos;
+            continue;
+        }
+        if (c == '$') {
+            ++m_pos;
+            while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos])))
+                ++m_pos;
+            continue;
+        }
+        std::size_t end = m_pos;
+        while (end < m_text.size() && !IsDelimiter(m_text[end]))
+            ++end;
+        if (end == m_pos) end = m_pos + 1; // a stray '[', ']', '}' or '"'
+        std::string_view word = m_text.substr(m_pos, end - m_pos);
+        m_pos = end;
+        if (depth > 0) continue;
+        if (IsResult(word)) {
+            game.Result = std::string(word);
+            // Whatever follows the result belongs to no game; the index never
+            // puts another game's moves there.
+            return true;
+        }
+        // A move number ("12.", "12...", or run on: "12.Nf3").
+        std::size_t digits = 0;
+        while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
+            ++digits;
+        if (digits > 0 && digits < word.size() && word[digits] == '.') {
+            word.remove_prefix(digits);
+            while (!word.empty() && word.front() == '.')
+                word.remove_prefix(1);
+            if (word.empty()) continue;
+        } else if (digits == word.size()) {
+            continue; // a move number without its point
+        }
+        if (word == "e.p." || word == "ep") continue;
+        if (!PlayWord(word, game)) return false;
+    }
+    if (depth > 0)
+        return Fail(PgnError::Unterminated, m_text.substr(variationStart), "μέσα σε παραλλαγή");
+    if (inTags && !StartBoard(game)) return false;
+    if (game.Tags.empty() && game.Moves.empty()) return Fail(PgnError::NoGame, "");
+    // Every game of a PGN file ends in its result, so tags without one mean
+    // a text that was cut short; a bare list of moves, as typed or pasted,
+    // is taken for an unfinished game.
+    if (!game.Tags.empty()) {
+        std::string_view tail = m_text;
+        while (!tail.empty() && IsSpace(tail.back()))
+            tail.remove_suffix(1);
+        const std::size_t lineStart = tail.rfind('\n');
+        if (lineStart != std::string_view::npos) tail.remove_prefix(lineStart + 1);
+        return Fail(PgnError::Unterminated, tail, "πριν από το αποτέλεσμα του παιχνιδιού");
+    }
+    return true;
+}
+
+} // namespace
+
+bool PgnReader::Read(std::string_view text, int gameNumber, PgnGame& game, PgnError& error) {
+    Reading reading(text, gameNumber);
+    PgnGame read;
+    if (!reading.Run(read)) {
+        error = reading.Error();
+        return false;
+    }
+    game = std::move(read);
+    error = PgnError();
+    return true;
+}

@@ -1,0 +1,95 @@
+#include "PgnWriter.h"
+
+#include "BoardModel.h"
+#include "SanNotation.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Roster {
+    const char* name;
+    const char* unknown;
+};
+constexpr Roster SevenTags[] = {
+    {"Event", "?"}, {"Site", "?"},  {"Date", "????.??.??"}, {"Round", "?"},
+    {"White", "?"}, {"Black", "?"}, {"Result", "*"},
+};
+
+std::string TagLine(std::string_view name, std::string_view value) {
+    std::string line = "[" + std::string(name) + " \"";
+    for (const char c : value) {
+        if (c == '\\' || c == '"') line += '\\';
+        line += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    }
+    return line + "\"]\n";
+}
+
+bool IsRosterOrSetUp(std::string_view name) {
+    for (const Roster& tag : SevenTags)
+        if (name == tag.name) return true;
+    return name == "SetUp" || name == "FEN";
+}
+
+// Joins words with blanks into lines no longer than the export width.
+class LineFiller {
+public:
+    void Add(const std::string& word) {
+        if (!m_line.empty() && m_line.size() + 1 + word.size() > PgnWriter::LineWidth) {
+            m_text += m_line + '\n';
+            m_line.clear();
+        }
+        if (!m_line.empty()) m_line += ' ';
+        m_line += word;
+    }
+    std::string Text() { return m_text + m_line + '\n'; }
+
+private:
+    std::string m_text, m_line;
+};
+
+} // namespace
+
+std::string PgnWriter::Write(const PgnGame& game) {
+    std::string text;
+    for (const Roster& tag : SevenTags) {
+        std::string value =
+            std::string_view(tag.name) == "Result" ? game.Result : game.Tag(tag.name);
+        text += TagLine(tag.name, value.empty() ? tag.unknown : value);
+    }
+    if (!game.Start.IsInitial()) {
+        text += TagLine("SetUp", "1");
+        text += TagLine("FEN", game.Start.Text());
+    }
+    for (const auto& [name, value] : game.Tags)
+        if (!IsRosterOrSetUp(name)) text += TagLine(name, value);
+    text += '\n';
+
+    LineFiller moves;
+    auto board = std::make_unique<BoardModel>();
+    if (game.Start.SetUp(*board)) {
+        bool first = true;
+        for (const PgnMove& move : game.Moves) {
+            const int number = board->CurrentMove();
+            const bool white = board->WhiteToMove();
+            const std::string san = SanNotation::Play(*board, move);
+            if (san.empty()) break;
+            if (white)
+                moves.Add(std::to_string(number) + ". " + san);
+            else if (first)
+                moves.Add(std::to_string(number) + "... " + san);
+            else
+                moves.Add(san);
+            first = false;
+        }
+    }
+    moves.Add(game.Result.empty() ? "*" : game.Result);
+    return text + moves.Text() + '\n';
+}
+
+std::string PgnWriter::DateTag(int year, int month, int day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d.%02d.%02d", year, month, day);
+    return text;
+}

@@ -1,0 +1,67 @@
+// Figures for opening a PGN file of 10,000 games: indexing it, reading the
+// game chosen, and the two together as opening the file does.
+
+#include "PgnFixture.h"
+#include "PgnIndex.h"
+#include "PgnReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+// 10,000 real games, each under its own players' names.
+const std::string& TenThousandGames() {
+    static const std::string file = [] {
+        std::string text;
+        const auto& names = RealGames();
+        for (int k = 0; k < 10000; ++k) {
+            std::string game = GameFile(names[std::size_t(k) % names.size()]);
+            const std::size_t white = game.find("[White \"");
+            game.insert(white + 8, "Player " + std::to_string(k) + " ");
+            text += game;
+        }
+        return text;
+    }();
+    return file;
+}
+
+void BM_IndexTenThousandGames(benchmark::State& state) {
+    const std::string& file = TenThousandGames();
+    for (auto _ : state) {
+        PgnIndex index(file);
+        if (index.size() != 10000) throw std::runtime_error("games miscounted");
+        benchmark::DoNotOptimize(index.Games().data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(file.size()));
+}
+BENCHMARK(BM_IndexTenThousandGames)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOneGame(benchmark::State& state) {
+    const std::string text = GameFile("immortal.pgn");
+    for (auto _ : state) {
+        PgnGame game;
+        PgnError error;
+        if (!PgnReader::Read(text, 1, game, error)) throw std::runtime_error(error.Message());
+        benchmark::DoNotOptimize(game.Moves.data());
+    }
+}
+BENCHMARK(BM_ReadOneGame)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenTenThousandGameFile(benchmark::State& state) {
+    const std::string& file = TenThousandGames();
+    for (auto _ : state) {
+        PgnIndex index(file);
+        PgnGame game;
+        PgnError error;
+        if (!PgnReader::Read(PgnIndex::TextOf(file, index.Games().front()), 1, game, error))
+            throw std::runtime_error(error.Message());
+        benchmark::DoNotOptimize(game.Moves.data());
+    }
+}
+BENCHMARK(BM_OpenTenThousandGameFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,114 @@
+// Whole games: real games read and written back identically, through a
+// board's record too, and the many ways a PGN text wraps its moves.
+#include "ModelFixture.h"
+#include "PgnFixture.h"
+#include "PgnIndex.h"
+#include "PgnReader.h"
+#include "PgnWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PgnGame ReadOk(const std::string& text, int number = 1) {
+    PgnGame game;
+    PgnError error;
+    EXPECT_TRUE(PgnReader::Read(text, number, game, error)) << error.Message();
+    return game;
+}
+
+TEST(PgnRoundTrip, RealGamesAreWrittenBackByteForByte) {
+    for (const std::string& name : RealGames()) {
+        const std::string text = GameFile(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(PgnWriter::Write(ReadOk(text)), text) << name;
+    }
+}
+
+TEST(PgnRoundTrip, RealGamesPlayedOnABoardComeBackFromItsRecord) {
+    for (const std::string& name : RealGames()) {
+        const std::string text = GameFile(name);
+        const PgnGame read = ReadOk(text);
+        BoardModel board;
+        ASSERT_EQ(read.PlayOn(board), read.Moves.size()) << name;
+        // Stepping back must not shorten what is written.
+        ASSERT_TRUE(board.MoveBackward());
+        ASSERT_TRUE(board.MoveBackward());
+        PgnGame fromBoard = PgnGame::FromRecord(board);
+        EXPECT_EQ(fromBoard.Moves, read.Moves) << name;
+        if (fromBoard.Result == "*") fromBoard.Result = read.Result; // resigned or unfinished
+        fromBoard.Tags = read.Tags;
+        EXPECT_EQ(PgnWriter::Write(fromBoard), text) << name;
+    }
+}
+
+TEST(PgnRoundTrip, TheResultOfAMateOrStalemateComesFromTheBoard) {
+    BoardModel board;
+    ASSERT_EQ(Play(board, "F2-F3 E7-E5 G2-G4 D8-H4"), 4);
+    EXPECT_EQ(PgnGame::FromRecord(board).Result, "0-1");
+    ASSERT_TRUE(Arrange(board, "Kc6 ka8 Qb1"));
+    ASSERT_TRUE(board.Move(B1, B6));
+    EXPECT_EQ(PgnGame::FromRecord(board).Result, "1/2-1/2");
+    board.NewGame();
+    EXPECT_EQ(PgnGame::FromRecord(board).Result, "*");
+    EXPECT_EQ(PgnWriter::Write(PgnGame::FromRecord(board)),
+              "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n"
+              "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n\n*\n\n");
+}
+
+TEST(PgnRoundTrip, ARecordWithoutMovesStartsFromThePositionShown) {
+    BoardModel board;
+    board.set_PosStr(Placement("Ke1 ke8 Ra1"));
+    const PgnGame game = PgnGame::FromRecord(board);
+    EXPECT_TRUE(game.Moves.empty());
+    EXPECT_EQ(game.Start.Text(), "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
+}
+
+TEST(PgnReading, CommentsVariationsAndAnnotationsArePassedOver) {
+    const std::string plain = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *";
+    const std::string busy =
+        "% an escaped line: 1. d4\n"
+        "[Event \"A \\\"quoted\\\" name\"]\n"
+        "1.e4 {the king's pawn; (not a variation)} e5!? $1 2.Nf3 ; to the end of the line 2. d4\n"
+        "2...Nc6 (2...d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 $14 {Ruy} a6?! *\n";
+    const PgnGame clean = ReadOk(plain);
+    const PgnGame read = ReadOk(busy);
+    EXPECT_EQ(read.Moves, clean.Moves);
+    EXPECT_EQ(read.Tag("Event"), "A \"quoted\" name");
+    EXPECT_EQ(ReadOk("1. e4 e5\n").Result, "*"); // a bare list of moves without a result
+}
+
+TEST(PgnIndex, FindsEachGameAndItsListTags) {
+    std::string file;
+    for (const std::string& name : RealGames())
+        file += GameFile(name);
+    file += "1. d4 d5 *\n"; // a game without tags after the others
+    const PgnIndex index(file);
+    ASSERT_EQ(index.size(), 5u);
+    EXPECT_EQ(index.Games()[0].White, "Morphy, Paul");
+    EXPECT_EQ(index.Games()[1].Black, "Kieseritzky, Lionel");
+    EXPECT_EQ(index.Games()[2].Date, "1912.10.29");
+    EXPECT_EQ(index.Games()[3].Event, "Σπουδή");
+    EXPECT_EQ(index.Games()[3].Result, "*");
+    for (std::size_t k = 0; k < RealGames().size(); ++k)
+        EXPECT_EQ(PgnIndex::TextOf(file, index.Games()[k]).substr(0, 200),
+                  GameFile(RealGames()[k]).substr(0, 200));
+    EXPECT_EQ(ReadOk(std::string(PgnIndex::TextOf(file, index.Games()[4]))).Moves.size(), 2u);
+}
+
+TEST(PgnIndex, ABracketInsideACommentStartsNoGame) {
+    const std::string file = "[Event \"one\"]\n\n1. e4 {a comment\n[not a tag]\n} e5 *\n\n"
+                             "[Event \"two\"]\n\n1. d4 *\n";
+    const PgnIndex index(file);
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index.Games()[1].Event, "two");
+    EXPECT_EQ(ReadOk(std::string(PgnIndex::TextOf(file, index.Games()[0]))).Moves.size(), 2u);
+}
+
+TEST(PgnIndex, EmptyOrBlankTextHoldsNoGame) {
+    EXPECT_EQ(PgnIndex("").size(), 0u);
+    EXPECT_EQ(PgnIndex(" \n\r\n\t").size(), 0u);
+    EXPECT_EQ(PgnIndex("% only an escape\n").size(), 0u);
+}
+
+} // namespace
