@@ -1,6 +1,7 @@
 #include "FenPosition.h"
 
 #include "BoardModel.h"
+#include "PositionCheck.h"
 
 #include <charconv>
 #include <cstring>
@@ -141,6 +142,11 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
             return Fail(error, "Ο αριθμός κίνησης της θέσης FEN δεν είναι αριθμός.");
         if (fen.MoveNumber == 0) fen.MoveNumber = 1;
     }
+    // The engine relies on a position a real game can reach.
+    if (const PositionFault fault =
+            CheckPosition(std::string_view(fen.Info.PosStr + 1, 64), fen.WhiteToMove);
+        fault != PositionFault::None)
+        return Fail(error, PositionFaultReason(fault));
     out = fen;
     return true;
 }

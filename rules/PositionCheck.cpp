@@ -89,3 +89,24 @@ std::string PlacementFromText(std::string_view text) {
         if (text[k] != '\0' && std::strchr(allowed, text[k])) squares[k] = text[k];
     return squares;
 }
+
+const char* PositionFaultReason(PositionFault fault) {
+    switch (fault) {
+    case PositionFault::None:
+        return "";
+    case PositionFault::KingCount:
+        return "Κάθε πλευρά πρέπει να έχει ακριβώς έναν βασιλιά.";
+    case PositionFault::PawnOnEdgeRank:
+        return "Ένας στρατιώτης δεν μπορεί να βρίσκεται στην πρώτη ή στην τελευταία γραμμή.";
+    case PositionFault::TooManyPieces:
+        return "Μια πλευρά έχει περισσότερα από 16 κομμάτια.";
+    case PositionFault::TooManyPawns:
+        return "Μια πλευρά έχει περισσότερους από 8 στρατιώτες.";
+    case PositionFault::TooManyPromoted:
+        return "Μια πλευρά έχει περισσότερες βασίλισσες, πύργους, αξιωματικούς ή "
+               "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
+    case PositionFault::WaitingSideInCheck:
+        return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
+    }
+    return "";
+}

@@ -21,6 +21,9 @@ enum class PositionFault {
 // stand.
 PositionFault CheckPosition(std::string_view placement, bool whiteToMove);
 
+// One Greek sentence (UTF-8) naming the fault, for the user; empty for None.
+const char* PositionFaultReason(PositionFault fault);
+
 // The placement the board takes from a text through set_PosStr: its first
 // 64 characters, each outside " PNBRQKpnbrqk" a blank, padded with blanks;
 // "init" or "newgame" in any case, alone or ending in a line break, gives

@@ -275,7 +275,9 @@ TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
 
     // Neither: a message, and the game stays.
     for (const char* text :
-         {"", "hello world", "8/8/8/8/8/8/8/9 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 9000"}) {
+         {"", "hello world", "8/8/8/8/8/8/8/9 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 9000",
+          "4k3/4Q3/8/8/8/8/8/4K3 w - - 0 1",
+          "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *\n"}) {
         SCOPED_TRACE(text);
         ClearMessage();
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));

@@ -72,15 +72,18 @@ TEST(Fen, MalformedTextsAreRefusedWithAReason) {
         "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", // nine files
         "rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",  // seven files
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w - - 0 1",
-        "rnbxkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-        "4k3/8/8/8/8/8/8/4K3 x - - 0 1",
+        "rnbxkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 x - - 0 1",
         "4k3/8/8/8/8/8/8/4K3 w KX - 0 1",
         "4k3/8/8/8/8/8/8/4K3 w - e3 0 1", // white to move, but a black square
-        "4k3/8/8/8/8/8/8/4K3 w - z9 0 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - -1 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 x",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra",
+        "4k3/8/8/8/8/8/8/4K3 w - z9 0 1", "4k3/8/8/8/8/8/8/4K3 w - - -1 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 x", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra",
         "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999",
+        // Placements no game reaches: the engine must never be given them.
+        "8/8/8/8/8/8/8/4K3 w - - 0 1",               // no black king
+        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",            // two white kings
+        "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",            // a pawn on the last rank
+        "4k3/4Q3/8/8/8/8/8/4K3 w - - 0 1",           // Black in check with White to move
+        "qqqqkqqq/qqqqqqqq/8/8/8/8/8/4K3 w - - 0 1", // more than 16 black pieces
     };
     for (const char* text : bad) {
         FenPosition fen;
