@@ -1,14 +1,29 @@
 #include "GameFileDialog.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 quint64 lastChoice = 0;
 } // namespace
+
+QString GameFileDialog::notAFileText(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    const char* kind = S_ISDIR(st.st_mode)                          ? "φάκελος"
+                       : S_ISFIFO(st.st_mode)                       ? "σωλήνας (FIFO)"
+                       : S_ISSOCK(st.st_mode)                       ? "υποδοχή (socket)"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "συσκευή"
+                                                                    : "ειδικό αρχείο συστήματος";
+    return QStringLiteral("Το \"%1\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι αρχείο αλλά %2.")
+        .arg(QFileInfo(path).fileName(), QString::fromUtf8(kind));
+}
 
 GameFileDialog::GameFileDialog(Mode mode, QWidget* owner)
     : QObject(owner), m_mode(mode), m_owner(owner) {}
@@ -75,6 +90,10 @@ bool GameFileDialog::exec() {
         if (dialog.exec() != QDialog::Accepted) return false;
         const QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty()) return false;
+        if (m_mode == Open && !notAFileText(path).isEmpty()) {
+            warn(&dialog, notAFileText(path));
+            continue;
+        }
         if (m_mode == Open && !QFileInfo(path).isFile()) {
             warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "
                                          "αρχείου.")

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Touch(const QTemporaryDir& dir, const QString& name) {
@@ -74,6 +76,25 @@ TEST(FileDialogs, OpenDialogRefusesAMissingFileInGreek) {
     EXPECT_TRUE(warning.contains(QStringLiteral("\"λείπει.gam\" δεν βρέθηκε")))
         << warning.toStdString();
     EXPECT_TRUE(open.fileName().isEmpty());
+}
+
+TEST(FileDialogs, OpenDialogSaysWhatAChosenFifoIsWithoutOpeningIt) {
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("σωλήνας.gam");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    GameFileDialog open(GameFileDialog::Open);
+    QString warning;
+    ModalScript script;
+    script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, fifo); })
+        .On<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        })
+        .On<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_FALSE(open.exec());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(warning, QStringLiteral("Το \"σωλήνας.gam\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι "
+                                      "αρχείο αλλά σωλήνας (FIFO)."));
 }
 
 TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
