@@ -4,13 +4,42 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QToolButton>
 
 #include <sys/stat.h>
 
 namespace {
+
 quint64 lastChoice = 0;
+
+// The file list's sizes and dates in Greek: Qt's file model writes them in
+// the system's locale, English on most machines, whatever the default is.
+class GreekFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale greek;
+        if (index.column() == SizeColumn && !files->isDir(source))
+            return greek.formattedDataSize(files->size(source));
+        if (index.column() == DateColumn)
+            return greek.toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
 } // namespace
 
 QString GameFileDialog::notAFileText(const QString& path) {
@@ -43,6 +72,8 @@ void GameFileDialog::prepare(QFileDialog& dialog) const {
         dialog.setDirectory(last.absolutePath());
         dialog.selectFile(last.fileName());
     }
+
+    dialog.setProxyModel(new GreekFileColumns(&dialog));
 
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Αναζήτηση σε:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));

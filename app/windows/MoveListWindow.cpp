@@ -224,7 +224,7 @@ bool MoveListWindow::confirmPrint() {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("Εκτύπωση"));
         if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-            cancel->setText(QStringLiteral("'Ακυρο"));
+            cancel->setText(QStringLiteral("Άκυρο"));
     }
     return dialog.exec() == QDialog::Accepted;
 }
