@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         SingleInstance::showAlreadyRunning();
         return 0;
     }
+    instance.showProblem();
 
     try {
         createWindows(new MainWindow());
