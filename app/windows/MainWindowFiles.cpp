@@ -55,12 +55,46 @@ QString WriteFailureText(int error) {
     }
 }
 
+// Files up to this size are kept in memory while they are written over in
+// place, to be put back if the write fails.
+constexpr qint64 KeptForRestore = 1 << 20;
+
+bool Writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// For a file the user may write in a folder he may not: there is no room for
+// a temporary file beside it, so it is written over in place, without being
+// emptied first, and put back as it was if the write fails.
+bool WriteInPlace(const QString& path, const QByteArray& bytes, QString& reason) {
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        reason = WriteFailureText(errno);
+        return false;
+    }
+    const QByteArray old = file.size() <= KeptForRestore ? file.readAll() : QByteArray();
+    const auto fail = [&](int error) {
+        reason = WriteFailureText(error);
+        // Only the bytes written over need to go back; that takes no room.
+        if (file.seek(0)) file.write(old);
+        ::fsync(file.handle());
+        return false;
+    };
+    errno = 0;
+    if (!file.seek(0) || file.write(bytes) != bytes.size()) return fail(errno);
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) return fail(errno);
+    errno = 0;
+    if (!file.resize(bytes.size())) return fail(errno);
+    return true;
+}
+
 // Writes the file whole, or leaves the old one as it was and gives the reason.
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString& reason) {
+    const QFileInfo target(path);
+    if (target.isFile() && !Writable(target.absolutePath()) && Writable(path))
+        return WriteInPlace(path, bytes, reason);
     QSaveFile file(path);
-    // A folder the user cannot write has no room for the temporary file;
-    // a file in it that he may write is then written in place.
-    file.setDirectWriteFallback(true);
     // Unbuffered and synced before the commit: a full disk must fail here,
     // not in the flush inside commit(), which Qt reports as done anyway.
     const auto fail = [&](int error) {

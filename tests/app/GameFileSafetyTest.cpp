@@ -134,8 +134,19 @@ TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     const QString path = QDir(folder).filePath("old.gam");
     WriteAll(path, OldGame);
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    // Written over in place, it is put back whole when the write fails.
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(mainWindow->saveGameTo(path));
+    }
+    EXPECT_EQ(ReadAll(path), OldGame);
+    ClearMessage();
     EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
-    EXPECT_EQ(ReadAll(path).left(64).toStdString(), std::string(InitialPosition));
+    EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
+    // Over a longer file, nothing of it is left after the game.
+    WriteAll(path, OldGame + QByteArray(100, 'x'));
+    EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
+    EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
     // A new file there cannot be made, and the user is told why.
     ClearMessage();
     EXPECT_FALSE(mainWindow->saveGameTo(QDir(folder).filePath("new.gam")));
