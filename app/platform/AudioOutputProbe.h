@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QTimer;
+
 // Whether the machine has an audio output at all, asked of Qt Multimedia on a
 // thread of its own: the first question goes to the sound server, and one
 // that accepts the connection and never answers would hold the caller for
@@ -42,5 +44,5 @@ private:
     std::shared_ptr<State> m_state;
     bool m_started = false;
     bool m_told = false;
-    class QTimer* m_poll;
+    QTimer* m_poll;
 };
