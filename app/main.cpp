@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
             SingleInstance::showAlreadyRunning();
         return 0;
     }
+    instance.showProblem();
 
     try {
         FileHandOff handOff(handOffSocket);

@@ -3,6 +3,7 @@
 #include "GreekTranslator.h"
 
 #include <QAbstractButton>
+#include <QLocale>
 #include <QStatusTipEvent>
 #include <QTimer>
 
@@ -10,6 +11,8 @@
 #include <stdexcept>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Numbers, dates and file types in Qt's own dialogs read Greek as well.
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     installTranslator(new GreekTranslator(this));
 }
 

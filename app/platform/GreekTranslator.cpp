@@ -73,6 +73,14 @@ constexpr Text Texts[] = {
     {"Long side", "Μεγάλη πλευρά"},
     {"Short side", "Μικρή πλευρά"},
     {"Page", "Σελίδα"},
+    {"Double Sided Printing", "Εκτύπωση διπλής όψης"},
+    {"Off", "Όχι"},
+    {"Long side binding", "Βιβλιοδεσία στη μεγάλη πλευρά"},
+    {"Short side binding", "Βιβλιοδεσία στη μικρή πλευρά"},
+    {"Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+     "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "Δώστε σελίδες ή περιοχές σελίδων χωρισμένες με κόμμα. Μια περιοχή είναι δύο αριθμοί "
+     "με παύλα ανάμεσα. Π.χ. 3,5-7,9 τυπώνει τις σελίδες 3, 5, 6, 7 και 9."},
     {"Advanced", "Για προχωρημένους"},
     {"Printer Properties", "Ιδιότητες εκτυπωτή"},
     {"Job Options", "Επιλογές εργασίας"},
@@ -107,6 +115,17 @@ constexpr Text Texts[] = {
     {"Inches (in)", "Ίντσες (in)"},
     {"Points (pt)", "Στιγμές (pt)"},
     {"Custom", "Προσαρμοσμένο"},
+    {"Pica (P̸)", "Πίκα (P̸)"},
+    {"Didot (DD)", "Ντιντό (DD)"},
+    {"Cicero (CC)", "Σισερό (CC)"},
+    {"Left to Right, Top to Bottom", "Από αριστερά προς τα δεξιά, από πάνω προς τα κάτω"},
+    {"Left to Right, Bottom to Top", "Από αριστερά προς τα δεξιά, από κάτω προς τα πάνω"},
+    {"Right to Left, Bottom to Top", "Από δεξιά προς τα αριστερά, από κάτω προς τα πάνω"},
+    {"Right to Left, Top to Bottom", "Από δεξιά προς τα αριστερά, από πάνω προς τα κάτω"},
+    {"Bottom to Top, Left to Right", "Από κάτω προς τα πάνω, από αριστερά προς τα δεξιά"},
+    {"Bottom to Top, Right to Left", "Από κάτω προς τα πάνω, από δεξιά προς τα αριστερά"},
+    {"Top to Bottom, Left to Right", "Από πάνω προς τα κάτω, από αριστερά προς τα δεξιά"},
+    {"Top to Bottom, Right to Left", "Από πάνω προς τα κάτω, από δεξιά προς τα αριστερά"},
 
     // Colour dialog.
     {"Select Color", "Επιλογή χρώματος"},

@@ -15,7 +15,11 @@
 #include <cstdint>
 #include <string_view>
 
-MediaSoundPlayer::MediaSoundPlayer(QString directory) : m_directory(std::move(directory)) {}
+MediaSoundPlayer::MediaSoundPlayer(QString directory, OutputCheck outputs)
+    : m_directory(std::move(directory)), m_outputs(std::move(outputs)) {
+    if (!m_outputs)
+        m_outputs = [](int waitMs) { return AudioOutputProbe::shared()->waitFor(waitMs); };
+}
 
 MediaSoundPlayer::~MediaSoundPlayer() {
     // The player refers to its output; it goes first.
@@ -73,7 +77,14 @@ bool MediaSoundPlayer::play(const QString& fileName) {
     const int length = wavDurationMs(path);
     const int bound = length < 0 ? MaxWaitMs : std::min(MaxWaitMs, length + MarginMs);
 
+    // The player is made only once an output is known to exist: made without
+    // one, it warns for every file and plays to a clock nobody hears; made
+    // against a sound server that never answers, it never returns.
     if (!m_player) {
+        const auto outputs = m_outputs(m_waitedForOutputs ? 0 : bound);
+        m_waitedForOutputs = true;
+        if (outputs != AudioOutputProbe::Answer::Present) return false;
+
         m_player = std::make_unique<QMediaPlayer>();
         m_output = std::make_unique<QAudioOutput>();
         m_player->setAudioOutput(m_output.get());

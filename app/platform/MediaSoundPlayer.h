@@ -1,11 +1,14 @@
 #pragma once
 // The sound player the program uses: Qt Multimedia plays a file found in one
 // directory (the program's own), while a local event loop keeps the windows
-// painting but holds user input back until the sound has ended.
+// painting but holds user input back until the sound has ended. Without an
+// audio output nothing is played and nothing waits.
 
+#include "AudioOutputProbe.h"
 #include "SoundPlayer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QAudioOutput;
@@ -13,9 +16,14 @@ class QMediaPlayer;
 
 class MediaSoundPlayer : public SoundPlayer {
 public:
+    // Whether an audio output exists, waiting at most the given milliseconds
+    // for the answer.
+    using OutputCheck = std::function<AudioOutputProbe::Answer(int waitMs)>;
+
     // directory: where the sound files live; empty means the program's data
     // folder (beside the executable, or the installed share folder).
-    explicit MediaSoundPlayer(QString directory = QString());
+    // outputs: the program's AudioOutputProbe unless given.
+    explicit MediaSoundPlayer(QString directory = QString(), OutputCheck outputs = {});
     ~MediaSoundPlayer() override;
 
     bool play(const QString& fileName) override;
@@ -32,6 +40,10 @@ public:
 
 private:
     QString m_directory;
+    OutputCheck m_outputs;
+    // The first sound waits for the probe's answer; while none has come,
+    // later ones do not wait again.
+    bool m_waitedForOutputs = false;
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
 };

@@ -34,8 +34,8 @@ QLabel* YellowLabel(QWidget* parent, const QString& text, int pixels) {
 } // namespace
 
 QStringList AboutWindow::credits() {
-    // This project's own lines: the address lines say plainly that there is
-    // no office behind the program.
+    // Where the box once had a publisher's address, the program's own
+    // details: who makes it, its version and its licence (the LICENSE file).
     return {
         QStringLiteral("Προγραμματισμός: η ομάδα του Σκάκι"),
         QString(23, QLatin1Char('_')),
@@ -43,14 +43,11 @@ QStringList AboutWindow::credits() {
         QString(34, QLatin1Char('*')),
         QStringLiteral(" "),
         QStringLiteral("Ανάπτυξη - Έκδοση :"),
-        QStringLiteral("Η ομάδα ανάπτυξης του Σκάκι"),
-        QStringLiteral("Χωρίς ταχυδρομική διεύθυνση"),
-        QStringLiteral("Τ.Κ. -, Διαδίκτυο"),
+        QStringLiteral("The Σκάκι developers"),
+        QStringLiteral("Έκδοση ") + QStringLiteral(SKAKI_VERSION),
+        QStringLiteral("Άδεια χρήσης: MIT"),
         QString(),
-        QStringLiteral("Τηλ.: -"),
-        QStringLiteral("Fax: -"),
-        QStringLiteral("https://skaki.example.org/"),
-        QStringLiteral("skaki@example.org"),
+        QStringLiteral("© 2026 The Σκάκι developers"),
     };
 }
 

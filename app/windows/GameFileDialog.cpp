@@ -1,12 +1,19 @@
 #include "GameFileDialog.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
+
 quint64 lastChoice = 0;
 
 // "pgn" for "Παιχνίδι PGN (*.pgn)"; the fallback for a filter of several
@@ -18,7 +25,44 @@ QString suffixOf(const QString& filter, const QString& fallback) {
         return fallback;
     return patterns.mid(2);
 }
+
+// The file list's sizes and dates in Greek: Qt's file model writes them in
+// the system's locale, English on most machines, whatever the default is.
+class GreekFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale greek;
+        if (index.column() == SizeColumn && !files->isDir(source))
+            return greek.formattedDataSize(files->size(source));
+        if (index.column() == DateColumn)
+            return greek.toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
 } // namespace
+
+QString GameFileDialog::notAFileText(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    const char* kind = S_ISDIR(st.st_mode)                          ? "φάκελος"
+                       : S_ISFIFO(st.st_mode)                       ? "σωλήνας (FIFO)"
+                       : S_ISSOCK(st.st_mode)                       ? "υποδοχή (socket)"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "συσκευή"
+                                                                    : "ειδικό αρχείο συστήματος";
+    return QStringLiteral("Το \"%1\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι αρχείο αλλά %2.")
+        .arg(QFileInfo(path).fileName(), QString::fromUtf8(kind));
+}
 
 GameFileDialog::GameFileDialog(Mode mode, QWidget* owner)
     : QObject(owner), m_mode(mode), m_owner(owner) {}
@@ -39,6 +83,8 @@ void GameFileDialog::prepare(QFileDialog& dialog) const {
         dialog.setDirectory(last.absolutePath());
         dialog.selectFile(last.fileName());
     }
+
+    dialog.setProxyModel(new GreekFileColumns(&dialog));
 
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Αναζήτηση σε:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
@@ -90,6 +136,10 @@ bool GameFileDialog::exec() {
         if (m_mode == Save && QFileInfo(path).suffix().isEmpty()) {
             const QString suffix = suffixOf(dialog.selectedNameFilter(), m_defaultSuffix);
             if (!suffix.isEmpty()) path += QLatin1Char('.') + suffix;
+        }
+        if (m_mode == Open && !notAFileText(path).isEmpty()) {
+            warn(&dialog, notAFileText(path));
+            continue;
         }
         if (m_mode == Open && !QFileInfo(path).isFile()) {
             warn(&dialog, QStringLiteral("Το αρχείο \"%1\" δεν βρέθηκε.\nΕλέγξτε το όνομα του "

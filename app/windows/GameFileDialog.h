@@ -8,7 +8,8 @@ class QWidget;
 
 // The dialog that chooses a game file to open or to save: Qt's own file
 // dialog with Greek texts, starting in the folder of the file chosen last.
-// Opening accepts only an existing file; saving asks before replacing one.
+// Opening accepts only an existing regular file; saving asks before
+// replacing one.
 class GameFileDialog : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,11 @@ public:
     // How recent the last choice in any game-file dialog of the program was:
     // a choice made later has a greater number; 0 means never.
     quint64 chosenAt() const { return m_chosenAt; }
+
+    // What the user is told when path names something that is not a file (a
+    // folder, a FIFO, a device, a socket), saying what it is; empty for a
+    // regular file or a path that names nothing.
+    static QString notAFileText(const QString& path);
 
     // Shows the dialog (modal) and keeps the chosen path in fileName(); false
     // when the user cancels.

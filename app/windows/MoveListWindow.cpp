@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int LineHeight = 15;
 constexpr int ToolbarHeight = 26;
+constexpr qreal PrintPointSize = 10;
 
 class MoveLineDelegate : public QStyledItemDelegate {
 public:
@@ -240,7 +243,7 @@ bool MoveListWindow::confirmPrint() {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("Εκτύπωση"));
         if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-            cancel->setText(QStringLiteral("'Ακυρο"));
+            cancel->setText(QStringLiteral("Άκυρο"));
     }
     return dialog.exec() == QDialog::Accepted;
 }
@@ -254,13 +257,14 @@ void MoveListWindow::printList() {
     if (m_buffer) m_buffer->setPlainText(text.join(QLatin1Char('\n')));
     if (!confirmPrint()) return;
     m_printer->setDocName(QStringLiteral("Kelvorn!"));
-    if (m_buffer) {
-        m_buffer->print(m_printer.get());
-    } else {
-        QTextEdit scratch;
-        scratch.setPlainText(text.join(QLatin1Char('\n')));
-        scratch.print(m_printer.get());
-    }
+    // The buffer's face, but sized in points: its pixel size would come out a
+    // fraction of a point high on a printer's fine dots.
+    QFont font = m_buffer ? m_buffer->font() : QFont();
+    font.setPointSizeF(PrintPointSize);
+    QTextDocument page;
+    page.setDefaultFont(font);
+    page.setPlainText(text.join(QLatin1Char('\n')));
+    page.print(m_printer.get());
     // A printer that cannot start (a PDF file that cannot be written, a gone
     // printer) prints nothing without a word; say so.
     if (m_printer->printerState() == QPrinter::Error && m_message)

@@ -1,5 +1,6 @@
 #include "SoundWindow.h"
 
+#include "AudioOutputProbe.h"
 #include "Button3D.h"
 #include "CdPlayer.h"
 #include "Label3D.h"
@@ -8,6 +9,7 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -20,6 +22,9 @@ SoundWindow::SoundWindow(QWidget* parent)
     announceLabel = new Label3D(QStringLiteral("Εκφώνηση κινήσεων"), this);
     cdLabel = new Label3D(QStringLiteral("Μουσική από CD"), this);
     cdPlayer = new CdPlayer(this);
+    noOutputLabel = new QLabel(AudioOutputProbe::noOutputText(), this);
+    noOutputLabel->setWordWrap(true);
+    noOutputLabel->hide();
     okButton = defaultButton(QStringLiteral("Εντάξει"), this);
 
     auto* column = windowColumn(this, {12, 18, 10, 5});
@@ -28,6 +33,7 @@ SoundWindow::SoundWindow(QWidget* parent)
     column->addWidget(cdLabel, 0, Qt::AlignLeft);
     column->addSpacing(2);
     column->addWidget(cdPlayer, 0, Qt::AlignLeft);
+    column->addWidget(noOutputLabel);
     column->addSpacing(18);
     column->addLayout(buttonRow(okButton, 78, 72));
     layOutNow(this);
@@ -36,6 +42,16 @@ SoundWindow::SoundWindow(QWidget* parent)
         if (m_message) m_message(text);
     });
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
+    AudioOutputProbe* outputs = AudioOutputProbe::shared();
+    connect(outputs, &AudioOutputProbe::answered, this,
+            [this](bool present) { setNoAudioOutput(!present); });
+    setNoAudioOutput(outputs->answer() == AudioOutputProbe::Answer::Absent);
+}
+
+void SoundWindow::setNoAudioOutput(bool none) {
+    if (noOutputLabel->isVisibleTo(this) == none) return;
+    noOutputLabel->setVisible(none);
+    layout()->activate();
 }
 
 void SoundWindow::openCdDrive() {
@@ -46,5 +62,9 @@ void SoundWindow::openCdDrive() {
 void SoundWindow::showEvent(QShowEvent* event) {
     centreOnScreenOnce(this, m_placed);
     QDialog::showEvent(event);
-    if (!event->spontaneous()) openCdDrive();
+    if (!event->spontaneous()) {
+        openCdDrive();
+        // Asked without waiting; the line appears when the answer comes.
+        AudioOutputProbe::shared()->start();
+    }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class Button3D;
 class CdPlayer;
 class Label3D;
@@ -22,12 +23,14 @@ public:
     Label3D* announceLabel;   // "Εκφώνηση κινήσεων"
     Label3D* cdLabel;         // "Μουσική από CD"
     CdPlayer* cdPlayer;
+    QLabel* noOutputLabel; // shown once the machine is known to have no audio output
     Button3D* okButton;
 
     // Where the CD player's problems are told; the message window by default.
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
 
     void openCdDrive();
+    void setNoAudioOutput(bool none);
 
 protected:
     void showEvent(QShowEvent* event) override;

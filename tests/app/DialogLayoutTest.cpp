@@ -33,7 +33,8 @@ const Dialog kDialogs[] = {
     {"sound",
      [] {
          auto* sound = new SoundWindow;
-         sound->setMessageSink({}); // no CD drive is not this test's business
+         sound->setMessageSink({});      // no CD drive is not this test's business
+         sound->setNoAudioOutput(false); // nor is the line saying there is no audio output
          return sound;
      },
      {247, 150}},
@@ -52,7 +53,7 @@ QFont Enlarged(QFont font, double factor) {
 QList<QWidget*> Controls(QWidget* dialog) {
     QList<QWidget*> controls;
     for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow()) continue;
+        if (w->isWindow() || !w->isVisibleTo(dialog)) continue; // a hidden line cuts nothing
         if (w->metaObject() == &QFrame::staticMetaObject)
             controls += w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         else

@@ -349,7 +349,7 @@ TEST_F(MoveListTest, ThePrintDialogAsksInGreek) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(title, QStringLiteral("Εκτύπωση"));
     EXPECT_EQ(ok, QStringLiteral("Εκτύπωση"));
-    EXPECT_EQ(cancel, QStringLiteral("'Ακυρο"));
+    EXPECT_EQ(cancel, QStringLiteral("Άκυρο")); // one spelling in every dialog
     EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4"));
 }
 

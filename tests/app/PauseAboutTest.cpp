@@ -71,12 +71,11 @@ TEST_F(PauseTest, TheAboutBoxShowsItsTextsAndFlamesOnlyWhileShown) {
     EXPECT_EQ(aboutWindow->size(), QSize(246, 316));
     EXPECT_EQ(aboutWindow->titleLabel->text(), QStringLiteral("Σκάκι 1.0"));
     const QStringList lines = aboutWindow->creditsText->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 14);
-    EXPECT_EQ(lines[1], QString(23, QLatin1Char('_')));
-    EXPECT_EQ(lines[2], QString());
-    EXPECT_EQ(lines[3], QString(34, QLatin1Char('*')));
-    EXPECT_EQ(lines[4], QStringLiteral(" "));
-    EXPECT_EQ(lines[5], QStringLiteral("Ανάπτυξη - Έκδοση :"));
+    EXPECT_EQ(lines,
+              (QStringList{"Προγραμματισμός: η ομάδα του Σκάκι", QString(23, '_'), "",
+                           QString(34, '*'), " ", "Ανάπτυξη - Έκδοση :", "The Σκάκι developers",
+                           "Έκδοση 1.0", "Άδεια χρήσης: MIT", "", "© 2026 The Σκάκι developers"}))
+        << "the program's own details, no empty placeholders";
     EXPECT_FALSE(aboutWindow->creditsText->isEnabled());
     // Every line centred, and all of them above the flames.
     for (QTextBlock b = aboutWindow->creditsText->document()->begin(); b.isValid(); b = b.next())

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -144,8 +145,11 @@ TEST(SoundFiles, BrokenHeadersGiveNoOrABoundedDuration) {
               -1);
 }
 
+// Played as on a machine with an audio output; Qt Multimedia plays to its
+// own clock where no server listens.
 TEST(SoundPlayer, PlaysFilesOneAfterAnotherAndSkipsWhatIsMissing) {
-    MediaSoundPlayer player(SoundDir);
+    const auto present = [](int) { return AudioOutputProbe::Answer::Present; };
+    MediaSoundPlayer player(SoundDir, present);
     EXPECT_FALSE(player.play(QStringLiteral("Z.wav"))) << "a missing file is skipped";
     // The same file twice in a row plays twice, each time to its end.
     EXPECT_TRUE(player.play(QStringLiteral("E.wav")));
@@ -157,6 +161,27 @@ TEST(SoundPlayer, PlaysFilesOneAfterAnotherAndSkipsWhatIsMissing) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(3000, 'x'));
     junk.close();
-    MediaSoundPlayer broken(dir.path());
+    MediaSoundPlayer broken(dir.path(), present);
     EXPECT_FALSE(broken.play(QStringLiteral("X.wav"))) << "a file that is no sound ends the wait";
+}
+
+// How long each sound may wait for the answer whether there is an output:
+// the first one up to its own deadline, the later ones not at all while no
+// answer has come; with no output nothing is played.
+TEST(SoundPlayer, WaitsForTheOutputAnswerOnceAndPlaysNothingWithoutAnOutput) {
+    using Answer = AudioOutputProbe::Answer;
+    const int eBound = MediaSoundPlayer::wavDurationMs(QDir(SoundDir).filePath("E.wav")) +
+                       MediaSoundPlayer::MarginMs;
+    for (Answer answer : {Answer::Absent, Answer::Pending}) {
+        SCOPED_TRACE(int(answer));
+        std::vector<int> waits;
+        MediaSoundPlayer player(SoundDir, [&](int ms) {
+            waits.push_back(ms);
+            return answer;
+        });
+        EXPECT_FALSE(player.play(QStringLiteral("E.wav")));
+        EXPECT_FALSE(player.play(QStringLiteral("-.wav")));
+        EXPECT_FALSE(player.play(QStringLiteral("Z.wav"))) << "missing: not even asked";
+        EXPECT_EQ(waits, (std::vector<int>{eBound, 0}));
+    }
 }

@@ -22,6 +22,7 @@ from xdesk import Board, Failure, MAIN_TITLE, wait_until
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
+NO_AUDIO_OUTPUT = "Δεν βρέθηκε έξοδος ήχου: οι ήχοι του παιχνιδιού δεν θα ακούγονται."
 
 
 def check(condition, message):
@@ -158,14 +159,23 @@ class Session:
         check(after[index("E4")] != self.initial[index("E4")], "E4 did not change")
 
         # Black answers with a piece from rank 7 or 8, and the move is
-        # spoken from the program's own sound files.
+        # spoken from the program's own sound files. With nothing to wait
+        # for (no audio output) the answer may already be on the board.
+        after_e4 = list(self.initial)
+        for square in ("E2", "E4"):
+            after_e4[index(square)] = after[index(square)]
         heard = set()
-        self.after_reply = self.wait_answer(after, heard)
-        reply = [i for i in range(64) if self.after_reply[i] != after[i]]
+        self.after_reply = self.wait_answer(after_e4, heard)
+        reply = [i for i in range(64) if self.after_reply[i] != after_e4[i]]
         check(len(reply) == 2 and min(reply) < 16,
               f"Black's answer changed the cells {reply}, not one piece of rank 7 or 8")
-        check(any(path.startswith(self.data_dir + "/") for path in heard),
-              f"no sound file under {self.data_dir} was played (seen: {sorted(heard)})")
+        said = self.desk.log_text("first.log").count(NO_AUDIO_OUTPUT)
+        if said:
+            check(said == 1 and not heard,
+                  f"without audio output, said {said} times and played {sorted(heard)}")
+        else:
+            check(any(path.startswith(self.data_dir + "/") for path in heard),
+                  f"no sound file under {self.data_dir} was played (seen: {sorted(heard)})")
 
     def wait_quiet(self, heard):
         """Waits until the spoken move has ended: the program takes no mouse

@@ -189,6 +189,11 @@ class Desk:
         for name in ("SKAKI_DISMISS_BOXES", "WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
 
+    def log_text(self, log_name):
+        """What a program started with start() has written so far."""
+        with open(os.path.join(self.workdir, log_name), encoding="utf-8", errors="replace") as log:
+            return log.read()
+
     def start(self, program, log_name, args=()):
         log = open(os.path.join(self.workdir, log_name), "w")
         child = subprocess.Popen([program, *args], env=self.env, stdout=log, stderr=subprocess.STDOUT,

@@ -3,18 +3,26 @@
 #include "QtPrinters.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +84,25 @@ TEST(FileDialogs, OpenDialogRefusesAMissingFileInGreek) {
     EXPECT_TRUE(open.fileName().isEmpty());
 }
 
+TEST(FileDialogs, OpenDialogSaysWhatAChosenFifoIsWithoutOpeningIt) {
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("σωλήνας.gam");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    GameFileDialog open(GameFileDialog::Open);
+    QString warning;
+    ModalScript script;
+    script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, fifo); })
+        .On<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        })
+        .On<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_FALSE(open.exec());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(warning, QStringLiteral("Το \"σωλήνας.gam\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι "
+                                      "αρχείο αλλά σωλήνας (FIFO)."));
+}
+
 TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     QTemporaryDir dir;
     const QString existing = Touch(dir, QStringLiteral("υπάρχει.gam"));
@@ -111,21 +138,45 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
 // Qt's own texts in the dialogs and the fields' menus appear in Greek.
 TEST(FileDialogs, QtOwnTextsAreGreek) {
     QTemporaryDir dir;
+    const QString game = Touch(dir, QStringLiteral("παρτίδα.gam"));
+    const QDateTime played(QDate(2026, 3, 5), QTime(14, 7));
+    {
+        QFile f(game);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(played, QFileDevice::FileModificationTime));
+    }
     GameFileDialog open(GameFileDialog::Open);
-    QStringList headers;
-    QStringList menu;
+    open.setFilter(QStringLiteral("Αρχείο Σκακιού (*.gam)"));
+    ModalScript pick;
+    pick.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, game); });
+    ASSERT_TRUE(open.exec());
+
+    QStringList headers, row;
     ModalScript script;
     script.On<QFileDialog>([&](QFileDialog* d) {
-        if (auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView")))
-            for (int c = 0; c < tree->model()->columnCount(); ++c)
-                headers << tree->model()->headerData(c, Qt::Horizontal).toString();
+        auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!tree) return d->reject();
+        for (int c = 0; c < tree->model()->columnCount(); ++c)
+            headers << tree->model()->headerData(c, Qt::Horizontal).toString();
+        // The folder is read in the background.
+        if (!QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 10000))
+            return d->reject();
+        const QModelIndex first = tree->model()->index(0, 0, tree->rootIndex());
+        for (int c = 0; c < tree->model()->columnCount(); ++c)
+            row << first.siblingAtColumn(c).data().toString();
         d->reject();
     });
     open.exec();
-    EXPECT_EQ(headers.value(0), QStringLiteral("Όνομα"));
-    EXPECT_TRUE(headers.contains(QStringLiteral("Ημερομηνία τροποποίησης")))
-        << headers.join(u",").toStdString();
+    EXPECT_EQ(headers, (QStringList{"Όνομα", "Μέγεθος", "Τύπος", "Ημερομηνία τροποποίησης"}));
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0], QStringLiteral("παρτίδα.gam"));
+    EXPECT_EQ(row[1], QStringLiteral("1 byte")); // Greek writes the unit as it is
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    EXPECT_FALSE(row[2].contains(latin)) << row[2].toStdString();
+    EXPECT_EQ(row[3], QLocale(QLocale::Greek).toString(played, QLocale::ShortFormat));
+    EXPECT_FALSE(row[3].contains(latin)) << row[3].toStdString();
 
+    QStringList menu;
     QLineEdit field(QStringLiteral("κείμενο"));
     std::unique_ptr<QMenu> context(field.createStandardContextMenu());
     for (QAction* a : context->actions())
@@ -133,4 +184,33 @@ TEST(FileDialogs, QtOwnTextsAreGreek) {
     EXPECT_TRUE(menu.contains(QStringLiteral("&Αναίρεση"))) << menu.join(u",").toStdString();
     EXPECT_TRUE(menu.contains(QStringLiteral("Επι&κόλληση"))) << menu.join(u",").toStdString();
     EXPECT_TRUE(menu.contains(QStringLiteral("Επιλογή όλων"))) << menu.join(u",").toStdString();
+}
+
+// The page set-up's lists, the page order among them, read Greek; only the
+// paper sizes keep their international names.
+TEST(FileDialogs, ThePageSetupListsAreGreek) {
+    QPrinter printer(QPrinter::HighResolution);
+    QStringList orders;
+    QStringList units;
+    ModalScript script;
+    script.On<QPageSetupDialog>([&](QPageSetupDialog* d) {
+        for (QComboBox* box : d->findChildren<QComboBox*>()) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            if (items.contains(QStringLiteral("Χιλιοστά (mm)"))) units = items;
+            if (items.size() == 8 && items[0].contains(QStringLiteral("προς"))) orders = items;
+        }
+        d->reject();
+    });
+    QPageSetupDialog dialog(&printer);
+    dialog.exec();
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(orders.size(), 8);
+    EXPECT_EQ(orders[0], QStringLiteral("Από αριστερά προς τα δεξιά, από πάνω προς τα κάτω"));
+    static const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    for (const QStringList& items : {orders, units})
+        for (const QString& item : items)
+            EXPECT_FALSE(item.contains(english)) << item.toStdString();
+    EXPECT_EQ(units.size(), 6);
 }

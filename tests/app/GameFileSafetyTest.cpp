@@ -1,0 +1,183 @@
+// Game files against a hostile file system: a full disk never costs the old
+// file, a folder the user cannot write still takes a save over a file he may
+// write, and what is not a regular file is refused without waiting.
+#include "CommandsFixture.h"
+
+#include "GameFileDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// An older game, different from the position the tests save.
+const QByteArray OldGame = "rnbqkbnrpppp ppp" + QByteArray(32, ' ') + "PPPP PPPRNBQKBNR\n";
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Fills the file system that holds folder until it takes no more bytes.
+void Fill(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray block(4096, 'f');
+    while (::write(fd, block.constData(), std::size_t(block.size())) > 0) {
+    }
+    // The last partial page too.
+    while (::write(fd, "f", 1) > 0) {
+    }
+    ::close(fd);
+}
+
+// The file size limit of the process, lowered for one scope; a write past it
+// fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+using SafetyTest = CommandsTest;
+
+} // namespace
+
+TEST_F(SafetyTest, ASaveThatDoesNotFitLeavesTheOldFileWholeAndSaysWhy) {
+    const QString path = dir.filePath("old.gam");
+    WriteAll(path, OldGame);
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(mainWindow->saveGameTo(path));
+    }
+    EXPECT_EQ(ReadAll(path), OldGame);
+    EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"old.gam\" δεν ήταν δυνατό να σωθεί.\n"
+                                            "Το αρχείο ξεπερνά το μέγεθος που επιτρέπεται."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.gam"})
+        << "no temporary file left behind";
+    // With room again, the same save goes through.
+    EXPECT_TRUE(mainWindow->saveGameTo(path));
+    EXPECT_EQ(ReadAll(path).left(64).toStdString(), std::string(InitialPosition));
+}
+
+// Run twice: outside, it starts itself again in a private mount namespace
+// with a tiny tmpfs mounted on a folder; inside, it fills that tmpfs and saves.
+TEST_F(SafetyTest, ASaveOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    const QString mounted = qEnvironmentVariable("SKAKI_TINY_TMPFS");
+    if (mounted.isEmpty()) {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty() || QProcess::execute(unshare, {"-rm", "true"}) != 0)
+            GTEST_SKIP() << "no private mount namespace for a tmpfs here";
+        QProcess inner;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SKAKI_TINY_TMPFS"), dir.path());
+        inner.setProcessEnvironment(env);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start(unshare,
+                    {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$0\" && exec \"$@\"",
+                     dir.path(), QCoreApplication::applicationFilePath(),
+                     "--gtest_filter=SafetyTest.ASaveOntoAFullDiskLeavesTheOldFileWholeAndSaysSo"});
+        ASSERT_TRUE(inner.waitForFinished(120000));
+        const QString output = QString::fromUtf8(inner.readAll());
+        EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+    const QString path = QDir(mounted).filePath("old.gam");
+    WriteAll(path, OldGame);
+    Fill(mounted);
+    EXPECT_FALSE(mainWindow->saveGameTo(path));
+    EXPECT_EQ(ReadAll(path), OldGame);
+    EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"old.gam\" δεν ήταν δυνατό να σωθεί.\n"
+                                            "Δεν υπάρχει αρκετός χώρος στον δίσκο."));
+    // Room made again: the save goes through.
+    ASSERT_TRUE(QFile::remove(QDir(mounted).filePath("filler")));
+    EXPECT_TRUE(mainWindow->saveGameTo(path));
+    EXPECT_EQ(ReadAll(path).size(), 65);
+}
+
+TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes every folder";
+    const QString folder = dir.filePath("locked");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    const QString path = QDir(folder).filePath("old.gam");
+    WriteAll(path, OldGame);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    // Written over in place, it is put back whole when the write fails.
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(mainWindow->saveGameTo(path));
+    }
+    EXPECT_EQ(ReadAll(path), OldGame);
+    ClearMessage();
+    EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
+    EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
+    // Over a longer file, nothing of it is left after the game.
+    WriteAll(path, OldGame + QByteArray(100, 'x'));
+    EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
+    EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
+    // A new file there cannot be made, and the user is told why.
+    ClearMessage();
+    EXPECT_FALSE(mainWindow->saveGameTo(QDir(folder).filePath("new.gam")));
+    EXPECT_EQ(MessageText(),
+              QStringLiteral("Το αρχείο \"new.gam\" δεν ήταν δυνατό να σωθεί.\n"
+                             "Δεν έχετε δικαίωμα εγγραφής σε αυτό το αρχείο ή τον φάκελό του."));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(SafetyTest, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {
+    play({{E2, E4}});
+    const std::string position = board->Position();
+    const QString fifo = dir.filePath("pipe.gam");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString text;
+    } cases[] = {
+        {fifo,
+         "Το \"pipe.gam\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι αρχείο αλλά σωλήνας (FIFO)."},
+        {"/dev/zero", "Το \"zero\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι αρχείο αλλά συσκευή."},
+        {dir.path(), "Το \"" + QFileInfo(dir.path()).fileName() +
+                         "\" δεν ήταν δυνατό να ανοιχτεί: δεν είναι αρχείο αλλά φάκελος."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ClearMessage();
+        EXPECT_FALSE(mainWindow->openGameFrom(c.path));
+        EXPECT_EQ(MessageText(), c.text);
+        EXPECT_EQ(board->Position(), position);
+        EXPECT_FALSE(board->WhiteToMove());
+    }
+    EXPECT_EQ(GameFileDialog::notAFileText(dir.filePath("missing.gam")), QString());
+}
