@@ -194,6 +194,7 @@ private:
     };
     void PickBestMove(int i, PickState& state);
     void UpdatePrincipalLine(std::uint32_t move);
+    static constexpr std::uint64_t StopPollNodes = 256; // a power of two
     bool StopRequested() const {
         return FStopRequest && FStopRequest->load(std::memory_order_relaxed);
     }

@@ -105,6 +105,12 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
 
 int ChessEngine::Quiescence(int alpha, int beta) {
     ++FNodes;
+    // Crowded positions can hold the capture search for minutes, so it
+    // listens for a stop too; a look every so many nodes costs nothing.
+    if ((FNodes & (StopPollNodes - 1)) == 0 && StopRequested()) {
+        FStopped = true;
+        return -1;
+    }
     PrincipalLineLength[Ply] = Ply;
     if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
     if (Ply >= MaxPly - 1) {
@@ -136,6 +142,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         anyLegal = true;
         int x = -Quiescence(-beta, -alpha);
         UndoMove();
+        if (FStopped) return -1;
         if (x > alpha) {
             if (x >= beta) return beta;
             alpha = x;

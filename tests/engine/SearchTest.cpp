@@ -190,4 +190,25 @@ TEST(Search, StopFromAnotherThreadEndsADeepSearch) {
     EXPECT_EQ(engine->Fen(), EngineAt(fen)->Fen());
 }
 
+// Nine queens a side: the capture search of a single root move runs for
+// minutes, so only a stop seen inside it ends the search in time.
+TEST(Search, StopReachesTheCaptureSearchOfACrowdedPosition) {
+    const std::string squares = "rnbqkbnrqqqqqqqq" + std::string(32, ' ') + "QQQQQQQQRNBQKBNR";
+    std::atomic<bool> stop{false};
+    ChessEngine engine(&stop);
+    engine.LoadPosition(squares.c_str(), true, 0, -1);
+    const std::string fen = engine.Fen();
+    std::thread searcher([&] { SearchTo(engine, 3); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto raised = std::chrono::steady_clock::now();
+    stop = true;
+    searcher.join();
+    // A bound that only a hang exceeds.
+    EXPECT_LT(std::chrono::steady_clock::now() - raised, std::chrono::seconds(1));
+    EXPECT_TRUE(engine.Stopped());
+    EXPECT_EQ(engine.CompletedDepth(), 0);
+    EXPECT_EQ(engine.Fen(), fen);
+    EXPECT_EQ(engine.CurrentPly(), 0);
+}
+
 } // namespace

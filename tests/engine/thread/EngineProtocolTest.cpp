@@ -143,6 +143,25 @@ TEST(EngineThread, StopDeliversNothingAndTheNextMessageRestarts) {
     EXPECT_TRUE(board.WhiteToMove());
 }
 
+TEST(EngineThread, CancelReturnsAtOnceFromACrowdedCaptureSearch) {
+    GuiQueue gui;
+    TestBoard board(gui);
+    board.set_PosStr("rnbqkbnrqqqqqqqq" + std::string(32, ' ') + "QQQQQQQQRNBQKBNR");
+    board.set_SearchDepth(3);
+    board.set_ComputerPlaysWhite(true);
+    gui.RunPending(); // the setter's message starts the search
+    ASSERT_TRUE(WaitFor([&] { return board.Engine().SearchesStarted() == 1; }));
+    std::this_thread::sleep_for(100ms); // deep inside the first root move's captures
+
+    const auto cancelled = std::chrono::steady_clock::now();
+    board.CancelThinking();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 1s) << "a bound only a hang exceeds";
+    EXPECT_FALSE(board.Thinking());
+    EXPECT_TRUE(board.Engine().Engine().Stopped());
+    EXPECT_EQ(board.Moves, 0);
+    board.set_ComputerPlaysWhite(false);
+}
+
 TEST(EngineThread, CancelDropsAFinishedSearchsMoveStillOnItsWay) {
     GuiQueue gui;
     TestBoard board(gui);
