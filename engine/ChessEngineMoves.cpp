@@ -182,13 +182,15 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
         const int piece = SquarePiece[s];
         if (piece == Pawn) {
             // A pawn on its own last rank cannot come from play; it has no
-            // squares ahead and is skipped.
+            // squares ahead and is skipped. One on its own first rank cannot
+            // either, and steps one square only: the double step belongs to
+            // the second rank.
             if (side == White) {
                 if (s <= 7) continue;
                 AddPawnCaptures<Checked>(fill, s, White);
                 if (SquareColour[s - 8] == Empty) {
                     AddMove<Checked>(fill, s, s - 8, MovePawn);
-                    if (s >= 48 && SquareColour[s - 16] == Empty)
+                    if (s >= 48 && s <= 55 && SquareColour[s - 16] == Empty)
                         AddMove<Checked>(fill, s, s - 16, MovePawn | MovePawnDouble);
                 }
             } else {
@@ -196,7 +198,7 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
                 AddPawnCaptures<Checked>(fill, s, Black);
                 if (SquareColour[s + 8] == Empty) {
                     AddMove<Checked>(fill, s, s + 8, MovePawn);
-                    if (s <= 15 && SquareColour[s + 16] == Empty)
+                    if (s >= 8 && s <= 15 && SquareColour[s + 16] == Empty)
                         AddMove<Checked>(fill, s, s + 16, MovePawn | MovePawnDouble);
                 }
             }

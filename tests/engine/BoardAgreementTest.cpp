@@ -97,4 +97,30 @@ TEST(BoardAgreement, LegalMovesOfEngineAndBoardAreTheSame) {
     EXPECT_EQ(mismatches, 0) << "of " << positions << " positions";
 }
 
+// A pawn standing on its own first rank comes from no game but can be set
+// up; it steps one square, never two, for white and black alike.
+TEST(BoardAgreement, APawnOnItsOwnFirstRankStepsOneSquareOnly) {
+    const struct {
+        const char* Fen;
+        const char* Single;
+        const char* Double;
+    } rows[] = {
+        {"k7/8/8/8/8/8/8/4P2K w - - 0 1", "e1e2", "e1e3"},
+        {"k2p4/8/8/8/8/8/8/7K b - - 0 1", "d8d7", "d8d6"},
+    };
+    for (const auto& row : rows) {
+        auto engine = EngineAt(row.Fen);
+        const Pairs mine = EngineLegal(*engine);
+        EXPECT_EQ(mine, BoardLegal(*engine)) << row.Fen;
+        const std::string single = row.Single, twice = row.Double;
+        const auto pair = [](const std::string& text) {
+            return std::pair{8 * ('8' - text[1]) + (text[0] - 'a'),
+                             8 * ('8' - text[3]) + (text[2] - 'a')};
+        };
+        EXPECT_TRUE(mine.count(pair(single))) << row.Fen;
+        EXPECT_FALSE(mine.count(pair(twice))) << row.Fen << ": " << Describe(mine);
+        EXPECT_EQ(engine->FindMove(twice), 0u) << row.Fen;
+    }
+}
+
 } // namespace

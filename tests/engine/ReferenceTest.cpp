@@ -87,7 +87,7 @@ std::vector<Entry> ReferenceMoves(const ChessEngine& e, bool capturesOnly) {
             const bool lastButOne = side == ChessEngine::White ? s <= 15 : s >= 48;
             if (e.ColourAt(s + dir) == Empty && (!capturesOnly || lastButOne)) {
                 add(s, s + dir, pawn);
-                const bool start = side == ChessEngine::White ? s >= 48 : s <= 15;
+                const bool start = s / 8 == (side == ChessEngine::White ? 6 : 1);
                 if (!capturesOnly && start && e.ColourAt(s + 2 * dir) == Empty)
                     add(s, s + 2 * dir, pawn | ChessEngine::MovePawnDouble);
             }
