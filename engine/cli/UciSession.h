@@ -64,7 +64,7 @@ private:
 
     // UciSessionGo.cpp
     void Go(const std::vector<std::string>& words);
-    bool ParseGo(const std::vector<std::string>& words, Limits& limits);
+    void ParseGo(const std::vector<std::string>& words, Limits& limits);
     void StopSearch();
     void FinishSearch();
     void SearchBody(Limits limits);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 using namespace std::chrono_literals;
 
@@ -49,7 +48,7 @@ std::string ScoreText(int score) {
 } // namespace
 
 // Every bad word is named and skipped, so that a search always follows.
-bool UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) {
+void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) {
     std::int64_t time[2] = {-1, -1}, increment[2] = {0, 0}, movesToGo = 0, moveTime = -1;
     std::int64_t depth = 0;
     FRootMoves.clear();
@@ -131,7 +130,6 @@ bool UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
         // refutes it.
         if (limits.Mate > 0) limits.Depth = std::min(limits.Depth, 2 * limits.Mate - 1);
     }
-    return true;
 }
 
 void UciSession::Go(const std::vector<std::string>& words) {

@@ -45,9 +45,14 @@ public:
         FOut = fromChild[0];
         signal(SIGPIPE, SIG_IGN); // a dead engine fails the test, not the runner
     }
+    // A crash or a sanitizer's report ends the engine with a status other than 0.
     ~EngineProcess() {
         if (FIn >= 0) close(FIn);
-        if (FPid > 0 && Finish(std::chrono::seconds(10)) == -1) ADD_FAILURE() << "engine hung";
+        if (FPid > 0) {
+            const int status = Finish(std::chrono::seconds(10));
+            if (status == -1) ADD_FAILURE() << "engine hung";
+            if (status > 0) ADD_FAILURE() << "engine ended with status " << status;
+        }
         if (FOut >= 0) close(FOut);
     }
     EngineProcess(const EngineProcess&) = delete;
