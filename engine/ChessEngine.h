@@ -87,8 +87,8 @@ public:
     }
 
     // What a search driven from outside (the command-line engine) may add.
-    // All of it is off by default, costs the game's searches nothing and
-    // changes no search that runs to its end.
+    // All of it is off by default; off, it costs the game's searches nothing
+    // and leaves their moves and node counts as they were.
     //
     // Give up once this many nodes are searched (0: no limit).
     void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes ? nodes : ~std::uint64_t(0); }
