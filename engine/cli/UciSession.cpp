@@ -35,10 +35,15 @@ bool ParseInRange(const std::string& text, int low, int high, int& value) {
 
 } // namespace
 
-// Measured in matches against a reference engine at a known rating; see
-// tools/match.py.
+// Measured with tools/match/match.py at 0.1 s a move, 100 games a level
+// against Debian's stockfish 15.1 at UCI_Elo 1350 (two standard errors:
+// about 70 to 90 points). Level 5 scored as level 4 there, as it seldom
+// reaches its depth in that time, and is left out.
 const UciSession::EloLevel UciSession::EloLevels[] = {
-    {1, 600}, {2, 900}, {3, 1150}, {4, 1350}, {5, 1500},
+    {1, 1120},
+    {2, 1320},
+    {3, 1390},
+    {4, 1500},
 };
 const int UciSession::EloLevelCount = int(std::size(EloLevels));
 

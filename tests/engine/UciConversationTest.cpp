@@ -307,7 +307,7 @@ TEST(UciConversation, OptionsAreListedAndHonoured) {
     Lines lines = engine.ReadUntil("uciok");
     EXPECT_TRUE(Has(lines, "option name Level type spin default 20 min 1 max 20"));
     EXPECT_TRUE(Has(lines, "option name UCI_LimitStrength type check default false"));
-    EXPECT_TRUE(Has(lines, "option name UCI_Elo type spin"));
+    EXPECT_TRUE(Has(lines, "option name UCI_Elo type spin default 1120 min 1120 max 1500"));
 
     engine.Send("setoption name Level value 2");
     for (const char* go : {"go", "go movetime 3000", "go infinite"}) {
@@ -325,16 +325,27 @@ TEST(UciConversation, OptionsAreListedAndHonoured) {
     lines = Ask(engine, "position startpos", "go depth 3");
     EXPECT_EQ(DeepestIteration(lines), 3) << "an explicit depth overrides the level";
 
-    // The weakest rating plays the weakest level.
+    // A rating plays the strongest level measured at or below it; a bad
+    // one keeps the rating before it, at first the weakest.
     engine.Send("setoption name Level value 20");
     engine.Send("setoption name UCI_LimitStrength value true");
-    engine.Send("setoption name UCI_Elo value 0");
-    lines = Ask(engine, "position startpos", "go wtime 60000 btime 60000");
-    EXPECT_TRUE(Has(lines, "info string setoption: UCI_Elo takes "));
-    EXPECT_EQ(DeepestIteration(lines), 1) << EngineProcess::Join(lines);
+    const struct {
+        const char* Elo;
+        int Depth;
+    } ratings[] = {{"0", 1}, {"1389", 2}, {"1390", 3}, {"1500", 4}, {"1501", 4}, {"1120", 1}};
+    Lines all;
+    for (const auto& row : ratings) {
+        engine.Send(std::string("setoption name UCI_Elo value ") + row.Elo);
+        lines = Ask(engine, "position startpos", "go wtime 60000 btime 60000");
+        EXPECT_EQ(DeepestIteration(lines), row.Depth) << row.Elo << "\n"
+                                                      << EngineProcess::Join(lines);
+        all.insert(all.end(), lines.begin(), lines.end());
+    }
+    EXPECT_TRUE(Has(all, "info string setoption: UCI_Elo takes 1120 to 1500, not '0'"));
+    EXPECT_TRUE(Has(all, "info string setoption: UCI_Elo takes 1120 to 1500, not '1501'"));
     engine.Send("setoption name UCI_LimitStrength value false");
-    lines = Ask(engine, "position startpos", "go depth 1");
-    EXPECT_EQ(DeepestIteration(lines), 1);
+    lines = Ask(engine, "position startpos", "go movetime 300");
+    EXPECT_GT(DeepestIteration(lines), 1) << "the level again, not the rating";
 
     lines = Ask(engine, "setoption name Hash value 64", "go depth 1");
     EXPECT_TRUE(Has(lines, "info string setoption: unknown option 'Hash'"));
