@@ -33,6 +33,8 @@ bool ParseNumber(const std::string& text, std::int64_t& value) {
     }
 }
 
+constexpr std::int64_t MaxMilliseconds = 365LL * 24 * 3600 * 1000;
+
 const int MateLine = ChessEngine::Infinity - ChessEngine::MaxPly;
 
 std::string ScoreText(int score) {
@@ -87,6 +89,8 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
             Send("info string go: '" + word + "' needs a number, not '" + words[i] + "', skipped");
             continue;
         }
+        // Times beyond a year would overflow the clock's arithmetic.
+        value = std::min<std::int64_t>(value, MaxMilliseconds);
         if (word == "depth")
             depth = std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly - 1);
         else if (word == "movetime")

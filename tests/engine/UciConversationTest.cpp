@@ -87,6 +87,7 @@ TEST(UciConversation, EveryGoEndsInABestMove) {
         {"go movetime 30", ""},
         {"go movetime 0", ""},
         {"go nodes 1", ""},
+        {"go depth 2 movetime 99999999999999999 wtime 99999999999999999", ""},
     };
     EngineProcess engine;
     for (const auto& row : rows) {
