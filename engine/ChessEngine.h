@@ -86,6 +86,49 @@ public:
         FHookContext = context;
     }
 
+    // What a search driven from outside (the command-line engine) may add.
+    // All of it is off by default; off, it costs the game's searches nothing
+    // and leaves their moves and node counts as they were.
+    //
+    // Give up once this many nodes are searched (0: no limit).
+    void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes ? nodes : ~std::uint64_t(0); }
+    // Search only these root moves (count 0: all of them). The array is read
+    // during the search and must outlive it.
+    void SetRootMoves(const std::uint32_t* moves, int count) {
+        FRootMoves = moves;
+        FRootMoveCount = count;
+    }
+    // The game before the root, for its draw rules: the PositionKey of each
+    // position since the last capture or pawn move, oldest first, the root
+    // itself left out, and the half-moves made since that capture or pawn
+    // move (at least `count`). Then a move that repeats a position for the
+    // third time, or one inside the search for the second, and the
+    // hundredth such half-move, score as a draw. The array must outlive the
+    // search; ClearGameHistory switches the rules off again.
+    void SetGameHistory(const std::uint64_t* keys, int count, int halfMoves) {
+        FDrawRules = true;
+        FGameKeys = keys;
+        FGameKeyCount = count;
+        FHalfMoves = halfMoves;
+    }
+    void ClearGameHistory() {
+        SetGameHistory(nullptr, 0, 0);
+        FDrawRules = false;
+    }
+    // Equal for equal positions: pieces, side to move, castling rights, and
+    // an en-passant square only where a pawn can take on it.
+    std::uint64_t PositionKey() const;
+
+    // Figures another thread may read while the search runs; the engine
+    // writes them when one is given (nullptr: none).
+    struct Progress {
+        std::atomic<std::uint64_t> Nodes{0};    // renewed every StopPollNodes nodes
+        std::atomic<int> Depth{0};              // of the running iteration
+        std::atomic<std::uint32_t> RootMove{0}; // searched now at the root
+        std::atomic<int> RootMoveNumber{0};     // counted from 1
+    };
+    void SetProgress(Progress* progress) { FProgress = progress; }
+
     // Leaf nodes of the legal move tree, counted through GenerateMoves and
     // DoMove/UndoMove. The depth is capped so that no path leaves the stacks.
     std::uint64_t Perft(int depth);
@@ -194,7 +237,12 @@ private:
     };
     void PickBestMove(int i, PickState& state);
     void UpdatePrincipalLine(std::uint32_t move);
-    static constexpr std::uint64_t StopPollNodes = 256; // a power of two
+    static constexpr std::uint64_t StopPollNodes = 256;
+    // At every StopPollNodes-th node, and at the node limit: publishes the
+    // progress and tells whether the search must give up (then FStopped).
+    bool Poll();
+    bool DrawnByRule(); // at a node below the root, with the game's history set
+    bool AllowedAtRoot(std::uint32_t move) const;
     bool StopRequested() const {
         return FStopRequest && FStopRequest->load(std::memory_order_relaxed);
     }
@@ -290,4 +338,15 @@ private:
     int FCompletedDepth = 0;
     IterationHook FHook = nullptr;
     void* FHookContext = nullptr;
+    std::uint64_t FNodeLimit = ~std::uint64_t(0);
+    std::uint64_t FNextPoll = 0;
+    const std::uint32_t* FRootMoves = nullptr;
+    int FRootMoveCount = 0;
+    int FRootMoveNumber = 0;
+    bool FDrawRules = false;
+    const std::uint64_t* FGameKeys = nullptr;
+    int FGameKeyCount = 0;
+    int FHalfMoves = 0;
+    std::uint64_t PathKeys[MaxPly]; // PositionKey of each ply's node, under FDrawRules
+    Progress* FProgress = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ChessEngine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -13,6 +14,7 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     FOverflow = false;
     FScore = 0;
     FCompletedDepth = 0;
+    FNextPoll = std::min(StopPollNodes, FNodeLimit);
     const int rootPly = Ply;
     if (Ply == 0) PlyStart[0] = 0;
     PrepareEvaluation();
@@ -37,6 +39,8 @@ std::uint64_t ChessEngine::Nodes() const {
 void ChessEngine::IterativeDeepening(const std::atomic<int>& searchDepth) {
     for (int d = 1; d <= searchDepth.load(std::memory_order_relaxed); ++d) {
         FollowPrincipalLine = true;
+        FRootMoveNumber = 0;
+        if (FProgress) FProgress->Depth.store(d, std::memory_order_relaxed);
         int score = AlphaBeta(-Infinity, Infinity, d);
         if (FStopped || StopRequested()) {
             FStopped = true;
@@ -55,9 +59,29 @@ void ChessEngine::UpdatePrincipalLine(std::uint32_t move) {
     PrincipalLineLength[Ply] = PrincipalLineLength[Ply + 1];
 }
 
+bool ChessEngine::Poll() {
+    FNextPoll = std::min(FNodes + StopPollNodes, FNodeLimit);
+    if (FProgress) FProgress->Nodes.store(FNodes, std::memory_order_relaxed);
+    if (StopRequested() || FNodes >= FNodeLimit) FStopped = true;
+    return FStopped;
+}
+
+bool ChessEngine::AllowedAtRoot(std::uint32_t move) const {
+    for (int i = 0; i < FRootMoveCount; ++i)
+        if (FRootMoves[i] == move) return true;
+    return false;
+}
+
 int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
+    if (FDrawRules) [[unlikely]] {
+        if (Ply == 0)
+            PathKeys[0] = PositionKey();
+        else if (DrawnByRule())
+            return 0;
+    }
     if (depth == 0) return Quiescence(alpha, beta);
     ++FNodes;
+    if (FNodes >= FNextPoll && Poll()) return -1;
     PrincipalLineLength[Ply] = Ply;
     // The last ply of the stacks has no room for a further range.
     if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
@@ -80,7 +104,12 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         PickBestMove(i, pick);
         const std::uint32_t m = MoveStack.Move[i];
         if (inCheck && !CanAnswerCheck(m)) continue;
+        if (FRootMoveCount && Ply == 0 && !AllowedAtRoot(m)) continue;
         if (!DoMove(m)) continue;
+        if (FProgress && Ply == 1) {
+            FProgress->RootMove.store(m, std::memory_order_relaxed);
+            FProgress->RootMoveNumber.store(++FRootMoveNumber, std::memory_order_relaxed);
+        }
         if (StopRequested()) {
             // Taking the move back keeps the working position whole, so the
             // levels above can unwind it too.
@@ -107,10 +136,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     ++FNodes;
     // Crowded positions can hold the capture search for minutes, so it
     // listens for a stop too; a look every so many nodes costs nothing.
-    if ((FNodes & (StopPollNodes - 1)) == 0 && StopRequested()) {
-        FStopped = true;
-        return -1;
-    }
+    if (FNodes >= FNextPoll && Poll()) return -1;
     PrincipalLineLength[Ply] = Ply;
     if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
     if (Ply >= MaxPly - 1) {

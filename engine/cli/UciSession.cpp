@@ -1,7 +1,6 @@
 #include "UciSession.h"
 
 #include <algorithm>
-#include <climits>
 #include <iostream>
 #include <sstream>
 
@@ -15,34 +14,43 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// A whole number, or nothing.
-bool ParseNumber(const std::string& text, std::int64_t& value) {
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+// A whole number in [low, high], or false.
+bool ParseInRange(const std::string& text, int low, int high, int& value) {
     try {
         size_t used = 0;
-        long long parsed = std::stoll(text, &used);
-        if (used != text.size()) return false;
-        value = parsed;
+        const long long parsed = std::stoll(text, &used);
+        if (used != text.size() || parsed < low || parsed > high) return false;
+        value = int(parsed);
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-std::string ScoreText(int score) {
-    const int mateLine = ChessEngine::Infinity - ChessEngine::MaxPly;
-    if (score > mateLine) return "mate " + std::to_string((ChessEngine::Infinity - score + 1) / 2);
-    if (score < -mateLine) {
-        // Mated at the root itself, with no move to play, is a mate in 0.
-        const int moves = (ChessEngine::Infinity + score) / 2;
-        return moves == 0 ? "mate 0" : "mate -" + std::to_string(moves);
-    }
-    return "cp " + std::to_string(score);
-}
-
 } // namespace
 
+// Measured with tools/match/match.py at 0.1 s a move, 100 games a level
+// against Debian's stockfish 15.1 at UCI_Elo 1350 (two standard errors:
+// about 70 to 90 points). Level 5 scored as level 4 there, as it seldom
+// reaches its depth in that time, and is left out.
+const UciSession::EloLevel UciSession::EloLevels[] = {
+    {1, 1120},
+    {2, 1320},
+    {3, 1390},
+    {4, 1500},
+};
+const int UciSession::EloLevelCount = int(std::size(EloLevels));
+
 UciSession::UciSession(std::istream& in, std::ostream& out)
-    : FIn(in), FOut(out), FEngine(std::make_unique<ChessEngine>(&FStop)) {}
+    : FIn(in), FOut(out), FEngine(std::make_unique<ChessEngine>(&FStop)), FElo(EloLevels[0].Elo) {
+    FEngine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+}
 
 UciSession::~UciSession() {
     StopSearch();
@@ -52,16 +60,6 @@ void UciSession::Run() {
     for (std::string line; std::getline(FIn, line);)
         if (!Handle(line)) return;
     FinishSearch();
-}
-
-void UciSession::FinishSearch() {
-    if (!FSearch.joinable()) return;
-    // A search with an end of its own is waited for; only an infinite one
-    // would never come back by itself.
-    if (FInfinite)
-        StopSearch();
-    else
-        FSearch.join();
 }
 
 void UciSession::Send(const std::string& line) {
@@ -76,206 +74,91 @@ bool UciSession::Handle(const std::string& line) {
     if (command == "uci") {
         Send("id name Skaki 1.0");
         Send("id author the Skaki developers");
+        SendOptions();
         Send("uciok");
     } else if (command == "isready") {
-        Send("readyok");
+        Send("readyok"); // at once, even while a search runs
     } else if (command == "ucinewgame") {
-        FinishSearch();
+        StopSearch();
         FEngine = std::make_unique<ChessEngine>(&FStop);
+        FEngine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        FGameKeys.clear();
+        FHalfMoves = 0;
     } else if (command == "position") {
-        FinishSearch();
+        // The running search ends first, and still answers.
+        StopSearch();
         Position(words);
     } else if (command == "go") {
-        FinishSearch();
+        StopSearch();
         Go(words);
     } else if (command == "stop") {
         StopSearch();
     } else if (command == "quit") {
         StopSearch();
         return false;
-    } else if (command == "setoption" || command == "debug" || command == "ponderhit" ||
-               command == "register") {
-        // No options, no debugging output and no pondering to switch.
+    } else if (command == "setoption") {
+        SetOption(words);
+    } else if (command == "debug" || command == "ponderhit" || command == "register") {
+        // No debugging output and no pondering to switch.
     } else {
         Send("info string unknown command '" + command + "'");
     }
     return true;
 }
 
-void UciSession::Position(const std::vector<std::string>& words) {
-    // Work on a copy so that a bad text leaves the position as it was.
-    auto next = std::make_unique<ChessEngine>(*FEngine);
-    size_t i = 1;
-    if (i < words.size() && words[i] == "startpos") {
-        next->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-        ++i;
-    } else if (i < words.size() && words[i] == "fen") {
-        std::string fen;
-        for (++i; i < words.size() && words[i] != "moves"; ++i)
-            fen += (fen.empty() ? "" : " ") + words[i];
-        std::string error;
-        if (!next->SetFen(fen, &error)) {
-            Send("info string bad position: " + error);
-            return;
-        }
-    } else {
-        Send("info string position needs 'startpos' or 'fen'");
-        return;
-    }
-    if (i < words.size()) {
-        if (words[i] != "moves") {
-            Send("info string position: unexpected '" + words[i] + "'");
-            return;
-        }
-        for (++i; i < words.size(); ++i) {
-            const std::uint32_t move = next->FindMove(words[i]);
-            if (move == 0 || !next->PlayMove(move)) {
-                Send("info string illegal move '" + words[i] + "' in " + next->Fen());
-                return;
-            }
-        }
-    }
-    FEngine = std::move(next);
+void UciSession::SendOptions() {
+    Send("option name Level type spin default " + std::to_string(MaxLevel) + " min 1 max " +
+         std::to_string(MaxLevel));
+    Send("option name UCI_LimitStrength type check default false");
+    Send("option name UCI_Elo type spin default " + std::to_string(EloLevels[0].Elo) + " min " +
+         std::to_string(EloLevels[0].Elo) + " max " +
+         std::to_string(EloLevels[EloLevelCount - 1].Elo));
 }
 
-void UciSession::Go(const std::vector<std::string>& words) {
-    Limits limits;
-    std::int64_t time[2] = {-1, -1}, increment[2] = {0, 0}, movesToGo = 0, moveTime = -1;
-    bool timed = false;
+void UciSession::SetOption(const std::vector<std::string>& words) {
+    // setoption name <words> [value <words>]; names are matched without case.
+    std::string name, value;
+    bool inValue = false;
     for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word == "infinite") {
-            limits.Infinite = true;
+        if (i == 1 && words[i] == "name") continue;
+        if (!inValue && words[i] == "value") {
+            inValue = true;
             continue;
         }
-        if (word == "ponder") continue;
-        std::int64_t value = 0;
-        const bool known = word == "depth" || word == "movetime" || word == "wtime" ||
-                           word == "btime" || word == "winc" || word == "binc" ||
-                           word == "movestogo" || word == "nodes" || word == "mate";
-        if (!known) {
-            Send("info string go: unknown parameter '" + word + "'");
-            return;
-        }
-        if (i + 1 >= words.size() || !ParseNumber(words[i + 1], value) || value < 0) {
-            Send("info string go: '" + word + "' needs a number");
-            return;
-        }
-        ++i;
-        if (word == "depth")
-            limits.Depth = int(std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly - 1));
-        else if (word == "movetime")
-            moveTime = value;
-        else if (word == "wtime")
-            time[ChessEngine::White] = value, timed = true;
-        else if (word == "btime")
-            time[ChessEngine::Black] = value, timed = true;
-        else if (word == "winc")
-            increment[ChessEngine::White] = value;
-        else if (word == "binc")
-            increment[ChessEngine::Black] = value;
-        else if (word == "movestogo")
-            movesToGo = value;
+        std::string& part = inValue ? value : name;
+        part += (part.empty() ? "" : " ") + words[i];
+    }
+    const std::string key = Lower(name);
+    int number = 0;
+    if (key == "level") {
+        if (ParseInRange(value, 1, MaxLevel, number))
+            FLevel = number;
         else
-            Send("info string go: '" + word + "' is not supported, searching without it");
+            Send("info string setoption: Level takes 1 to " + std::to_string(MaxLevel) + ", not '" +
+                 value + "'");
+    } else if (key == "uci_limitstrength") {
+        if (Lower(value) == "true" || Lower(value) == "false")
+            FLimitStrength = Lower(value) == "true";
+        else
+            Send("info string setoption: UCI_LimitStrength takes true or false, not '" + value +
+                 "'");
+    } else if (key == "uci_elo") {
+        if (ParseInRange(value, EloLevels[0].Elo, EloLevels[EloLevelCount - 1].Elo, number))
+            FElo = number;
+        else
+            Send("info string setoption: UCI_Elo takes " + std::to_string(EloLevels[0].Elo) +
+                 " to " + std::to_string(EloLevels[EloLevelCount - 1].Elo) + ", not '" + value +
+                 "'");
+    } else {
+        Send("info string setoption: unknown option '" + name + "'");
     }
-    if (moveTime >= 0) {
-        limits.HardMs = moveTime;
-        limits.SoftMs = moveTime;
-    } else if (timed) {
-        const int side = FEngine->ColourToMove();
-        if (time[side] >= 0) {
-            // A share of the time left, with a margin kept back for the reply.
-            const std::int64_t left = time[side], inc = increment[side];
-            const std::int64_t share = left / (movesToGo > 0 ? movesToGo + 1 : 30) + inc * 3 / 4;
-            const std::int64_t margin = std::min<std::int64_t>(50, left / 10);
-            limits.HardMs = std::max<std::int64_t>(1, std::min(share * 2, left - margin));
-            limits.SoftMs = std::min(share, limits.HardMs) / 2;
-        }
-    } else if (words.size() == 1) {
-        limits.Infinite = true;
-    }
-    {
-        std::lock_guard<std::mutex> lock(FLock);
-        FSearchDone = false;
-        FStopAsked = false;
-    }
-    FStop = false;
-    FInfinite = limits.Infinite;
-    FSearch = std::thread(&UciSession::SearchBody, this, limits);
 }
 
-void UciSession::StopSearch() {
-    if (!FSearch.joinable()) return;
-    {
-        std::lock_guard<std::mutex> lock(FLock);
-        FStopAsked = true;
-    }
-    FStop = true;
-    FWake.notify_all();
-    FSearch.join();
-    FStop = false;
-}
-
-std::int64_t UciSession::ElapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 FStart)
-        .count();
-}
-
-void UciSession::OnIteration(void* context, const ChessEngine& engine) {
-    auto* session = static_cast<UciSession*>(context);
-    const std::int64_t ms = session->ElapsedMs();
-    // Without a legal root move the line is empty and its first entry stale.
-    session->FBestMove = engine.PrincipalLength() > 0 ? engine.BestMove() : 0;
-    std::string line = "info depth " + std::to_string(engine.CompletedDepth()) + " seldepth " +
-                       std::to_string(engine.SelectiveDepth()) + " score " +
-                       ScoreText(engine.Score()) + " nodes " + std::to_string(engine.Nodes()) +
-                       " nps " + std::to_string(engine.Nodes() * 1000 / std::uint64_t(ms + 1)) +
-                       " time " + std::to_string(ms) + " pv";
-    for (int i = 0; i < engine.PrincipalLength(); ++i)
-        line.append(" ").append(ChessEngine::MoveText(engine.PrincipalMoves()[i]));
-    session->Send(line);
-    // An iteration takes several times as long as the one before: when half
-    // the time has gone, the next one would not finish.
-    const Limits& limits = session->FLimits;
-    if (limits.SoftMs >= 0 && ms >= limits.SoftMs) session->FDepth = engine.CompletedDepth();
-}
-
-void UciSession::SearchBody(Limits limits) {
-    FStart = std::chrono::steady_clock::now();
-    FLimits = limits;
-    FBestMove = 0;
-    FDepth = limits.Depth;
-    std::thread clock;
-    if (limits.HardMs >= 0) {
-        clock = std::thread([this, limits] {
-            std::unique_lock<std::mutex> lock(FLock);
-            const auto deadline = FStart + std::chrono::milliseconds(limits.HardMs);
-            if (!FWake.wait_until(lock, deadline, [this] { return FSearchDone || FStopAsked; }))
-                FStop = true;
-        });
-    }
-    FEngine->SetIterationHook(&UciSession::OnIteration, this);
-    FEngine->Search(FDepth);
-    FEngine->SetIterationHook(nullptr, nullptr);
-    {
-        std::unique_lock<std::mutex> lock(FLock);
-        FSearchDone = true;
-        FWake.notify_all();
-        // "go infinite" answers only when told to stop.
-        if (limits.Infinite) FWake.wait(lock, [this] { return FStopAsked; });
-    }
-    if (clock.joinable()) clock.join();
-    std::uint32_t best = FBestMove;
-    if (best == 0) {
-        // Stopped before the first iteration ended: any legal move will do.
-        FEngine->GenerateMoves();
-        for (int i = 0; i < FEngine->MovesAtPly() && best == 0; ++i)
-            if (FEngine->DoMove(FEngine->MoveAtPly(i))) {
-                FEngine->UndoMove();
-                best = FEngine->MoveAtPly(i);
-            }
-    }
-    Send(best ? "bestmove " + ChessEngine::MoveText(best) : "bestmove 0000");
+int UciSession::Level() const {
+    if (!FLimitStrength) return FLevel;
+    // The strongest level whose measured rating does not exceed the one asked for.
+    int level = EloLevels[0].Level;
+    for (int i = 0; i < EloLevelCount; ++i)
+        if (EloLevels[i].Elo <= FElo) level = EloLevels[i].Level;
+    return level;
 }

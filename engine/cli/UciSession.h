@@ -1,6 +1,7 @@
 #pragma once
-// The UCI conversation: reads commands, keeps the position, and runs each
-// search on a thread of its own so that "stop" and the clock can end it.
+// The UCI conversation: reads commands, keeps the position and the game that
+// led to it, and runs each search on a thread of its own so that "stop",
+// "isready", a new "position" and the clock are heard while it runs.
 
 #include "ChessEngine.h"
 
@@ -22,25 +23,53 @@ public:
     UciSession(const UciSession&) = delete;
     UciSession& operator=(const UciSession&) = delete;
 
-    // Answers commands until "quit" or the end of the input.
+    // Answers commands until "quit" or the end of the input; at the end of
+    // the input a search with an end of its own is waited for.
     void Run();
     // One command line; false after "quit".
     bool Handle(const std::string& line);
 
+    // The deepest level; it caps nothing the engine can reach.
+    static constexpr int MaxLevel = 20;
+    // The game's own default depth: a search given nothing to end it
+    // (no clock of its own, no depth, nodes or mate) goes this deep.
+    static constexpr int NormalDepth = 4;
+    // The playing levels UCI_Elo chooses from, weakest first, with the
+    // rating measured for each.
+    struct EloLevel {
+        int Level;
+        int Elo;
+    };
+    static const EloLevel EloLevels[];
+    static const int EloLevelCount;
+
 private:
+    using Clock = std::chrono::steady_clock;
     struct Limits {
         int Depth = ChessEngine::MaxPly - 1;
         std::int64_t HardMs = -1; // stop the search here; -1: no clock
         std::int64_t SoftMs = -1; // start no further iteration after this
+        std::uint64_t Nodes = 0;  // 0: no limit
+        int Mate = 0;             // stop at a proven mate in this many moves
         bool Infinite = false;    // answer only after "stop"
     };
 
     void Send(const std::string& line);
+    void SendOptions();
+    void SetOption(const std::vector<std::string>& words);
+    int Level() const; // the depth cap from Level or UCI_Elo
+
+    // UciSessionPosition.cpp
     void Position(const std::vector<std::string>& words);
+
+    // UciSessionGo.cpp
     void Go(const std::vector<std::string>& words);
+    void ParseGo(const std::vector<std::string>& words, Limits& limits);
     void StopSearch();
     void FinishSearch();
     void SearchBody(Limits limits);
+    void Watch(Limits limits); // the clock and the progress lines
+    void SendProgress();
     static void OnIteration(void* context, const ChessEngine& engine);
     std::int64_t ElapsedMs() const;
 
@@ -51,17 +80,29 @@ private:
     std::atomic<bool> FStop{false};
     std::atomic<int> FDepth{1};
     std::unique_ptr<ChessEngine> FEngine;
+    // The game's positions since its last capture or pawn move, the
+    // current one left out, and its fifty-move count (SetGameHistory).
+    std::vector<std::uint64_t> FGameKeys;
+    int FHalfMoves = 0;
+    std::vector<std::uint32_t> FRootMoves; // of the running search
+    ChessEngine::Progress FProgress;
     std::thread FSearch;
     bool FInfinite = false; // of the search running on FSearch
+
+    // Options.
+    int FLevel = MaxLevel;
+    bool FLimitStrength = false;
+    int FElo = 0; // set in the constructor: the weakest level's rating
 
     // Shared between the search thread, its clock and "stop".
     std::mutex FLock;
     std::condition_variable FWake;
     bool FSearchDone = false;
     bool FStopAsked = false;
+    Clock::time_point FLastInfo; // the last line sent about the search
 
-    // Written by the search thread only.
-    std::chrono::steady_clock::time_point FStart;
+    // Written by the search thread only (and before it starts).
+    Clock::time_point FStart;
     Limits FLimits;
     std::uint32_t FBestMove = 0;
 };

@@ -13,11 +13,17 @@
 
 namespace {
 
+constexpr const char* UsageText =
+    "usage: skaki-engine [uci]          talk UCI on standard input and output\n"
+    "       skaki-engine perft DEPTH [FEN]\n"
+    "                                   count the leaf nodes of the legal move tree;\n"
+    "                                   takes any position, even one no game reaches\n"
+    "       skaki-engine bench [DEPTH]  search fixed positions (depth 5) and count nodes\n"
+    "       skaki-engine --help | -h | help\n"
+    "       skaki-engine --version\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "skaki-engine: " << why << "\n"
-              << "usage: skaki-engine perft DEPTH [FEN]\n"
-              << "       skaki-engine bench [DEPTH]\n"
-              << "       skaki-engine [uci]\n";
+    std::cerr << "skaki-engine: " << why << "\n" << UsageText;
     return 2;
 }
 
@@ -105,6 +111,15 @@ int Bench(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+                      std::strcmp(argv[1], "help") == 0)) {
+        std::cout << "skaki-engine: the chess engine of Skaki, with a UCI front end\n" << UsageText;
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "skaki-engine " SKAKI_VERSION "\n";
+        return 0;
+    }
     if (argc < 2 || std::strcmp(argv[1], "uci") == 0) {
         if (argc > 2) return Usage("uci takes no arguments");
         UciSession session(std::cin, std::cout);

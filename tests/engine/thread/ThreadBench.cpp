@@ -43,19 +43,23 @@ void MeasureIdle(int seconds) {
                 thread1 - thread0, process1 - process0);
 }
 
-void MeasureCancel(int depth) {
+// A lively middle game, white to move.
+const std::string MiddleGame = "r bq rk "
+                               "pp  bppp"
+                               "  n pn  "
+                               "  pp    "
+                               "  PP    "
+                               "  N PN  "
+                               "PP  BPPP"
+                               "R BQ RK ";
+// Nine queens a side: the capture search alone runs for minutes.
+const std::string Crowded = "rnbqkbnrqqqqqqqq" + std::string(32, ' ') + "QQQQQQQQRNBQKBNR";
+
+void MeasureCancel(int depth, const std::string& position = MiddleGame, const char* label = "") {
     GuiQueue gui;
     TestBoard board(gui);
     board.set_SearchDepth(depth);
-    // A lively middle game, white to move.
-    board.set_PosStr("r bq rk "
-                     "pp  bppp"
-                     "  n pn  "
-                     "  pp    "
-                     "  PP    "
-                     "  N PN  "
-                     "PP  BPPP"
-                     "R BQ RK ");
+    board.set_PosStr(position);
     board.set_ComputerPlaysWhite(true);
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
@@ -75,9 +79,9 @@ void MeasureCancel(int depth) {
         return;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("depth %2d: CancelThinking during the search, %zu runs: min %.3f ms, median "
+    std::printf("depth %2d%s: CancelThinking during the search, %zu runs: min %.3f ms, median "
                 "%.3f ms, max %.3f ms\n",
-                depth, ms.size(), ms.front(), ms[ms.size() / 2], ms.back());
+                depth, label, ms.size(), ms.front(), ms[ms.size() / 2], ms.back());
 }
 
 } // namespace
@@ -87,5 +91,6 @@ int main(int argc, char** argv) {
     MeasureIdle(seconds);
     for (int depth : {6, 8, 10})
         MeasureCancel(depth);
+    MeasureCancel(3, Crowded, ", nine queens a side");
     return 0;
 }

@@ -1,0 +1,292 @@
+// "go": its limits, the search thread, its clock and what it reports.
+
+#include "UciSession.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array<const char*, 9> NumberWords = {"depth", "movetime",  "wtime", "btime", "winc",
+                                                    "binc",  "movestogo", "nodes", "mate"};
+
+bool IsNumberWord(const std::string& word) {
+    return std::find(NumberWords.begin(), NumberWords.end(), word) != NumberWords.end();
+}
+
+bool IsGoWord(const std::string& word) {
+    return IsNumberWord(word) || word == "searchmoves" || word == "ponder" || word == "infinite";
+}
+
+// A whole number, or nothing.
+bool ParseNumber(const std::string& text, std::int64_t& value) {
+    try {
+        size_t used = 0;
+        const long long parsed = std::stoll(text, &used);
+        if (used != text.size()) return false;
+        value = parsed;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+constexpr std::int64_t MaxMilliseconds = 365LL * 24 * 3600 * 1000;
+
+const int MateLine = ChessEngine::Infinity - ChessEngine::MaxPly;
+
+std::string ScoreText(int score) {
+    if (score > MateLine) return "mate " + std::to_string((ChessEngine::Infinity - score + 1) / 2);
+    if (score < -MateLine) {
+        // Mated at the root itself, with no move to play, is a mate in 0.
+        const int moves = (ChessEngine::Infinity + score) / 2;
+        return moves == 0 ? "mate 0" : "mate -" + std::to_string(moves);
+    }
+    return "cp " + std::to_string(score);
+}
+
+} // namespace
+
+// Every bad word is named and skipped, so that a search always follows.
+void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) {
+    std::int64_t time[2] = {-1, -1}, increment[2] = {0, 0}, movesToGo = 0, moveTime = -1;
+    std::int64_t depth = 0;
+    FRootMoves.clear();
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "infinite") {
+            limits.Infinite = true;
+            continue;
+        }
+        if (word == "ponder") continue;
+        if (word == "searchmoves") {
+            for (; i + 1 < words.size() && !IsGoWord(words[i + 1]); ++i) {
+                const std::uint32_t move = FEngine->FindMove(words[i + 1]);
+                if (move == 0)
+                    Send("info string go: searchmoves: '" + words[i + 1] +
+                         "' is no legal move here, skipped");
+                else if (std::find(FRootMoves.begin(), FRootMoves.end(), move) == FRootMoves.end())
+                    FRootMoves.push_back(move);
+            }
+            if (FRootMoves.empty()) Send("info string go: searchmoves names no legal move");
+            continue;
+        }
+        std::int64_t value = 0;
+        if (!IsNumberWord(word)) {
+            // Its number, if it has one, goes with it.
+            Send("info string go: unknown parameter '" + word + "', skipped");
+            if (i + 1 < words.size() && ParseNumber(words[i + 1], value)) ++i;
+            continue;
+        }
+        if (i + 1 >= words.size() || IsGoWord(words[i + 1])) {
+            Send("info string go: '" + word + "' needs a number, skipped");
+            continue;
+        }
+        ++i;
+        if (!ParseNumber(words[i], value) || value < 0) {
+            Send("info string go: '" + word + "' needs a number, not '" + words[i] + "', skipped");
+            continue;
+        }
+        // Times beyond a year would overflow the clock's arithmetic.
+        value = std::min<std::int64_t>(value, MaxMilliseconds);
+        if (word == "depth")
+            depth = std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly - 1);
+        else if (word == "movetime")
+            moveTime = value;
+        else if (word == "wtime")
+            time[ChessEngine::White] = value;
+        else if (word == "btime")
+            time[ChessEngine::Black] = value;
+        else if (word == "winc")
+            increment[ChessEngine::White] = value;
+        else if (word == "binc")
+            increment[ChessEngine::Black] = value;
+        else if (word == "movestogo")
+            movesToGo = value;
+        else if (word == "nodes")
+            limits.Nodes = std::uint64_t(std::max<std::int64_t>(value, 1));
+        else if (word == "mate")
+            limits.Mate = int(std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly / 2));
+    }
+    const int side = FEngine->ColourToMove();
+    if (moveTime >= 0) {
+        limits.HardMs = moveTime;
+        limits.SoftMs = moveTime;
+    } else if (time[side] >= 0) {
+        // A share of the time left, with a margin kept back for the reply.
+        const std::int64_t left = time[side], inc = increment[side];
+        const std::int64_t share = left / (movesToGo > 0 ? movesToGo + 1 : 30) + inc * 3 / 4;
+        const std::int64_t margin = std::min<std::int64_t>(50, left / 10);
+        limits.HardMs = std::max<std::int64_t>(1, std::min(share * 2, left - margin));
+        limits.SoftMs = std::min(share, limits.HardMs) / 2;
+    }
+    if (depth > 0) {
+        limits.Depth = int(depth);
+    } else {
+        // Without anything that ends it, a search goes as deep as a normal
+        // move of the game: a clock only for the side not to move is no end.
+        const bool ends =
+            limits.HardMs >= 0 || limits.Nodes > 0 || limits.Mate > 0 || limits.Infinite;
+        limits.Depth = ends ? Level() : std::min(Level(), NormalDepth);
+        // A mate in n lies within 2n - 1 plies: a search that deep proves or
+        // refutes it.
+        if (limits.Mate > 0) limits.Depth = std::min(limits.Depth, 2 * limits.Mate - 1);
+    }
+}
+
+void UciSession::Go(const std::vector<std::string>& words) {
+    Limits limits;
+    ParseGo(words, limits);
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FSearchDone = false;
+        FStopAsked = false;
+    }
+    FStop = false;
+    FInfinite = limits.Infinite;
+    FProgress.Nodes = 0;
+    FProgress.Depth = 0;
+    FProgress.RootMove = 0;
+    FProgress.RootMoveNumber = 0;
+    FSearch = std::thread(&UciSession::SearchBody, this, limits);
+}
+
+void UciSession::FinishSearch() {
+    if (!FSearch.joinable()) return;
+    // A search with an end of its own is waited for; only an infinite one
+    // would never come back by itself.
+    if (FInfinite)
+        StopSearch();
+    else
+        FSearch.join();
+}
+
+void UciSession::StopSearch() {
+    if (!FSearch.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FStopAsked = true;
+    }
+    FStop = true;
+    FWake.notify_all();
+    FSearch.join();
+    FStop = false;
+}
+
+std::int64_t UciSession::ElapsedMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - FStart).count();
+}
+
+void UciSession::OnIteration(void* context, const ChessEngine& engine) {
+    auto* session = static_cast<UciSession*>(context);
+    const std::int64_t ms = session->ElapsedMs();
+    // Without a legal root move the line is empty and its first entry stale.
+    const bool anyMove = engine.PrincipalLength() > 0;
+    session->FBestMove = anyMove ? engine.BestMove() : 0;
+    std::string line = "info depth " + std::to_string(engine.CompletedDepth()) + " seldepth " +
+                       std::to_string(engine.SelectiveDepth()) + " score " +
+                       ScoreText(engine.Score()) + " nodes " + std::to_string(engine.Nodes()) +
+                       " nps " + std::to_string(engine.Nodes() * 1000 / std::uint64_t(ms + 1)) +
+                       " time " + std::to_string(ms) + " pv";
+    for (int i = 0; i < engine.PrincipalLength(); ++i)
+        line.append(" ").append(ChessEngine::MoveText(engine.PrincipalMoves()[i]));
+    session->Send(line);
+    {
+        std::lock_guard<std::mutex> lock(session->FLock);
+        session->FLastInfo = Clock::now();
+    }
+    const Limits& limits = session->FLimits;
+    const int score = engine.Score();
+    // Mated or stalemated at the root: deeper iterations find nothing new.
+    const bool settled = !anyMove || (limits.Mate > 0 && score > MateLine &&
+                                      (ChessEngine::Infinity - score + 1) / 2 <= limits.Mate);
+    // An iteration takes several times as long as the one before: when half
+    // the time has gone, the next one would not finish.
+    if (settled || (limits.SoftMs >= 0 && ms >= limits.SoftMs))
+        session->FDepth = engine.CompletedDepth();
+}
+
+void UciSession::SendProgress() {
+    const std::uint32_t move = FProgress.RootMove.load(std::memory_order_relaxed);
+    if (move == 0) return;
+    const std::int64_t ms = ElapsedMs();
+    const std::uint64_t nodes = FProgress.Nodes.load(std::memory_order_relaxed);
+    Send("info depth " + std::to_string(FProgress.Depth.load(std::memory_order_relaxed)) +
+         " nodes " + std::to_string(nodes) + " nps " +
+         std::to_string(nodes * 1000 / std::uint64_t(ms + 1)) + " time " + std::to_string(ms) +
+         " currmove " + ChessEngine::MoveText(move) + " currmovenumber " +
+         std::to_string(FProgress.RootMoveNumber.load(std::memory_order_relaxed)));
+}
+
+void UciSession::Watch(Limits limits) {
+    std::unique_lock<std::mutex> lock(FLock);
+    const auto deadline = FStart + std::chrono::milliseconds(limits.HardMs);
+    for (;;) {
+        // A line at least every second, and the stop at the deadline.
+        auto wake = FLastInfo + 1s;
+        if (limits.HardMs >= 0) wake = std::min(wake, deadline);
+        if (FWake.wait_until(lock, wake, [this] { return FSearchDone || FStopAsked; })) return;
+        const auto now = Clock::now();
+        if (limits.HardMs >= 0 && now >= deadline) {
+            FStop = true;
+            return;
+        }
+        if (now - FLastInfo >= 1s) {
+            FLastInfo = now;
+            lock.unlock();
+            SendProgress();
+            lock.lock();
+        }
+    }
+}
+
+void UciSession::SearchBody(Limits limits) {
+    FStart = Clock::now();
+    FLimits = limits;
+    FBestMove = 0;
+    FDepth = limits.Depth;
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FLastInfo = FStart;
+    }
+    std::thread watch(&UciSession::Watch, this, limits);
+    ChessEngine& engine = *FEngine;
+    engine.SetIterationHook(&UciSession::OnIteration, this);
+    engine.SetNodeLimit(limits.Nodes);
+    engine.SetRootMoves(FRootMoves.data(), int(FRootMoves.size()));
+    engine.SetGameHistory(FGameKeys.data(), int(FGameKeys.size()), FHalfMoves);
+    engine.SetProgress(&FProgress);
+    engine.Search(FDepth);
+    engine.SetIterationHook(nullptr, nullptr);
+    engine.SetNodeLimit(0);
+    engine.SetRootMoves(nullptr, 0);
+    engine.ClearGameHistory();
+    engine.SetProgress(nullptr);
+    {
+        std::unique_lock<std::mutex> lock(FLock);
+        FSearchDone = true;
+        FWake.notify_all();
+        // "go infinite" answers only when told to stop.
+        if (limits.Infinite) FWake.wait(lock, [this] { return FStopAsked; });
+    }
+    watch.join();
+    std::uint32_t best = FBestMove;
+    if (best == 0) {
+        // Stopped before the first iteration ended: any legal move it may
+        // search will do.
+        engine.GenerateMoves();
+        for (int i = 0; i < engine.MovesAtPly() && best == 0; ++i) {
+            const std::uint32_t m = engine.MoveAtPly(i);
+            const bool allowed =
+                FRootMoves.empty() ||
+                std::find(FRootMoves.begin(), FRootMoves.end(), m) != FRootMoves.end();
+            if (allowed && engine.DoMove(m)) {
+                engine.UndoMove();
+                best = m;
+            }
+        }
+    }
+    Send(best ? "bestmove " + ChessEngine::MoveText(best) : "bestmove 0000");
+}
