@@ -18,11 +18,12 @@ Application* Application::current() {
 }
 
 QString Application::title() const {
-    return applicationDisplayName();
+    return m_title;
 }
 
 void Application::setTitle(const QString& title) {
-    setApplicationDisplayName(title);
+    // Not the display name: on X11 that would be added to every window title.
+    m_title = title;
 }
 
 void Application::setHint(const QString& text) {

@@ -18,6 +18,7 @@ public:
     // The application object, or nullptr when the running one is another kind.
     static Application* current();
 
+    // The program's name in its message boxes; window titles stay as given.
     QString title() const;
     void setTitle(const QString& title);
 
@@ -41,5 +42,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QString m_title;
     QString m_hint;
 };
