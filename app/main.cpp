@@ -1,7 +1,9 @@
 // The program's entry: one running copy at a time, the application object,
-// every window created in a fixed order, then the message loop.
+// every window created in a fixed order with the settings of the last run,
+// then the message loop; the settings are kept again at the end.
 #include "Application.h"
 #include "MainWindow.h"
+#include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "SingleInstance.h"
 
@@ -22,9 +24,13 @@ int main(int argc, char** argv) {
     }
 
     try {
+        const ProgramSettings settings;
         createWindows(new MainWindow());
+        settings.restore();
         mainWindow->show();
+        settings.reopenWindows();
         app.exec();
+        settings.save();
     } catch (const std::exception& e) {
         Application::showBox(QMessageBox::Critical, app.title(), QString::fromUtf8(e.what()));
     }
