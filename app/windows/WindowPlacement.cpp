@@ -116,15 +116,21 @@ QPoint pulledOntoScreens(const QRect& frame, const QList<QRect>& screens) {
         if (shown.width() >= grip.width() && shown.height() >= grip.height())
             return frame.topLeft();
     }
-    const QRect* best = &screens.first();
-    long long bestArea = 0;
-    for (const QRect& s : screens) {
+    // The screen that shows most of the frame, or else the nearest one.
+    const auto overlap = [&frame](const QRect& s) {
         const QRect common = s.intersected(frame);
-        const long long area = common.isEmpty() ? 0 : (long long)common.width() * common.height();
-        if (area > bestArea) {
-            bestArea = area;
-            best = &s;
-        }
+        return common.isEmpty() ? 0LL : (long long)common.width() * common.height();
+    };
+    const auto distance = [&frame](const QRect& s) {
+        const QPoint c = frame.center();
+        const long long dx = std::max({s.left() - c.x(), 0, c.x() - s.right()});
+        const long long dy = std::max({s.top() - c.y(), 0, c.y() - s.bottom()});
+        return dx * dx + dy * dy;
+    };
+    const QRect* best = &screens.first();
+    for (const QRect& s : screens) {
+        const long long a = overlap(s), b = overlap(*best);
+        if (a > b || (a == 0 && b == 0 && distance(s) < distance(*best))) best = &s;
     }
     return KeptInside(frame, *best);
 }

@@ -39,7 +39,7 @@ QPoint placeBeside(const QRect& anchor, const QSize& size, const QList<QRect>& t
 
 // The top left corner for a frame at `frame`: unchanged while some screen
 // holds enough of its top edge to grab it, otherwise moved wholly onto the
-// screen that holds most of it (the first one when none does).
+// screen that holds most of it, or the nearest one when none does.
 QPoint pulledOntoScreens(const QRect& frame, const QList<QRect>& screens);
 
 // The same for a window, with the available areas of the screens there are.
