@@ -26,8 +26,11 @@ void ToolWindow::placeFirstTime() {
     QList<QRect> taken;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* other = qobject_cast<ToolWindow*>(w);
-        if (other && other != this && other->isVisible() && other->m_anchor == m_anchor)
-            taken << other->frameGeometry();
+        if (!other || other == this || !other->isVisible() || other->m_anchor != m_anchor) continue;
+        // One shown a moment ago may not have its frame yet.
+        QRect frame = other->frameGeometry();
+        if (frame.size() == other->size()) frame.setSize(other->size() + frameExtra);
+        taken << frame;
     }
     move(placeBeside(anchor, size() + frameExtra, taken, m_anchor->screen()->availableGeometry()));
 }
