@@ -1,6 +1,6 @@
 // The program's entry: one running copy at a time, the application object,
 // every window created in a fixed order with the settings of the last run,
-// then the message loop; the settings are kept again at the end.
+// then the message loop; the settings are kept again when it is to end.
 #include "Application.h"
 #include "MainWindow.h"
 #include "ProgramSettings.h"
@@ -29,8 +29,11 @@ int main(int argc, char** argv) {
         settings.restore();
         mainWindow->show();
         settings.reopenWindows();
+        // Kept while every window still shows as the user left it: quitting
+        // closes the others before the loop ends.
+        app.onQuit = [&settings] { settings.save(); };
         app.exec();
-        settings.save();
+        app.onQuit = nullptr;
     } catch (const std::exception& e) {
         Application::showBox(QMessageBox::Critical, app.title(), QString::fromUtf8(e.what()));
     }

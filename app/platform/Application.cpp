@@ -62,6 +62,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         if (event->type() == QEvent::StatusTip)
             setHint(static_cast<QStatusTipEvent*>(event)->tip());
+        if (receiver == this && event->type() == QEvent::Quit && onQuit) {
+            const std::function<void()> handler = std::move(onQuit);
+            onQuit = nullptr;
+            handler();
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         handleException(receiver, e);

@@ -28,6 +28,10 @@ public:
     void setHint(const QString& text);
     std::function<void()> onHint;
 
+    // Runs once when the program is asked to end, whichever way, before the
+    // toolkit closes any window: what is shown is still as the user left it.
+    std::function<void()> onQuit;
+
     // Without a handler an error is shown in a standard error box.
     std::function<void(QObject* sender, const std::exception& error)> onException;
     void handleException(QObject* sender, const std::exception& error);
