@@ -183,11 +183,14 @@ void MainWindow::holdBoard() {
             std::max({widestHint, hintPanelWidth(a->statusTip()), hintPanelWidth(a->toolTip())});
     needed.setWidth(std::max(needed.width(), widestHint + whiteClockPanel->width() +
                                                  blackClockPanel->minimumWidth()));
+    const QSize before = size();
     setMinimumSize(needed.expandedTo(layout()->minimumSize()));
     // A window restored from maximized may come back smaller than that.
     if (width() < minimumWidth() || height() < minimumHeight())
         resize(size().expandedTo(minimumSize()));
-    if (isWindow() && isVisible() &&
+    // Only a window that grew for its board is moved: one that the window
+    // manager is maximizing or restoring is left to it.
+    if (size() != before && isWindow() && isVisible() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         if (const QScreen* s = screen()) {
             // A window that grew past the screen's edge comes back onto it,
@@ -395,8 +398,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeBoard();
     // The window manager may restore a size too small for the board.
-    if (isWindow() && (width() < minimumWidth() || height() < minimumHeight()))
-        scheduleHoldBoard();
+    if (isWindow() && (width() < minimumWidth() || height() < minimumHeight())) scheduleHoldBoard();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -333,7 +333,10 @@ class Session:
         found = {}
 
         def placed():
-            board = Board(self.shot(name))
+            try:
+                board = Board(self.shot(name))
+            except Failure:
+                return False  # caught halfway through a repaint
             fx, fy, fw, fh = board.frame
             ax, ay, aw, ah = found["area"] = self.board_area()
             found["board"] = board
@@ -363,13 +366,17 @@ class Session:
         desk = self.desk
         normal = desk.geometry(self.window)
         for turn in (1, 2):
-            desk.keys(self.window, "ctrl+alt+Up")
+            desk.set_maximized(self.window, True)
             wait_until(f"maximize {turn}: the window keeps its size", 5,
                        lambda: desk.geometry(self.window)[2] > normal[2] + 100)
             self.wait_centred(f"maximized {turn}")
-            desk.keys(self.window, "ctrl+alt+Down")
-            wait_until(f"restore {turn}: the window stays large", 5,
-                       lambda: desk.geometry(self.window)[2:] == normal[2:])
+            desk.set_maximized(self.window, False)
+            try:
+                wait_until(f"restore {turn}", 5,
+                           lambda: desk.geometry(self.window)[2:] == normal[2:])
+            except Failure:
+                raise Failure(f"restore {turn}: the window is {desk.geometry(self.window)}, "
+                              f"not {normal} as before")
             self.wait_centred(f"restored {turn}")
 
     def grip(self):

@@ -19,18 +19,23 @@ LIGHT = (192, 192, 192)  # light squares
 DARK = (128, 128, 128)  # dark squares
 MAIN_TITLE = "Σκάκι 1.0"
 
-# Ctrl+Alt+Up maximizes the active window, Ctrl+Alt+Down restores it.
+# The window manager's settings, independent of the machine's own.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
-  <keyboard>
-    <keybind key="C-A-Up"><action name="Maximize"/></keybind>
-    <keybind key="C-A-Down"><action name="Unmaximize"/></keybind>
-  </keyboard>
 </openbox_config>
 """
+
+
+class _ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent, padded to the size of an XEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                ("pad", ctypes.c_long * 12)]
 
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -329,6 +334,37 @@ class Desk:
         extents = self.xprop(window, "_NET_FRAME_EXTENTS")
         left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0,) * 4
         return x - left, y - top, w + left + right, h + top + bottom
+
+    def set_maximized(self, window, on):
+        """Asks the window manager to maximize or restore a window, as its
+        title bar's button does (an EWMH _NET_WM_STATE message)."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_ClientMessage)]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise Failure("cannot open the X display")
+        try:
+            atom = lambda name: x11.XInternAtom(display, name, 0)
+            event = _ClientMessage(type=33, send_event=1, window=window,  # ClientMessage
+                                   message_type=atom(b"_NET_WM_STATE"), format=32)
+            event.data[0] = 1 if on else 0  # _NET_WM_STATE_ADD or _REMOVE
+            event.data[1] = atom(b"_NET_WM_STATE_MAXIMIZED_VERT")
+            event.data[2] = atom(b"_NET_WM_STATE_MAXIMIZED_HORZ")
+            event.data[3] = 1  # from an application
+            mask = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
+            x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask,
+                           ctypes.byref(event))
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
