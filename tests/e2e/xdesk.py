@@ -179,7 +179,7 @@ class Desk:
     """A private X server with the program's environment; ends everything it
     started when closed."""
 
-    def __init__(self, workdir, width=1280, height=1024):
+    def __init__(self, workdir, width=1280, height=1024, window_manager=True):
         self.workdir = workdir
         self.width, self.height = width, height
         self.children = []
@@ -212,7 +212,8 @@ class Desk:
                         QT_QPA_PLATFORM="xcb")
         for name in ("SKAKI_DISMISS_BOXES", "WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
-        self.start_window_manager()
+        if window_manager:
+            self.start_window_manager()
 
     def start_window_manager(self):
         """Openbox with keys of its own for maximizing and restoring."""
