@@ -185,13 +185,13 @@ void MainWindow::holdBoard() {
                                                  blackClockPanel->minimumWidth()));
     const QSize before = size();
     setMinimumSize(needed.expandedTo(layout()->minimumSize()));
+    const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     // A window restored from maximized may come back smaller than that.
-    if (width() < minimumWidth() || height() < minimumHeight())
+    if (!maximized && (width() < minimumWidth() || height() < minimumHeight()))
         resize(size().expandedTo(minimumSize()));
     // Only a window that grew for its board is moved: one that the window
     // manager is maximizing or restoring is left to it.
-    if (size() != before && isWindow() && isVisible() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (size() != before && isWindow() && isVisible() && !maximized)
         if (const QScreen* s = screen()) {
             // A window that grew past the screen's edge comes back onto it,
             // so that the board's grip stays within reach.
@@ -378,9 +378,8 @@ void MainWindow::setVisible(bool visible) {
     // Centred before the window first appears, so that it does not jump;
     // the frame's true size is known only once it is shown. A position given
     // before (the one of the last run) is kept.
-    if (visible && !m_shownOnce && isWindow()) {
-        bool asked = false;
-        m_centreOnScreen = needsFirstPlacement(this, asked);
+    if (visible && !m_shownOnce && isWindow() && !m_placementAsked) {
+        m_centreOnScreen = needsFirstPlacement(this, m_placementAsked);
         if (m_centreOnScreen) centreOnScreen(this);
     }
     QMainWindow::setVisible(visible);

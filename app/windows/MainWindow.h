@@ -215,6 +215,7 @@ private:
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     ShellOpener m_shellOpener;
     bool m_shownOnce = false;
+    bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
 };

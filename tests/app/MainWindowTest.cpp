@@ -234,7 +234,8 @@ TEST_F(MainWindowTest, TheGripGrowsTheWindowWithinTheScreenAndStopsAtSmallSquare
     DragGrip(board, QPoint(400, 400));
     EXPECT_GT(board->SizeOfSquare(), 16) << "the small board's grip still answers";
     // A smaller board lets the window be smaller again.
-    EXPECT_LT(mainWindow->minimumHeight(), screen.height() / 2 + 400);
+    const int chrome = mainWindow->height() - mainWindow->boardArea->height();
+    EXPECT_EQ(mainWindow->minimumHeight(), board->height() + 10 + chrome);
 }
 
 TEST_F(MainWindowTest, MenuTicksShow) {
