@@ -193,16 +193,15 @@ TEST_F(MainWindowTest, BoardStaysCentredBetweenToolbarAndStatusBar) {
 }
 
 // Drags the board's corner grip: pressed in the grip, then moves with the
-// button held to a point in the board's own pixels, a few times, as a hand
-// moves on while the board follows.
+// button held straight to a point in the board's own pixels, a few times, as
+// a hand moves on while the board follows.
 void DragGrip(TChessBoard* board, QPoint to) {
     const QPoint grip(board->width() - 3, board->height() - 3);
     QMouseEvent press(QEvent::MouseButtonPress, grip, board->mapToGlobal(grip), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(board, &press);
     for (int i = 0; i < 30; ++i) {
-        const QPoint at = i == 0 ? grip : to;
-        QMouseEvent move(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, to, board->mapToGlobal(to), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(board, &move);
         QTest::qWait(1);
