@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -96,8 +97,12 @@ std::optional<QColor> ReadColour(const QSettings& s, const QString& key) {
 
 std::optional<QPoint> ReadPoint(const QSettings& s, const QString& key) {
     const QVariant v = s.value(key);
-    if (!v.canConvert<QPoint>() || v.typeId() != QMetaType::QPoint) return std::nullopt;
-    return v.toPoint();
+    if (v.typeId() != QMetaType::QPoint) return std::nullopt;
+    const QPoint at = v.toPoint();
+    // Far enough for any desktop, near enough that no sum overflows.
+    constexpr int Far = 1000000;
+    if (std::abs(at.x()) > Far || std::abs(at.y()) > Far) return std::nullopt;
+    return at;
 }
 
 std::optional<QSize> ReadSize(const QSettings& s, const QString& key) {

@@ -185,6 +185,8 @@ TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
          "[moveList]\nopen=yes\nposition=@Point(a b)\n[main]\nsize=@Size(0 0)\n"
          "maximized=2\n"},
         {"other types", "[players]\ndepth=@Point(1 2)\n[board]\nsquareSize=@Size(40 40)\n"},
+        {"places past any desktop",
+         "[main]\nposition=@Point(2147483000 -2147483000)\nsize=@Size(2147483000 5)\n"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
