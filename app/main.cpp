@@ -1,9 +1,11 @@
 // The program's entry: one running copy at a time (a second start hands the
 // file it names to the first), the application object, every window created
-// in a fixed order, then the message loop.
+// in a fixed order with the settings of the last run, then the message loop;
+// the settings are kept again when it is to end.
 #include "Application.h"
 #include "FileHandOff.h"
 #include "MainWindow.h"
+#include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "SingleInstance.h"
 
@@ -44,8 +46,14 @@ int main(int argc, char** argv) {
 
     try {
         FileHandOff handOff(handOffSocket);
+        const ProgramSettings settings;
         createWindows(new MainWindow());
+        settings.restore();
         mainWindow->show();
+        settings.reopenWindows();
+        // Kept while every window still shows as the user left it: quitting
+        // closes the others before the loop ends.
+        app.onQuit = [&settings] { settings.save(); };
         QObject::connect(&handOff, &FileHandOff::fileReceived, mainWindow, [](const QString& path) {
             mainWindow->openGameFrom(path);
             mainWindow->raise();
@@ -57,6 +65,7 @@ int main(int argc, char** argv) {
         if (!file.isEmpty())
             QTimer::singleShot(0, mainWindow, [file] { mainWindow->openGameFrom(file); });
         app.exec();
+        app.onQuit = nullptr;
     } catch (const std::exception& e) {
         Application::showBox(QMessageBox::Critical, app.title(), QString::fromUtf8(e.what()));
     }

@@ -26,6 +26,12 @@ void TChessBoard::mousePressEvent(QMouseEvent* e) {
     // A second button during a drag changes nothing; the drag goes on.
     if (FDragState != DragState::Idle) return;
     const QPoint pos = e->position().toPoint();
+    // The grip takes hold on the press: a quick hand leaves its few pixels
+    // with the first move.
+    if (FResizable && BoardGeometry::InGrip(pos.x(), pos.y(), width(), height())) {
+        FResizing = true;
+        return;
+    }
     const Square q = WindowToSquare(pos.x(), pos.y());
     if (q >= A8 && q <= H1 && PosBuf()[q] != ' ') {
         FDragFromSquare = q;

@@ -21,11 +21,12 @@ Application* Application::current() {
 }
 
 QString Application::title() const {
-    return applicationDisplayName();
+    return m_title;
 }
 
 void Application::setTitle(const QString& title) {
-    setApplicationDisplayName(title);
+    // Not the display name: on X11 that would be added to every window title.
+    m_title = title;
 }
 
 void Application::setHint(const QString& text) {
@@ -64,6 +65,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         if (event->type() == QEvent::StatusTip)
             setHint(static_cast<QStatusTipEvent*>(event)->tip());
+        if (receiver == this && event->type() == QEvent::Quit && onQuit) {
+            const std::function<void()> handler = std::move(onQuit);
+            onQuit = nullptr;
+            handler();
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         handleException(receiver, e);

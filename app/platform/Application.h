@@ -18,6 +18,7 @@ public:
     // The application object, or nullptr when the running one is another kind.
     static Application* current();
 
+    // The program's name in its message boxes; window titles stay as given.
     QString title() const;
     void setTitle(const QString& title);
 
@@ -26,6 +27,10 @@ public:
     QString hint() const { return m_hint; }
     void setHint(const QString& text);
     std::function<void()> onHint;
+
+    // Runs once when the program is asked to end, whichever way, before the
+    // toolkit closes any window: what is shown is still as the user left it.
+    std::function<void()> onQuit;
 
     // Without a handler an error is shown in a standard error box.
     std::function<void(QObject* sender, const std::exception& error)> onException;
@@ -41,5 +46,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QString m_title;
     QString m_hint;
 };

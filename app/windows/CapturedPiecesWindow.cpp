@@ -6,7 +6,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,11 +53,25 @@ private:
     bool m_white;
 };
 
+// The five names a line can show.
+const char* const PieceNames[] = {"Στρατιώτης", "Αξιωματικός", "Πύργος", "Βασίλισσα", "'Αλογο"};
+
+// Wide enough for the longest name beside its picture, also once the
+// scrollbar takes its share of the list.
+int ListWidth(const QListWidget* list) {
+    int longest = 0;
+    for (const char* name : PieceNames)
+        longest = std::max(longest, list->fontMetrics().horizontalAdvance(QString::fromUtf8(name)));
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    constexpr int Slack = 2;
+    return std::max(124, TextX + longest + Slack + scrollBar + 2 * list->frameWidth());
+}
+
 QListWidget* MakeList(QWidget* parent, bool white) {
     auto* list = new QListWidget(parent);
-    list->setFixedSize(124, 145);
     setListLook(list, white ? QColor(Qt::black) : QColor(Qt::white),
                 white ? QColor(Qt::white) : QColor(Qt::black));
+    list->setFixedSize(ListWidth(list), 145);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new CapturedPieceDelegate(white, list));
@@ -85,18 +103,12 @@ void CapturedPiecesWindow::clear() {
 }
 
 QString CapturedPiecesWindow::pictureName(const QString& lineText, bool white) {
-    static const struct {
-        const char* greek;
-        const char* base;
-    } names[] = {{"Στρατιώτης", "PAWN"},
-                 {"Αξιωματικός", "BISHOP"},
-                 {"Πύργος", "ROOK"},
-                 {"Βασίλισσα", "QUEEN"},
-                 {"'Αλογο", "KNIGHT"}};
+    // In the order of PieceNames.
+    static const char* const pictures[] = {"PAWN", "BISHOP", "ROOK", "QUEEN", "KNIGHT"};
     // Any other text gets no picture: the line shows the text alone.
-    for (const auto& n : names)
-        if (lineText == QString::fromUtf8(n.greek))
+    for (int i = 0; i < int(std::size(PieceNames)); ++i)
+        if (lineText == QString::fromUtf8(PieceNames[i]))
             return QStringLiteral(":/captured/%1%2.bmp")
-                .arg(QLatin1String(n.base), white ? QLatin1String("W") : QLatin1String("B"));
+                .arg(QLatin1String(pictures[i]), white ? QLatin1String("W") : QLatin1String("B"));
     return {};
 }

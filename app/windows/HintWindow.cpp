@@ -14,7 +14,8 @@
 
 namespace {
 constexpr int TextMargin = 2;
-}
+constexpr int HintSquare = 29;
+} // namespace
 
 HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Βοήθεια"));
@@ -46,9 +47,14 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     hintBoard->set_ResizeMaxSize(1000);
     hintBoard->set_SizeOfBorder(24);
     hintBoard->set_StandardSize(Size40);
-    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
+    hintBoard->set_SizeOfSquare(HintSquare);
+    // The wooden set drawn down to the small squares. Each scaled pixel
+    // copies one pixel of the set, so the masks stay exactly white where the
+    // pieces are to be transparent.
+    const QImage wooden =
+        QImage(QStringLiteral(":/pieces/Wooden36.bmp"))
+            .scaled(6 * HintSquare, 4 * HintSquare, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     hintBoard->set_CustomPieceSet(wooden.isNull() ? nullptr : &wooden);
-    hintBoard->set_SizeOfSquare(29);
     hintBoard->set_PosStr(InitialPosition);
     hintBoard->set_BorderColor(QColor(0, 128, 64));
     hintBoard->set_SquareColorDark(QColor(128, 64, 0));

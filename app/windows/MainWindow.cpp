@@ -22,14 +22,21 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 constexpr int ClientWidth = 653;
 constexpr int ClientHeight = 407; // toolbar, board area and status bar
-constexpr int ToolbarButtonHeight = 22;
 constexpr int StatusBarHeight = 19;
+constexpr int HintPanelWidth = 325;
+// The black edge the board area keeps around the board, as at the start.
+constexpr int BoardMargin = 5;
+// Squares below this size could no longer be told apart or grabbed.
+constexpr int SmallestSquare = 16;
+// The largest board the grip may make, screen permitting.
+constexpr int LargestBoard = 1000;
 
 QFont SansSerif(int pixelSize) {
     QFont f(QStringLiteral("Sans Serif"));
@@ -125,7 +132,7 @@ void MainWindow::createBoard() {
     board->set_CastlingAllowed(AllCastleRights);
     board->set_DisplayCoords(West | North | East | South);
     board->set_SearchDepth(4);
-    board->set_ResizeMaxSize(1000);
+    board->set_ResizeMaxSize(LargestBoard);
     board->set_SizeOfBorder(24);
     board->set_StandardSize(Size40);
     board->set_CustomPieceSet(woodenPieceSet.isNull() ? nullptr : &woodenPieceSet);
@@ -136,7 +143,79 @@ void MainWindow::createBoard() {
     board->set_SquareColorLight(QColor(192, 192, 192)); // silver
     board->set_CoordFont(SansSerif(9), Qt::white);
     board->set_ThinkingPriority(tpLower);
+    board->set_ResizeMinSize(smallestBoardSide());
+    board->installEventFilter(this);
     wireBoardEvents();
+}
+
+int MainWindow::smallestBoardSide() const {
+    return 8 * SmallestSquare + 2 * board->SizeOfBorder();
+}
+
+int MainWindow::largestBoardSide() const {
+    const QScreen* s = screen();
+    if (!s) return LargestBoard;
+    // What the screen leaves for the board area once the window manager's
+    // frame, the menu, the toolbar and the status bar have their share.
+    const QSize frameExtra = isVisible() ? frameGeometry().size() - size() : QSize();
+    const QSize around = frameExtra + (size() - boardArea->size());
+    const QSize room = s->availableGeometry().size() - around;
+    const int side = std::min(room.width(), room.height()) - 2 * BoardMargin;
+    return std::clamp(side, smallestBoardSide(), LargestBoard);
+}
+
+void MainWindow::holdBoard() {
+    m_holdPending = false;
+    board->set_ResizeMaxSize(largestBoardSide());
+    if (board->width() > board->ResizeMaxSize()) {
+        // Made on a larger screen: squares that fit this one.
+        const int square = (board->ResizeMaxSize() - 2 * board->SizeOfBorder()) / 8;
+        board->set_SizeOfSquare(std::max(SmallestSquare, square));
+    }
+    // The window is never smaller than what its board needs; a smaller one
+    // grows at once.
+    const QSize chrome = size() - boardArea->size();
+    QSize needed = board->size() + QSize(2 * BoardMargin, 2 * BoardMargin) + chrome;
+    // Wide enough, too, for the longest hint of the menus and the toolbar.
+    int widestHint = HintPanelWidth;
+    for (const QAction* a : findChildren<QAction*>())
+        widestHint =
+            std::max({widestHint, hintPanelWidth(a->statusTip()), hintPanelWidth(a->toolTip())});
+    needed.setWidth(std::max(needed.width(), widestHint + whiteClockPanel->width() +
+                                                 blackClockPanel->minimumWidth()));
+    const QSize before = size();
+    setMinimumSize(needed.expandedTo(layout()->minimumSize()));
+    const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    // A window restored from maximized may come back smaller than that.
+    if (!maximized && (width() < minimumWidth() || height() < minimumHeight()))
+        resize(size().expandedTo(minimumSize()));
+    // Only a window that grew for its board is moved: one that the window
+    // manager is maximizing or restoring is left to it.
+    if (size() != before && isWindow() && isVisible() && !maximized)
+        if (const QScreen* s = screen()) {
+            // A window that grew past the screen's edge comes back onto it,
+            // so that the board's grip stays within reach.
+            const QRect area = s->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveRight(std::min(frame.right(), area.right()));
+            frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+            frame.moveLeft(std::max(frame.left(), area.left()));
+            frame.moveTop(std::max(frame.top(), area.top()));
+            if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+        }
+    placeBoard();
+}
+
+void MainWindow::scheduleHoldBoard() {
+    // The board's own resize is still going on: the window follows after it.
+    if (m_holdPending) return;
+    m_holdPending = true;
+    QTimer::singleShot(0, this, [this] { holdBoard(); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board && event->type() == QEvent::Resize) scheduleHoldBoard();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::createStatusBar() {
@@ -149,7 +228,7 @@ void MainWindow::createStatusBar() {
     bar->setStatusTip(QStringLiteral("Ο χρόνος σκέψης του λευκού και του μαύρου"));
 
     hintPanel = NewPanel(bar);
-    hintPanel->setFixedWidth(325);
+    hintPanel->setFixedWidth(HintPanelWidth);
     bar->addWidget(hintPanel);
     whiteClockPanel = NewPanel(bar);
     whiteClockPanel->setFixedWidth(110);
@@ -232,8 +311,27 @@ void MainWindow::removeAppHandlers() {
     }
 }
 
+int MainWindow::hintPanelWidth(const QString& text) const {
+    const int frame = hintPanel->width() - hintPanel->contentsRect().width();
+    const int needed =
+        hintPanel->fontMetrics().horizontalAdvance(text) + hintPanel->indent() + frame;
+    return std::max(HintPanelWidth, needed);
+}
+
 void MainWindow::showStatusHint() {
-    if (Application* app = Application::current()) hintPanel->setText(app->hint());
+    Application* app = Application::current();
+    if (!app) return;
+    const QString text = app->hint();
+    // A hint longer than its panel takes from the clocks' share rather than
+    // losing its end; black's clock keeps its least width.
+    QStatusBar* bar = statusBar();
+    const int room = bar->width() - whiteClockPanel->width() - blackClockPanel->minimumWidth();
+    const int width = std::min(hintPanelWidth(text), std::max(HintPanelWidth, room));
+    if (width != hintPanel->width()) {
+        hintPanel->setFixedWidth(width);
+        SetPanelsEdgeToEdge(bar);
+    }
+    hintPanel->setText(text);
 }
 
 QString MainWindow::colourDepthWarning(int bitsPerPixel, int planes) {
@@ -260,9 +358,9 @@ void MainWindow::prepareFirstShow() {
 }
 
 void MainWindow::placeBoard() {
-    const QRect outer = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint(0, 0)), size());
-    const QPoint inArea = boardArea->mapFromGlobal(centredIn(outer, board->size()));
-    board->move(inArea.x(), inArea.y() + ToolbarButtonHeight);
+    // The board area alone counts: the frame may not yet have its new size
+    // when the window is maximized or restored.
+    board->move(centredIn(boardArea->rect(), board->size()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -270,22 +368,36 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Restoring a minimised window is not a new show.
     if (!event->spontaneous() && !m_shownOnce) {
         m_shownOnce = true;
-        if (isWindow()) centreOnScreen(this);
+        if (isWindow() && m_centreOnScreen) centreOnScreen(this);
         prepareFirstShow();
+        holdBoard();
     }
 }
 
 void MainWindow::setVisible(bool visible) {
     // Centred before the window first appears, so that it does not jump;
-    // the frame's true size is known only once it is shown.
-    if (visible && !m_shownOnce && isWindow()) centreOnScreen(this);
+    // the frame's true size is known only once it is shown. A position given
+    // before (the one of the last run) is kept.
+    if (visible && !m_shownOnce && isWindow() && !m_placementAsked) {
+        m_centreOnScreen = needsFirstPlacement(this, m_placementAsked);
+        if (m_centreOnScreen) centreOnScreen(this);
+    }
     QMainWindow::setVisible(visible);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Leaving a maximized or full-screen state, the window takes the board's
+    // needs into account again.
+    if (event->type() == QEvent::WindowStateChange) scheduleHoldBoard();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     // The layout has already given the board area its new size.
     QMainWindow::resizeEvent(event);
     placeBoard();
+    // The window manager may restore a size too small for the board.
+    if (isWindow() && (width() < minimumWidth() || height() < minimumHeight())) scheduleHoldBoard();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -96,8 +96,16 @@ public:
     // Window events.
     void prepareFirstShow();
     void showStatusHint();
-    // Centres the board on the window frame, one toolbar button lower.
+    // Centres the board in the board area, between the toolbar and the
+    // status bar.
     void placeBoard();
+    // The board's limits: squares of 16 pixels at the least, and at the most
+    // the largest board the screen can show with the window around it.
+    int smallestBoardSide() const;
+    int largestBoardSide() const;
+    // Keeps the window large enough for its board and on the screen, the
+    // board within the screen's limit, and the board centred.
+    void holdBoard();
     // Tells the other windows what of the main window they work with (the
     // board, the text buffer, their menu ticks); main() calls it once all
     // windows exist, and a test after building the ones it uses.
@@ -207,6 +215,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -239,6 +249,10 @@ private:
     bool canContinueFromHere() const;
     // The three windows that tick their item while they are shown.
     std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
+    // The hint panel's width that shows the whole text, at least its own.
+    int hintPanelWidth(const QString& text) const;
+    // holdBoard once the event that asked for it is over.
+    void scheduleHoldBoard();
 
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     std::unique_ptr<PgnGame> m_openedGame; // its tags go into the PGN saved
@@ -247,4 +261,7 @@ private:
     bool m_shownOnce = false;
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
+    bool m_placementAsked = false;
+    bool m_centreOnScreen = true;
+    bool m_holdPending = false;
 };

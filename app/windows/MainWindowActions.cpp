@@ -247,6 +247,8 @@ void MainWindow::createMenus() {
         "QMenu::item { padding: 3px 24px 3px 26px; }"
         "QMenu::icon { padding-left: 4px; }"
         "QMenu::item:selected { background: palette(highlight); color: yellow; }"
+        // A ticked item that has a picture shows the picture pressed in.
+        "QMenu::icon:checked { background: palette(light); border: 1px inset palette(shadow); }"
         "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 2px; }"));
     QAction* const separator = nullptr;
 

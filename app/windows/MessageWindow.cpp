@@ -1,10 +1,12 @@
 #include "MessageWindow.h"
 
 #include "Button3D.h"
+#include "MainWindow.h"
 #include "ProgramWindows.h"
 #include "WindowLook.h"
 #include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -46,6 +48,13 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
 
 void MessageWindow::showText(const QString& text) {
     messageText->setPlainText(text);
+    if (!isVisible()) {
+        // Over the window the message is about: the one the user works in,
+        // or else the main window.
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner || owner == this) owner = mainWindow;
+        centreOn(this, owner);
+    }
     show();
     raise();
     activateWindow();
@@ -57,7 +66,6 @@ void MessageWindow::dismiss() {
 }
 
 void MessageWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
     okButton->setFocus();
     QDialog::showEvent(event);
 }

@@ -22,7 +22,4 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    bool m_placed = false;
 };

@@ -27,6 +27,12 @@ void createWindows(MainWindow* main) {
     aboutWindow = new AboutWindow();
     playersDialog = new PlayersDialog();
     boardLookDialog = new BoardLookDialog();
+    // The windows that go with the game stand beside the main window, not
+    // over its board or over each other.
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(moveListWindow), static_cast<ToolWindow*>(digitalClockWindow),
+          static_cast<ToolWindow*>(capturedPiecesWindow), static_cast<ToolWindow*>(hintWindow)})
+        w->setAnchor(mainWindow);
     mainWindow->connectWindows();
 }
 

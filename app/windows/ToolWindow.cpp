@@ -3,13 +3,36 @@
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {}
 
 void ToolWindow::showEvent(QShowEvent* event) {
-    centreOnScreenOnce(this, m_placed);
+    if (needsFirstPlacement(this, m_placed)) placeFirstTime();
     QWidget::showEvent(event);
+}
+
+void ToolWindow::placeFirstTime() {
+    if (!m_anchor || !m_anchor->isVisible() || !m_anchor->screen()) {
+        centreOnScreen(this);
+        return;
+    }
+    // The window manager's frame is not known before the first showing: the
+    // anchor's frame tells how much it adds.
+    const QRect anchor = m_anchor->frameGeometry();
+    const QSize frameExtra = anchor.size() - m_anchor->size();
+    QList<QRect> taken;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<ToolWindow*>(w);
+        if (!other || other == this || !other->isVisible() || other->m_anchor != m_anchor) continue;
+        // One shown a moment ago may not have its frame yet.
+        QRect frame = other->frameGeometry();
+        if (frame.size() == other->size()) frame.setSize(other->size() + frameExtra);
+        taken << frame;
+    }
+    move(placeBeside(anchor, size() + frameExtra, taken, m_anchor->screen()->availableGeometry()));
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,10 +45,13 @@ int FirstInkColumn(const QImage& img, const QRect& line, const QColor& backgroun
 TEST(CaptureWindow, Layout) {
     CapturedPiecesWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Χαμένα πιόνια"));
-    EXPECT_EQ(form.size(), QSize(266, 161));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form.whiteList->geometry(), QRect(8, 8, 124, 145));
-    EXPECT_EQ(form.blackList->geometry(), QRect(133, 8, 124, 145));
+    // Two lists of one width side by side, as wide as their names need.
+    const int w = form.whiteList->width();
+    EXPECT_GE(w, 124);
+    EXPECT_EQ(form.whiteList->geometry(), QRect(8, 8, w, 145));
+    EXPECT_EQ(form.blackList->geometry(), QRect(9 + w, 8, w, 145));
+    EXPECT_EQ(form.size(), QSize(2 * w + 18, 161));
     for (QListWidget* list : {form.whiteList, form.blackList}) {
         EXPECT_TRUE(list->font().bold());
         EXPECT_EQ(list->font().pixelSize(), 12);
@@ -162,4 +166,33 @@ TEST(CaptureWindow, ClosingRemovesTheMenuTick) {
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(item.isChecked());
+}
+
+TEST(CaptureWindow, EveryNameShowsWholeAlsoBesideTheScrollbar) {
+    CapturedPiecesWindow form;
+    const QStringList names{QStringLiteral("Στρατιώτης"), QStringLiteral("Αξιωματικός"),
+                            QStringLiteral("Πύργος"), QStringLiteral("Βασίλισσα"), Knight};
+    // More lines than the list shows: its scrollbar appears.
+    for (const QString& name : names + names)
+        for (bool white : {true, false})
+            form.addPiece(white, name);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (QListWidget* list : {form.whiteList, form.blackList}) {
+        ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+        const QColor background = list->palette().color(QPalette::Base);
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString name = names[i];
+            EXPECT_LE(34 + list->fontMetrics().horizontalAdvance(name), list->viewport()->width())
+                << name.toStdString();
+            // Drawn: the last column of the line is still background.
+            list->scrollToItem(list->item(i));
+            const QImage img = Viewport(list);
+            const QRect line = list->visualItemRect(list->item(i));
+            for (int y = line.top(); y <= line.bottom(); ++y)
+                ASSERT_EQ(img.pixelColor(img.width() - 1, y), background) << name.toStdString();
+        }
+    }
 }

@@ -114,3 +114,11 @@ TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
     EXPECT_FALSE(hintWindow->hintBoard->Thinking());
     EXPECT_EQ(hintWindow->hintBoard->Position(), board->Position());
 }
+
+TEST_F(HintTest, ThePiecesFitTheSmallSquares) {
+    const TChessBoard* hint = hintWindow->hintBoard;
+    EXPECT_EQ(hint->SizeOfSquare(), 29);
+    EXPECT_GT(hint->PieceSize(), 20) << "the wooden set, drawn smaller";
+    EXPECT_LE(hint->PieceSize(), hint->SizeOfSquare());
+    EXPECT_EQ(hint->PieceSize(), mainWindow->board->PieceSize() * 29 / 36);
+}

@@ -69,7 +69,7 @@ TEST_F(LargerFont, WindowsGrowAroundTheirTexts) {
         bool hasText; // false: only lists, which keep their size
     } rows[] = {
         {"move list", [] { return std::make_unique<MoveListWindow>(); }, {193, 249}, false},
-        {"captured", [] { return std::make_unique<CapturedPiecesWindow>(); }, {266, 161}, false},
+        {"captured", [] { return std::make_unique<CapturedPiecesWindow>(); }, {292, 161}, false},
         {"clock", [] { return std::make_unique<DigitalClockWindow>(); }, {252, 49}, true},
         {"hint", [] { return std::make_unique<HintWindow>(); }, {305, 341}, true},
         {"about", [] { return std::make_unique<AboutWindow>(); }, {246, 316}, true},

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "HintBubble.h"
+#include "ToolWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -71,7 +75,8 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_TRUE(c->ComputerPlaysBlack());
     EXPECT_FALSE(c->ComputerPlaysWhite());
     EXPECT_TRUE(c->Resizable());
-    EXPECT_EQ(c->ResizeMaxSize(), 1000);
+    EXPECT_EQ(c->ResizeMaxSize(), std::min(1000, mainWindow->largestBoardSide()));
+    EXPECT_EQ(c->ResizeMinSize(), 8 * 16 + 2 * 24);
     EXPECT_EQ(c->SizeOfBorder(), 24);
     EXPECT_EQ(c->SizeOfSquare(), 38);
     EXPECT_EQ(c->SearchDepth(), 4);
@@ -142,22 +147,190 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_FALSE(mainWindow->cursor().pixmap().isNull() && QFile::exists(":/cursors/NORMAL.png"));
 }
 
-TEST_F(MainWindowTest, BoardIsCentredOnTheFrameOneButtonLower) {
-    for (QSize size : {mainWindow->size(), QSize(900, 700), QSize(700, 500)}) {
+// The board's rectangle in the main window's coordinates.
+QRect BoardInWindow() {
+    return QRect(mainWindow->board->mapTo(mainWindow, QPoint(0, 0)), mainWindow->board->size());
+}
+
+// The board wholly between the toolbar and the status bar, and centred there.
+void ExpectBoardCentredInItsArea(const char* when) {
+    SCOPED_TRACE(when);
+    const QRect board = BoardInWindow();
+    const QRect area(mainWindow->boardArea->mapTo(mainWindow, QPoint(0, 0)),
+                     mainWindow->boardArea->size());
+    EXPECT_GT(board.top(), mainWindow->toolbar->geometry().bottom());
+    EXPECT_LT(board.bottom(), mainWindow->statusBar()->geometry().top());
+    EXPECT_TRUE(area.contains(board)) << "the board reaches past its area";
+    EXPECT_LE(std::abs(board.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(board.center().y() - area.center().y()), 1);
+}
+
+TEST_F(MainWindowTest, BoardStaysCentredBetweenToolbarAndStatusBar) {
+    ExpectBoardCentredInItsArea("at the start");
+    EXPECT_EQ(BoardInWindow().top() - mainWindow->toolbar->geometry().bottom() - 1, 5)
+        << "5 black pixels above the board, and as many below";
+    const QSize start = mainWindow->size();
+    for (QSize size : {QSize(900, 700), QSize(700, 500), start}) {
         mainWindow->resize(size);
         QCoreApplication::processEvents();
-        const QRect frame = mainWindow->frameGeometry();
-        const QPoint onScreen = mainWindow->board->mapToGlobal(QPoint(0, 0));
-        EXPECT_EQ(onScreen.x(), (frame.width() - mainWindow->board->width()) / 2 + frame.left())
-            << size.width();
-        EXPECT_EQ(onScreen.y(),
-                  (frame.height() - mainWindow->board->height()) / 2 + frame.top() + 22)
-            << size.height();
+        ExpectBoardCentredInItsArea("resized");
         EXPECT_EQ(mainWindow->statusBar()->geometry().bottom(), mainWindow->height() - 1);
         EXPECT_EQ(mainWindow->toolbar->width(), mainWindow->width());
         EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
         EXPECT_EQ(mainWindow->blackClockPanel->geometry().right(), mainWindow->width() - 1);
     }
+    // Maximized and back, also after the board has grown in between.
+    mainWindow->showMaximized();
+    QTest::qWait(50);
+    ExpectBoardCentredInItsArea("maximized");
+    board->set_SizeOfSquare(60);
+    QTest::qWait(50);
+    ExpectBoardCentredInItsArea("maximized, larger board");
+    mainWindow->showNormal();
+    QTest::qWait(50);
+    ExpectBoardCentredInItsArea("restored");
+    EXPECT_EQ(board->SizeOfSquare(), 60);
+}
+
+// Drags the board's corner grip: pressed in the grip, then moves with the
+// button held straight to a point in the board's own pixels, a few times, as
+// a hand moves on while the board follows.
+void DragGrip(TChessBoard* board, QPoint to) {
+    const QPoint grip(board->width() - 3, board->height() - 3);
+    QMouseEvent press(QEvent::MouseButtonPress, grip, board->mapToGlobal(grip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &press);
+    for (int i = 0; i < 30; ++i) {
+        QMouseEvent move(QEvent::MouseMove, to, board->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        QTest::qWait(1);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, board->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &release);
+    QTest::qWait(20);
+}
+
+TEST_F(MainWindowTest, TheGripGrowsTheWindowWithinTheScreenAndStopsAtSmallSquares) {
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    // Far past the status bar and the screen's corner.
+    DragGrip(board, QPoint(4000, 4000));
+    EXPECT_GT(board->width(), 352);
+    EXPECT_LE(board->width(), mainWindow->largestBoardSide());
+    EXPECT_GE(board->width(), mainWindow->largestBoardSide() - 16) << "as large as the screen lets";
+    ExpectBoardCentredInItsArea("grown");
+    EXPECT_TRUE(screen.contains(mainWindow->frameGeometry())) << "the window stays on the screen";
+    const QPoint corner = board->mapToGlobal(QPoint(board->width() - 1, board->height() - 1));
+    EXPECT_TRUE(screen.contains(corner)) << "the grip can still be reached";
+    EXPECT_GE(mainWindow->minimumHeight(), board->height() + 10);
+
+    // Up past the toolbar and the menu: the smallest board, still grabbed.
+    DragGrip(board, QPoint(-300, -300));
+    EXPECT_EQ(board->SizeOfSquare(), 16);
+    EXPECT_EQ(board->size(), QSize(176, 176));
+    ExpectBoardCentredInItsArea("shrunk");
+    DragGrip(board, QPoint(400, 400));
+    EXPECT_GT(board->SizeOfSquare(), 16) << "the small board's grip still answers";
+    // A smaller board lets the window be smaller again.
+    const int chrome = mainWindow->height() - mainWindow->boardArea->height();
+    EXPECT_EQ(mainWindow->minimumHeight(), board->height() + 10 + chrome);
+}
+
+TEST_F(MainWindowTest, MenuTicksShow) {
+    // The same item drawn with and without its tick must differ.
+    QMenu* menu = mainWindow->windowsMenu;
+    QAction* item = mainWindow->clockWindowAction;
+    const auto picture = [menu, item](bool ticked) {
+        item->setChecked(ticked);
+        menu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab(menu->actionGeometry(item)).toImage();
+        menu->hide();
+        return shot;
+    };
+    EXPECT_NE(picture(true), picture(false));
+}
+
+// Every text the hint panel shows: the menu items' hints and the toolbar's.
+QStringList Hints() {
+    QStringList hints;
+    for (QAction* a : mainWindow->findChildren<QAction*>()) {
+        hints << a->statusTip();
+        hints << a->toolTip();
+    }
+    hints << mainWindow->statusBar()->statusTip();
+    hints.removeAll(QString());
+    hints.removeDuplicates();
+    return hints;
+}
+
+TEST_F(MainWindowTest, EveryHintFitsItsPanel) {
+    QLabel* panel = mainWindow->hintPanel;
+    const QStringList hints = Hints();
+    EXPECT_GT(hints.size(), 40);
+    for (const QString& hint : hints) {
+        Application::current()->setHint(hint);
+        EXPECT_EQ(panel->text(), hint);
+        const int room = panel->contentsRect().width() - panel->indent();
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(hint), room) << hint.toStdString();
+        EXPECT_GE(mainWindow->blackClockPanel->width(), 50);
+        EXPECT_EQ(mainWindow->blackClockPanel->geometry().right(), mainWindow->width() - 1);
+    }
+    Application::current()->setHint(QString());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 325, 19)) << "back to its own width";
+    EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
+}
+
+TEST_F(MainWindowTest, GameWindowsOpenBesideTheMainWindowNotOverEachOther) {
+    // Where they were first shown by the program, as main() makes them.
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(moveListWindow), static_cast<ToolWindow*>(digitalClockWindow),
+          static_cast<ToolWindow*>(capturedPiecesWindow)})
+        w->setAnchor(mainWindow);
+    // In a corner, so that the test screen has room beside it.
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    mainWindow->move(screen.topLeft());
+    mainWindow->openAllWindowsAction->trigger();
+    QTest::qWait(20);
+    const QRect main = mainWindow->frameGeometry();
+    const QList<QWidget*> windows{moveListWindow, digitalClockWindow, capturedPiecesWindow};
+    for (int i = 0; i < windows.size(); ++i) {
+        const QRect frame = windows[i]->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << i;
+        EXPECT_FALSE(frame.intersects(main)) << i << " covers the main window";
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry())) << i << " over " << j;
+    }
+    // Closed and shown again, a window stays where it was.
+    const QPoint at = digitalClockWindow->pos();
+    mainWindow->closeAllWindowsAction->trigger();
+    digitalClockWindow->move(at + QPoint(3, 5));
+    mainWindow->clockWindowAction->trigger();
+    EXPECT_EQ(digitalClockWindow->pos(), at + QPoint(3, 5));
+}
+
+TEST_F(MainWindowTest, AMessageCentresOnTheWindowItIsAbout) {
+    // The window manager's frame is known only once the message is shown.
+    const auto expectCentredOn = [](QWidget* owner) {
+        const QPoint centre = messageWindow->frameGeometry().center();
+        EXPECT_LE((centre - owner->frameGeometry().center()).manhattanLength(), 6)
+            << owner->windowTitle().toStdString();
+    };
+    showMessage(QStringLiteral("α"));
+    expectCentredOn(mainWindow);
+    messageWindow->dismiss();
+
+    digitalClockWindow->move(200, 300);
+    digitalClockWindow->show();
+    digitalClockWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == digitalClockWindow; }));
+    showMessage(QStringLiteral("β"));
+    expectCentredOn(digitalClockWindow);
+    EXPECT_TRUE(
+        messageWindow->screen()->availableGeometry().contains(messageWindow->frameGeometry()))
+        << "pulled onto the screen beside a window in its corner";
+    messageWindow->dismiss();
 }
 
 TEST_F(MainWindowTest, MenuTreeInOrder) {

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""A whole session with the installed program on a real X server: the board
-drawn with its clock running, a move dragged with the mouse and the
-computer's spoken answer, refused drags, the keyboard commands, a tutorial
-page handed to the desktop, a second start refused, a resized window, and
-the quit.
+"""A whole session with the installed program on a real X server with a
+window manager: the board drawn with its clock running, a move dragged with
+the mouse and the computer's spoken answer, refused drags, the keyboard
+commands, a tutorial page handed to the desktop, a second start refused, a
+resized, maximized and restored window, the board's grip, the titles and
+places of all windows, the quit, and a second run that finds the settings
+and places of the first.
 
 Usage: game_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
@@ -23,6 +25,7 @@ from xdesk import Board, Failure, MAIN_TITLE, wait_until
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
 NO_AUDIO_OUTPUT = "Δεν βρέθηκε έξοδος ήχου: οι ήχοι του παιχνιδιού δεν θα ακούγονται."
+GAME_WINDOWS = ("Κατάλογος κινήσεων", "Ψηφιακό ρολόι", "Χαμένα πιόνια")
 
 
 def check(condition, message):
@@ -88,14 +91,17 @@ class Session:
         self.board = board = Board(image)
         check(board.size == 38, f"squares of {board.size} pixels, the window's board has 38")
         fx, fy, fw, fh = board.frame
-        # Without a window manager the status bar may cover the foot of the
-        # border; the squares themselves must all show.
+        # The whole border shows, its foot above the status bar.
         border = board.x - fx
         check(20 <= border <= 24 and board.y - fy == border and
               fx + fw - (board.x + 8 * board.size) == border and
-              fy + fh > board.y + 8 * board.size,
+              fy + fh - (board.y + 8 * board.size) == border,
               f"border of {border} pixels around the squares, frame {board.frame}")
         wx, wy, ww, wh = self.desk.geometry(self.window)
+        check(fy + fh <= wy + wh - 19,
+              f"the board {board.frame} reaches under the status bar of {(wx, wy, ww, wh)}")
+        # The board area starts 5 pixels above the board, below the toolbar.
+        self.area_top = fy - 5 - wy
         check(wx <= fx and fx + fw <= wx + ww and wy <= fy and fy + fh <= wy + wh,
               f"board {board.frame} lies outside the main window {(wx, wy, ww, wh)}")
         check(abs((fx + fw // 2) - (wx + ww // 2)) <= 2,
@@ -326,21 +332,142 @@ class Session:
         check(desk.windows(MAIN_TITLE) == [self.window], "the first copy's window is gone")
         self.wait_cells("first copy after the second", self.initial, 5)
 
+    def board_area(self):
+        """The main window's area between the toolbar and the status bar."""
+        wx, wy, ww, wh = self.desk.geometry(self.window)
+        return wx, wy + self.area_top, ww, wh - 19 - self.area_top
+
+    def wait_centred(self, name, seconds=5):
+        """Waits until the board stands wholly in its area, centred there;
+        answers the board."""
+        found = {}
+
+        def placed():
+            try:
+                board = Board(self.shot(name))
+            except Failure:
+                return False  # caught halfway through a repaint
+            fx, fy, fw, fh = board.frame
+            ax, ay, aw, ah = found["area"] = self.board_area()
+            found["board"] = board
+            return (ax <= fx and fx + fw <= ax + aw and ay <= fy and fy + fh <= ay + ah and
+                    abs(fx + fw // 2 - (ax + aw // 2)) <= 1 and
+                    abs(fy + fh // 2 - (ay + ah // 2)) <= 1)
+
+        try:
+            wait_until(name, seconds, placed, 0.2)
+        except Failure:
+            raise Failure(f"{name}: the board {found.get('board') and found['board'].frame} "
+                          f"is not centred in its area {found.get('area')}")
+        return found["board"]
+
     def resized(self):
-        """A larger main window keeps the board centred across it and 22
-        pixels below its middle."""
+        """A larger main window keeps the board centred between the toolbar
+        and the status bar."""
         desk = self.desk
         desk.xdotool("windowsize", "--sync", self.window, 900, 700)
         wx, wy, ww, wh = desk.geometry(self.window)
         check((ww, wh) == (900, 700), f"the main window is {ww} x {wh} after resizing to 900 x 700")
+        self.wait_centred("resized")
 
-        def placed():
-            frame = Board(self.shot("resized")).frame
-            fx, fy, fw, fh = frame
-            return (abs(fx + fw // 2 - (wx + ww // 2)) <= 2 and
-                    abs(fy + fh // 2 - (wy + wh // 2 + 22)) <= 2)
+    def maximized(self):
+        """Maximized and restored by the window manager, the first time and
+        again: the board stays centred."""
+        desk = self.desk
+        normal = desk.geometry(self.window)
+        for turn in (1, 2):
+            desk.set_maximized(self.window, True)
+            wait_until(f"maximize {turn}: the window keeps its size", 5,
+                       lambda: desk.geometry(self.window)[2] > normal[2] + 100)
+            self.wait_centred(f"maximized {turn}")
+            desk.set_maximized(self.window, False)
+            try:
+                wait_until(f"restore {turn}", 5,
+                           lambda: desk.geometry(self.window)[2:] == normal[2:])
+            except Failure:
+                raise Failure(f"restore {turn}: the window is {desk.geometry(self.window)}, "
+                              f"not {normal} as before")
+            self.wait_centred(f"restored {turn}")
 
-        wait_until("the board is not re-centred in the resized window", 5, placed, 0.2)
+    def grip(self):
+        """The board's corner grip: dragged far past the status bar the board
+        grows, the window with it, all on the screen; dragged up past the
+        toolbar it stops at 16-pixel squares and can still be grabbed."""
+        desk = self.desk
+        board = self.wait_centred("before the grip")
+        fx, fy, fw, fh = board.frame
+        desk.drag((fx + fw - 3, fy + fh - 3), (desk.width - 2, desk.height - 2),
+                  lambda: time.sleep(0.5), steps=20)
+        time.sleep(0.5)
+        grown = self.wait_centred("grown by the grip")
+        gx, gy, gw, gh = grown.frame
+        check(gw > fw + 100, f"the board grew only from {fw} to {gw} pixels")
+        wx, wy, ww, wh = desk.frame(self.window)
+        check(wx >= 0 and wy >= 0 and wx + ww <= desk.width and wy + wh <= desk.height,
+              f"the grown window {(wx, wy, ww, wh)} leaves the screen")
+        check(gx + gw <= desk.width and gy + gh <= desk.height,
+              f"the grip of {grown.frame} is off the screen")
+
+        desk.drag((gx + gw - 3, gy + gh - 3), (wx + 5, max(0, wy - 50)),
+                  lambda: time.sleep(0.5), steps=20)
+        time.sleep(0.5)
+        small = self.wait_centred("shrunk by the grip")
+        check(small.size == 16, f"squares of {small.size} pixels, not the smallest of 16")
+        sx, sy, sw, sh = small.frame
+        desk.drag((sx + sw - 3, sy + sh - 3), (sx + sw + 60, sy + sh + 60),
+                  lambda: time.sleep(0.3), steps=10)
+        again = self.wait_centred("the small board grabbed again")
+        check(again.size > 16, "the small board's grip does not answer")
+        self.board = again
+
+    def all_windows(self):
+        """The titles as the window manager shows them, and the game's
+        windows opened all at once: beside the main window, on the screen,
+        none over another."""
+        desk = self.desk
+        check(desk.title(self.window) == MAIN_TITLE,
+              f"the main window's title is {desk.title(self.window)!r}")
+        self.menu(6, 3)  # Παράθυρα > 'Ανοιγμα όλων
+        frames = {"main": desk.frame(self.window)}
+        self.others = {}
+        for title in GAME_WINDOWS:
+            window = desk.wait_window(title, 10)
+            shown = desk.title(window)
+            check(shown == title, f"the window \"{title}\" is titled {shown!r}")
+            self.others[title] = window
+        time.sleep(0.5)
+        self.shot("all windows")
+        for title, window in self.others.items():
+            frames[title] = desk.frame(window)
+        names = list(frames)
+        for i, a in enumerate(names):
+            ax, ay, aw, ah = frames[a]
+            check(ax >= 0 and ay >= 0 and ax + aw <= desk.width and ay + ah <= desk.height,
+                  f"\"{a}\" at {frames[a]} leaves the screen")
+            for b in names[:i]:
+                bx, by, bw, bh = frames[b]
+                check(ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay,
+                      f"\"{a}\" at {frames[a]} lies over \"{b}\" at {frames[b]}")
+        self.places = {title: desk.geometry(w) for title, w in self.others.items()}
+        self.places[MAIN_TITLE] = desk.geometry(self.window)
+
+    # 7 --------------------------------------------------------------------
+    def restarted(self):
+        """Started again, the program shows the last run's board size, its
+        open windows and every window where it was."""
+        desk = self.desk
+        self.first = desk.start(self.program, "restarted.log")
+        self.window = desk.wait_window(MAIN_TITLE, 30, self.first)
+        for title in GAME_WINDOWS:
+            desk.wait_window(title, 10, self.first)
+        time.sleep(0.5)
+        board = self.wait_centred("restarted", 10)
+        check(board.size == self.board.size,
+              f"squares of {board.size} pixels after the restart, {self.board.size} before")
+        for title, place in self.places.items():
+            window = desk.wait_window(title, 5)
+            now = desk.geometry(window)
+            check(now == place, f"\"{title}\" stands at {now} after the restart, {place} before")
 
     # 6 --------------------------------------------------------------------
     def quit(self):
@@ -389,7 +516,12 @@ def main():
                           ("tutorial page", lambda: session.tutorial_page(shell_log)),
                           ("second copy", session.second_copy),
                           ("resized window", session.resized),
-                          ("quit", session.quit)):
+                          ("maximized and restored", session.maximized),
+                          ("board grip", session.grip),
+                          ("titles and windows", session.all_windows),
+                          ("quit", session.quit),
+                          ("restarted", session.restarted),
+                          ("quit again", session.quit)):
             run()
             print(f"ok: {step}", flush=True)
     except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
@@ -400,7 +532,7 @@ def main():
             except Exception:
                 pass
             desk.save_kept(shots_dir)
-            for log in ("first.log", "second.log"):
+            for log in ("first.log", "second.log", "restarted.log", "openbox.log"):
                 path = os.path.join(work, log)
                 if os.path.exists(path):
                     shutil.copy(path, shots_dir)

@@ -21,7 +21,8 @@ GAP = 12
 def main():
     program, output = os.path.abspath(sys.argv[1]), sys.argv[2]
     work = tempfile.mkdtemp(prefix="skaki-screenshot-")
-    desk = xdesk.Desk(work)
+    # Bare windows, without a window manager's frames, as the picture shows.
+    desk = xdesk.Desk(work, window_manager=False)
     try:
         session = Session(desk, program, os.path.dirname(program))
         session.start()

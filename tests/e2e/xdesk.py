@@ -1,6 +1,8 @@
-"""Drives the installed program on a private X server: starting and ending
-the server and the program, screenshots read as pixels, the board found on
-the screen, the real mouse and keyboard through xdotool.
+"""Drives the installed program on a private X server with a small window
+manager: starting and ending the server, the window manager and the
+program, screenshots read as pixels, the board found on the screen, window
+titles and frames as the window manager sees them, the real mouse and
+keyboard through xdotool.
 
 Standard library only, so it runs with the system's /usr/bin/python3."""
 
@@ -16,6 +18,24 @@ OLIVE = (128, 128, 0)  # the board's border colour at start
 LIGHT = (192, 192, 192)  # light squares
 DARK = (128, 128, 128)  # dark squares
 MAIN_TITLE = "Σκάκι 1.0"
+
+# The window manager's settings, independent of the machine's own.
+OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+"""
+
+
+class _ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent, padded to the size of an XEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                ("pad", ctypes.c_long * 12)]
 
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -159,7 +179,7 @@ class Desk:
     """A private X server with the program's environment; ends everything it
     started when closed."""
 
-    def __init__(self, workdir, width=1280, height=1024):
+    def __init__(self, workdir, width=1280, height=1024, window_manager=True):
         self.workdir = workdir
         self.width, self.height = width, height
         self.children = []
@@ -184,10 +204,36 @@ class Desk:
         os.close(read_end)
         runtime = tempfile.mkdtemp(prefix="runtime-", dir=workdir)
         os.chmod(runtime, 0o700)
+        # The program's settings go to a configuration folder of the run's
+        # own, never to the user's.
+        self.config = tempfile.mkdtemp(prefix="config-", dir=workdir)
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(),
-                        XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                        XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=self.config,
+                        QT_QPA_PLATFORM="xcb")
         for name in ("SKAKI_DISMISS_BOXES", "WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        """Openbox with keys of its own for maximizing and restoring."""
+        rc = os.path.join(self.config, "openbox-rc.xml")
+        with open(rc, "w") as out:
+            out.write(OPENBOX_RC)
+        log = open(os.path.join(self.workdir, "openbox.log"), "w")
+        self.wm = subprocess.Popen(["openbox", "--config-file", rc, "--sm-disable"],
+                                   env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        self.children.append(self.wm)
+
+        def managing():
+            if self.wm.poll() is not None:
+                raise Failure(f"openbox ended with {self.wm.returncode}")
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                 capture_output=True, text=True, timeout=10).stdout
+            return "window id" in out
+
+        wait_until("the window manager did not start", 20, managing)
 
     def log_text(self, log_name):
         """What a program started with start() has written so far."""
@@ -260,10 +306,71 @@ class Desk:
         raise Failure(f"no window \"{title}\" within {seconds} s")
 
     def geometry(self, window):
-        """(x, y, width, height) of a window on the screen."""
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """(x, y, width, height) of a window's own area on the screen. From
+        xwininfo: xdotool counts a window manager's title bar twice."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
+                             capture_output=True, text=True, timeout=10).stdout
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                    int(values["Width"]), int(values["Height"]))
+        except (KeyError, ValueError):
+            raise Failure(f"xwininfo knows no window {window}")
+
+    def xprop(self, window, name):
+        """The text of one property of a window, as xprop prints it after
+        the "=" ("" when the window has none)."""
+        out = subprocess.run(["xprop", "-id", str(window), name], env=self.env,
+                             capture_output=True, text=True, timeout=10).stdout
+        return out.split("=", 1)[1].strip() if "=" in out else ""
+
+    def title(self, window):
+        """The title the window manager shows: _NET_WM_NAME, unquoted."""
+        text = self.xprop(window, "_NET_WM_NAME")
+        if not (text.startswith('"') and text.endswith('"')):
+            raise Failure(f"window {window} has no _NET_WM_NAME ({text!r})")
+        return text[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+
+    def frame(self, window):
+        """(x, y, width, height) of a window with the window manager's frame."""
+        x, y, w, h = self.geometry(window)
+        extents = self.xprop(window, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0,) * 4
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def set_maximized(self, window, on):
+        """Asks the window manager to maximize or restore a window, as its
+        title bar's button does (an EWMH _NET_WM_STATE message)."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_ClientMessage)]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise Failure("cannot open the X display")
+        try:
+            atom = lambda name: x11.XInternAtom(display, name, 0)
+            event = _ClientMessage(type=33, send_event=1, window=window,  # ClientMessage
+                                   message_type=atom(b"_NET_WM_STATE"), format=32)
+            event.data[0] = 1 if on else 0  # _NET_WM_STATE_ADD or _REMOVE
+            event.data[1] = atom(b"_NET_WM_STATE_MAXIMIZED_VERT")
+            event.data[2] = atom(b"_NET_WM_STATE_MAXIMIZED_HORZ")
+            event.data[3] = 1  # from an application
+            mask = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
+            x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask,
+                           ctypes.byref(event))
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
@@ -284,6 +391,9 @@ class Desk:
         self.xdotool("mousemove", "--sync", x0, y0)
         self.xdotool("mousedown", 1)
         try:
+            # A hand moves a pixel or two before it moves far.
+            self.xdotool("mousemove", x0 + 1, y0 + 1)
+            time.sleep(0.05)
             for i in range(1, steps + 1):
                 self.xdotool("mousemove", x0 + (x1 - x0) * i // steps,
                              y0 + (y1 - y0) * i // steps)

@@ -1,0 +1,228 @@
+// What the user sets is kept from one run to the next: the program started
+// as main() starts it, its settings changed, ended, and started again.
+
+#include "ProgramSettings.h"
+#include "BoardLookDialog.h"
+#include "CapturedPiecesWindow.h"
+#include "DigitalClockWindow.h"
+#include "MainWindow.h"
+#include "MoveListWindow.h"
+#include "PlayersDialog.h"
+#include "ProgramWindows.h"
+#include "SoundWindow.h"
+#include "TChessBoard.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QScreen>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a run shows of the settings that are kept.
+struct Shown {
+    bool computerWhite, computerBlack;
+    int depth;
+    QColor dark, light, border;
+    bool customPieces;
+    int pieceSize, square;
+    bool announce;
+    bool moveList, clock, captured;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown Now() {
+    const TChessBoard* b = mainWindow->board;
+    return {b->ComputerPlaysWhite(),
+            b->ComputerPlaysBlack(),
+            playersDialog->depthSlider->value(),
+            b->SquareColorDark(),
+            b->SquareColorLight(),
+            b->BorderColor(),
+            !b->CustomPieceSet().isNull(),
+            b->PieceSize(),
+            b->SizeOfSquare(),
+            soundWindow->announceMoves->isChecked(),
+            moveListWindow->isVisible(),
+            digitalClockWindow->isVisible(),
+            capturedPiecesWindow->isVisible()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << "players " << s.computerWhite << s.computerBlack << " depth " << s.depth
+               << " colours " << s.dark.name().toStdString() << s.light.name().toStdString()
+               << s.border.name().toStdString() << " pieces " << s.customPieces << "/"
+               << s.pieceSize << " square " << s.square << " sound " << s.announce << " windows "
+               << s.moveList << s.clock << s.captured;
+}
+
+class ProgramSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override { destroyWindows(); }
+
+    QString path() const { return dir.filePath(QStringLiteral("skaki.conf")); }
+
+    // As main() does it.
+    void Start() {
+        destroyWindows();
+        const ProgramSettings settings(path());
+        createWindows(new MainWindow());
+        settings.restore();
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+        settings.reopenWindows();
+        QTest::qWait(20);
+    }
+    void End() { ProgramSettings(path()).save(); }
+
+    void Write(const QByteArray& text) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    Shown Defaults() {
+        QFile::remove(path());
+        Start();
+        const Shown shown = Now();
+        destroyWindows();
+        return shown;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(SettingsFile, LiesInTheUsersConfigurationFolder) {
+    // The test run's own folder (see main), as $XDG_CONFIG_HOME says.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_EQ(ProgramSettings::standardPath(), config + QStringLiteral("/skaki/skaki.conf"));
+}
+
+TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
+    const Shown defaults = Defaults();
+    Start();
+    // Set as the user sets them, through the dialogs and menus.
+    playersDialog->computerPlaysBlackBox->setChecked(false);
+    playersDialog->depthSlider->setValue(2);
+    playersDialog->applySettings();
+    TChessBoard* board = mainWindow->board;
+    board->set_SquareColorDark(QColor(10, 20, 30));
+    board->set_SquareColorLight(QColor(200, 210, 220));
+    board->set_BorderColor(QColor(1, 2, 3));
+    boardLookDialog->pieceSetBox->setCurrentIndex(1);
+    boardLookDialog->choosePieceSet();
+    board->set_SizeOfSquare(30);
+    soundWindow->announceMoves->setChecked(false);
+    mainWindow->moveListWindowAction->trigger();
+    mainWindow->capturedPiecesWindowAction->trigger();
+    QTest::qWait(20);
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    mainWindow->move(screen.topLeft() + QPoint(11, 17));
+    capturedPiecesWindow->move(screen.topLeft() + QPoint(400, 500));
+    QTest::qWait(20);
+    const Shown changed = Now();
+    const QPoint mainAt = mainWindow->pos();
+    const QPoint capturedAt = capturedPiecesWindow->pos();
+    const QPoint moveListAt = moveListWindow->pos();
+    End();
+
+    Start();
+    const Shown after = Now();
+    EXPECT_EQ(after, changed);
+    EXPECT_FALSE(playersDialog->computerPlaysBlackBox->isChecked()) << "the dialog shows it too";
+    EXPECT_NE(after, defaults);
+    EXPECT_EQ(mainWindow->pos(), mainAt);
+    EXPECT_EQ(capturedPiecesWindow->pos(), capturedAt);
+    EXPECT_EQ(moveListWindow->pos(), moveListAt);
+    EXPECT_TRUE(mainWindow->moveListWindowAction->isChecked());
+    EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
+    EXPECT_EQ(mainWindow->board->SearchDepth(), 2);
+    EXPECT_EQ(boardLookDialog->pieceSetBox->currentIndex(), 1);
+}
+
+TEST_F(ProgramSettingsTest, AMaximizedWindowStartsMaximizedAndKeepsItsNormalPlace) {
+    Start();
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    mainWindow->move(screen.topLeft() + QPoint(30, 40));
+    QTest::qWait(20);
+    const QPoint normalAt = mainWindow->pos();
+    End();
+    Start();
+    mainWindow->showMaximized();
+    QTest::qWait(20);
+    End();
+    Start();
+    EXPECT_TRUE(mainWindow->isMaximized());
+    mainWindow->showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(mainWindow->pos(), normalAt);
+}
+
+TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
+    const Shown defaults = Defaults();
+    const struct {
+        const char* name;
+        QByteArray text;
+    } files[] = {
+        {"empty", ""},
+        {"not text", QByteArray("\x00\xff\xfe[\x01=\x02\n\x89PNG", 12)},
+        {"cut short", "[board]\nsquareSize=3"},
+        {"values that make no sense",
+         "[players]\ncomputerPlaysWhite=maybe\ncomputerPlaysBlack=1\ndepth=99\n"
+         "[board]\ndarkSquares=zzz\nlightSquares=red\nborder=#12345\npieceSet=glass\n"
+         "squareSize=-4\n[sound]\nannounceMoves=\n"
+         "[moveList]\nopen=yes\nposition=@Point(a b)\n[main]\nsize=@Size(0 0)\n"
+         "maximized=2\n"},
+        {"other types", "[players]\ndepth=@Point(1 2)\n[board]\nsquareSize=@Size(40 40)\n"},
+        {"places past any desktop",
+         "[main]\nposition=@Point(2147483000 -2147483000)\nsize=@Size(2147483000 5)\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        Write(f.text);
+        Start();
+        EXPECT_EQ(Now(), defaults);
+        EXPECT_FALSE(mainWindow->isMaximized());
+        const QRect screen = mainWindow->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(mainWindow->frameGeometry()));
+        // Ending the run writes a file that the next one reads.
+        mainWindow->board->set_SizeOfSquare(33);
+        End();
+        Start();
+        EXPECT_EQ(mainWindow->board->SizeOfSquare(), 33);
+        destroyWindows();
+    }
+}
+
+TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Write(QStringLiteral("[main]\nposition=@Point(-5000 -5000)\n"
+                         "[moveList]\nopen=true\nposition=@Point(%1 300)\n"
+                         "[capturedPieces]\nopen=true\nposition=@Point(%2 %3)\n")
+              .arg(screen.right() + 100000)
+              .arg(screen.left() + 20)
+              .arg(screen.top() + 30)
+              .toUtf8());
+    Start();
+    // Back on the screen: the frame wholly, or all but the window manager's
+    // edge, which the program does not know before the window shows.
+    for (QWidget* w : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(moveListWindow)}) {
+        const QRect frame = w->frameGeometry();
+        const QRect shown = frame.intersected(screen);
+        EXPECT_GE(shown.width(), frame.width() - 8) << w->windowTitle().toStdString();
+        EXPECT_GE(shown.height(), frame.height() - 8) << w->windowTitle().toStdString();
+    }
+    EXPECT_EQ(capturedPiecesWindow->pos(), screen.topLeft() + QPoint(20, 30))
+        << "a place on the screen is kept as it is";
+}
