@@ -129,9 +129,9 @@ void MainWindow::createActions() {
         {&M::captureScreenAction, "Αποτύπωση οθόνης",
          "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard", &M::captureScreen},
         {&M::copyFenAction, "Αντιγραφή θέσης σε FEN",
-         "Αντιγραφή της θέσης της σκακιέρας στο clipboard, σε μορφή FEN", &M::copyFen},
+         "Αντιγραφή της θέσης στο clipboard σε μορφή FEN", &M::copyFen},
         {&M::pasteGameAction, "Επικόλληση θέσης ή παιχνιδιού",
-         "Φόρτωμα μιας θέσης FEN ή ενός παιχνιδιού PGN από το clipboard", &M::pasteGame, NoPicture,
+         "Φόρτωμα θέσης FEN ή παιχνιδιού PGN από το clipboard", &M::pasteGame, NoPicture,
          Qt::Key_V},
         // Settings; the thinking time is set in the players dialog, the piece
         // set in the board's look.
@@ -158,8 +158,7 @@ void MainWindow::createActions() {
         {&M::stopThinkingAction, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
          &M::stopThinking, 6, NoKey, "stop", "Διακοπή επεξεργασίας"},
         {&M::continueGameAction, "Συνέχεια από εδώ",
-         "Ο υπολογιστής συνεχίζει από τη θέση που φαίνεται· οι κινήσεις μετά από αυτήν σβήνονται",
-         &M::continueFromHere},
+         "Ο υπολογιστής συνεχίζει από εδώ· οι επόμενες κινήσεις σβήνονται", &M::continueFromHere},
         {&M::pauseAction, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού", &M::pauseGame},
         // Learning.
         {&M::hintAction, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
