@@ -37,6 +37,10 @@ protected:
     void ThinkingRequested() override;
     void RequestMessage() override;
     void ApplyThinkingPriority() override;
+    // Move, with a pawn reaching the last rank becoming `promotion` ("n",
+    // "b", "r", "q") instead of PromotionPiece; '\0' is a plain Move. Both
+    // the engine's moves and the user's chosen promotions go this way.
+    bool MovePromotingTo(Square oldSq, Square newSq, char promotion);
 
 private:
     std::string PositionKey() const;

@@ -242,7 +242,7 @@ TEST(EngineThread, LoweringTheDepthFinishesTheRunningIteration) {
 TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     GuiQueue gui;
     TestBoard board(gui);
-    board.Engine().MoveCallback = [](Square, Square) { return false; };
+    board.Engine().MoveCallback = [](Square, Square, char) { return false; };
     board.set_SearchDepth(1);
     board.set_ComputerPlaysBlack(true);
     ASSERT_TRUE(board.Move(E2, E4));
@@ -264,7 +264,9 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     EXPECT_FALSE(board.Thinking());
 
     // Once the position changes the engine plays again.
-    board.Engine().MoveCallback = [&board](Square from, Square to) { return board.Move(from, to); };
+    board.Engine().MoveCallback = [&board](Square from, Square to, char) {
+        return board.Move(from, to);
+    };
     ASSERT_TRUE(board.Move(E7, E5)) << "the user may move for the stuck side";
     ASSERT_TRUE(board.Move(D2, D4));
     ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 4; }));
