@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A whole session with the installed program on a real X server: the board
 drawn with its clock running, a move dragged with the mouse and the
-computer's spoken answer, refused drags, the keyboard commands, a tutorial
-page handed to the desktop, a second start refused, a resized window, and
-the quit.
+computer's spoken answer with the last move marked, refused drags, a piece
+selected by a click, the keyboard commands, a tutorial page handed to the
+desktop, a second start refused, pawns promoted by click and by drag
+through the promotion chooser, a resized window, and the quit.
 
 Usage: game_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
@@ -22,6 +23,8 @@ from xdesk import Board, Failure, MAIN_TITLE, wait_until
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
+OPEN_TITLE = "'Ανοιγμα αρχείου"
+PROMOTION_TITLE = "Προαγωγή"
 
 
 def check(condition, message):
@@ -109,6 +112,7 @@ class Session:
                 check(occupied == (row in (0, 1, 6, 7)),
                       f"cell {col},{row} {'holds' if occupied else 'lacks'} a piece at start")
         self.initial = cells = board.cells(image)
+        self.initial_image = image
         # White's clock runs from the start: the status bar changes within
         # a little more than a second.
         status = (wx, wy + wh - 19, ww, 19)
@@ -149,21 +153,33 @@ class Session:
         self.wait_quiet(heard)
         return after
 
+    def marked(self, image, square):
+        x, y, _, _ = self.board.cell_box(*cell(square))
+        return image.pixel(x + 1, y + 1) == xdesk.LAST_MOVE
+
     def play_e2_e4(self):
         board = self.board
-        after = self.drag_move("E2", "E4")
+        self.after_e4 = after = self.drag_move("E2", "E4")
         image = self.desk.kept[-1][1]
         check(not board.occupied(image, *cell("E2")), "E2 is not empty after E2-E4")
         check(board.occupied(image, *cell("E4")), "E4 is empty after E2-E4")
         check(after[index("E4")] != self.initial[index("E4")], "E4 did not change")
+        check(self.marked(image, "E2") and self.marked(image, "E4"),
+              "the squares of E2-E4 are not marked as the last move")
 
         # Black answers with a piece from rank 7 or 8, and the move is
         # spoken from the program's own sound files.
         heard = set()
         self.after_reply = self.wait_answer(after, heard)
-        reply = [i for i in range(64) if self.after_reply[i] != after[i]]
+        reply_image = self.desk.kept[-1][1]
+        pieces_before, pieces = board.inner_cells(image), board.inner_cells(reply_image)
+        reply = [i for i in range(64) if pieces[i] != pieces_before[i]]
         check(len(reply) == 2 and min(reply) < 16,
               f"Black's answer changed the cells {reply}, not one piece of rank 7 or 8")
+        # The mark moved from White's move to Black's, touching nothing else.
+        changed = {i for i in range(64) if self.after_reply[i] != after[i]}
+        check(changed == set(reply) | {index("E2"), index("E4")},
+              f"after Black's answer the cells {sorted(changed)} changed, not {reply} and E2-E4")
         check(any(path.startswith(self.data_dir + "/") for path in heard),
               f"no sound file under {self.data_dir} was played (seen: {sorted(heard)})")
 
@@ -214,11 +230,19 @@ class Session:
             self.desk.drag(board.centre(*cell("D1")), target, look)
             check(lifted["D1"] is False, f"{name}: the queen did not leave D1 while dragged")
             self.wait_cells(f"after refused {name}", self.after_reply, 5)
-        # A press and release without moving is no move either.
+        # A press and release without moving is no move: it selects the
+        # knight, marking its square and its three targets (E2 is free since
+        # E2-E4); Esc lets go.
         self.desk.click(*board.centre(*cell("G1")))
         time.sleep(1.5)
-        check(board.cells(self.shot("still White to move")) == self.after_reply,
-              "the board changed after refused drags")
+        image = self.shot("G1 selected")
+        changed = {i for i, c in enumerate(board.cells(image)) if c != self.after_reply[i]}
+        check(changed == {index("G1"), index("E2"), index("F3"), index("H3")},
+              f"a click on G1 changed the cells {sorted(changed)}, not G1, E2, F3 and H3")
+        check(board.inner(image, *cell("G1")) == board.inner(self.initial_image, *cell("G1")),
+              "the selected knight left G1")
+        self.desk.keys(self.window, "Escape")
+        self.wait_cells("selection dropped (Esc)", self.after_reply, 5)
 
     # 4 --------------------------------------------------------------------
     def keyboard(self):
@@ -233,9 +257,8 @@ class Session:
         # Black it would play that move again at once, so two people play.
         self.two_people()
         desk.keys(self.window, "ctrl+b")
-        after_e4 = list(self.initial)
-        for square in ("E2", "E4"):
-            after_e4[index(square)] = self.after_reply[index(square)]
+        # Back after E2-E4, which is marked as the last move again.
+        after_e4 = self.after_e4
         self.wait_cells("one half-move back (Ctrl+B)", after_e4, 5)
         time.sleep(1)
         check(board.cells(self.shot("Black to move, nobody thinks")) == after_e4,
@@ -299,6 +322,75 @@ class Session:
         check(given == [expected], f"the desktop was asked to open {given}, not [{expected}]")
 
     # 5 --------------------------------------------------------------------
+    def open_game(self, path):
+        desk = self.desk
+        desk.keys(self.window, "ctrl+o")
+        dialog = desk.wait_window(OPEN_TITLE, 10)
+        time.sleep(0.3)
+        desk.focus(dialog)
+        desk.xdotool("type", "--delay", 20, path)
+        desk.xdotool("key", "Return")
+        # A completion list may take the first Return.
+        try:
+            wait_until("open", 2, lambda: not desk.windows(OPEN_TITLE))
+        except Failure:
+            desk.xdotool("key", "Return")
+            wait_until(f"\"{OPEN_TITLE}\" stays open", 5, lambda: not desk.windows(OPEN_TITLE))
+
+    def promotions(self):
+        """A white pawn promoted twice through the chooser: by two clicks
+        and the rook's button, then by a drag and Esc, which means the queen.
+        The computer answers each with Black's king."""
+        desk, board = self.desk, self.board
+        games = tempfile.mkdtemp(prefix="skaki-e2e-games-")
+        desk.cleanup.append(games)
+        # A8 against the rook on H1, C8 against the queen on D1, all four
+        # light squares, as the start position shows them.
+        rook = board.inner(self.initial_image, *cell("H1"))
+        queen = board.inner(self.initial_image, *cell("D1"))
+        for way, pawn, target, expected, name in (("click", "A7", "A8", rook, "rook"),
+                                                   ("drag", "C7", "C8", queen, "queen")):
+            squares = [" "] * 64
+            for piece, square in (("K", "E1"), ("k", "H5"), ("P", pawn)):
+                squares[index(square)] = piece
+            path = os.path.join(games, f"{way}.gam")
+            with open(path, "w", encoding="latin-1") as out:
+                out.write("".join(squares) + "\n")
+            self.open_game(path)
+            wait_until(f"{way}: the game's pawn is not shown", 5,
+                       lambda: board.occupied(self.shot(f"{way}: game opened"), *cell(pawn)))
+            before = self.settled_cells(f"{way}: game opened", 5)
+            if way == "click":
+                desk.click(*board.centre(*cell(pawn)))
+                time.sleep(0.5)
+                shown = board.cells(self.shot("pawn selected"))
+                changed = {i for i in range(64) if shown[i] != before[i]}
+                check(changed == {index(pawn), index(target)},
+                      f"a click on {pawn} changed the cells {sorted(changed)}")
+                desk.click(*board.centre(*cell(target)))
+            else:
+                desk.drag(board.centre(*cell(pawn)), board.centre(*cell(target)), lambda: None)
+            chooser = desk.wait_window(PROMOTION_TITLE, 10)
+            time.sleep(0.3)
+            self.shot(f"{way}: chooser")
+            x, y, w, h = desk.geometry(chooser)
+            if way == "click":
+                width = (w - 12 - 3 * 4) // 4  # four buttons in a row
+                desk.click(x + 6 + (width + 4) + width // 2, y + h // 2)
+            else:
+                desk.keys(chooser, "Escape")
+            wait_until(f"{way}: the chooser stays open", 5,
+                       lambda: not desk.windows(PROMOTION_TITLE))
+            wait_until(f"{way}: no {name} on {target}", 5,
+                       lambda: board.inner(self.shot(f"{way}: promoted"), *cell(target)) == expected)
+            image = self.desk.kept[-1][1]
+            check(not board.occupied(image, *cell(pawn)), f"{way}: {pawn} is not empty")
+            # The computer's answer may come before any look: wait for the
+            # king to leave H5 and for the move to be spoken.
+            wait_until(f"{way}: Black's king did not answer", 30,
+                       lambda: not board.occupied(self.shot(f"{way}: answered"), *cell("H5")))
+            self.wait_quiet(set())
+
     def second_copy(self):
         desk = self.desk
         second = desk.start(self.program, "second.log")
@@ -378,6 +470,7 @@ def main():
                           ("keyboard", session.keyboard),
                           ("tutorial page", lambda: session.tutorial_page(shell_log)),
                           ("second copy", session.second_copy),
+                          ("promotions", session.promotions),
                           ("resized window", session.resized),
                           ("quit", session.quit)):
             run()
