@@ -173,8 +173,6 @@ private:
     void Select(Square q);
     void DropSelection();
     bool HasLegalMove(Square q) const;
-    // The position as a move from it would find it: squares, side, move number.
-    std::string PositionStamp() const;
 
     // Marks
     void SyncMarks();
@@ -213,7 +211,7 @@ private:
     QPointer<DragImage> FDragImage;
 
     Square FSelected = None;
-    std::string FSelectedAt; // PositionStamp when the piece was selected
+    std::string FSelectedAt; // PositionKey when the piece was selected
     Square FAimedSquare = None;
     bool FPressDeselects = false; // the press went to the selected piece itself
     QPointer<PromotionChooser> FChooser;

@@ -249,12 +249,12 @@ void TChessBoard::AskPromotion(Square from, Square to) {
     // Nothing else may move meanwhile; the clocks and the engine carry on.
     chooser->setWindowModality(Qt::ApplicationModal);
     FChooser = chooser;
-    const std::string stamp = PositionStamp();
+    const std::string stamp = PositionKey();
     connect(chooser, &QDialog::finished, this, [this, chooser, from, to, stamp] {
         if (FChooser == chooser) FChooser = nullptr;
         chooser->deleteLater();
         // A game opened or a move taken back meanwhile leaves it unplayed.
-        if (PositionStamp() == stamp) MovePromotingTo(from, to, chooser->Piece());
+        if (PositionKey() == stamp) MovePromotingTo(from, to, chooser->Piece());
         SyncMarks();
     });
     // Beside the promotion square, inside the screen.
@@ -284,7 +284,7 @@ PromotionChooser* TChessBoard::PendingPromotion() const {
 
 void TChessBoard::Select(Square q) {
     FSelected = q;
-    FSelectedAt = PositionStamp();
+    FSelectedAt = PositionKey();
 }
 
 void TChessBoard::DropSelection() {
@@ -297,11 +297,4 @@ bool TChessBoard::HasLegalMove(Square q) const {
     for (int t = A8; t <= H1; ++t)
         if (MoveIsLegal(q, static_cast<Square>(t))) return true;
     return false;
-}
-
-std::string TChessBoard::PositionStamp() const {
-    std::string stamp(PosBuf() + 1, 64);
-    stamp += WhiteToMove() ? 'w' : 'b';
-    stamp += std::to_string(CurrentMove());
-    return stamp;
 }

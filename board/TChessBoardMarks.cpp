@@ -48,7 +48,7 @@ void TChessBoard::set_ShowLegalTargets(bool value) {
 
 void TChessBoard::SyncMarks() {
     // A selection lasts only as long as the position it was made in.
-    if (FSelected != None && FSelectedAt != PositionStamp()) DropSelection();
+    if (FSelected != None && FSelectedAt != PositionKey()) DropSelection();
 
     std::array<std::uint8_t, PosBufSize> want{};
     if (FShowLastMove) {
