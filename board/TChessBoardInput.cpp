@@ -95,8 +95,7 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     case DragState::Armed: { // a plain click
         // Selected first, so that its marks stay on through the redraw.
         if (!FPressDeselects && HasLegalMove(FDragFromSquare)) Select(FDragFromSquare);
-        DragCanceled();
-        SyncMarks();
+        DragCanceled(); // its redraw shows the marks
         break;
     }
     case DragState::Dragging:
@@ -197,7 +196,6 @@ void TChessBoard::DragDrop(int X, int Y) {
         DrawPiece(from, PosBuf()[from]);
     else
         PlayUserMove(from, t);
-    SyncMarks();
 }
 
 void TChessBoard::DragCanceled() {
@@ -249,12 +247,12 @@ void TChessBoard::AskPromotion(Square from, Square to) {
     // Nothing else may move meanwhile; the clocks and the engine carry on.
     chooser->setWindowModality(Qt::ApplicationModal);
     FChooser = chooser;
-    const std::string stamp = PositionKey();
-    connect(chooser, &QDialog::finished, this, [this, chooser, from, to, stamp] {
+    const std::string key = PositionKey();
+    connect(chooser, &QDialog::finished, this, [this, chooser, from, to, key] {
         if (FChooser == chooser) FChooser = nullptr;
         chooser->deleteLater();
         // A game opened or a move taken back meanwhile leaves it unplayed.
-        if (PositionKey() == stamp) MovePromotingTo(from, to, chooser->Piece());
+        if (PositionKey() == key) MovePromotingTo(from, to, chooser->Piece());
         SyncMarks();
     });
     // Beside the promotion square, inside the screen.
