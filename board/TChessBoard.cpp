@@ -45,7 +45,8 @@ TChessBoard::TChessBoard(QWidget* parent, bool designing)
       // arithmetic are in points, as the font is.
       FCoordFont(QStringLiteral("DejaVu Sans"), 7) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true); // the resize grip shows its cursor without a button held
+    setFocusPolicy(Qt::ClickFocus); // Esc drops a selection
+    setMouseTracking(true);         // the resize grip shows its cursor without a button held
     resize(FGeometry.Side(), FGeometry.Side());
     InitializeBitmaps();
     OrganizeBitmaps();
@@ -54,6 +55,7 @@ TChessBoard::TChessBoard(QWidget* parent, bool designing)
 
 TChessBoard::~TChessBoard() {
     if (FCursorOverridden) QGuiApplication::restoreOverrideCursor();
+    DiscardChooser();
     delete FDragImage.data();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The board component on screen: the game (rules, record, engine thread)
-// drawn on a persistent canvas, played by dragging pieces with the mouse.
+// drawn on a persistent canvas, played by dragging pieces with the mouse or
+// by clicking a piece and then its target square.
 // (Public face agreed between the board view and the program's windows;
 // the view adds what it needs.)
 
@@ -18,7 +19,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <string>
+
 class DragImage;
+class PromotionChooser;
 
 enum StandardSet : std::uint8_t { Size32, Size40, Size64, Size80 };
 
@@ -93,6 +98,21 @@ public:
     const QCursor& DragCursor() const { return FDragCursor; }
     void set_DragCursor(const QCursor& cursor);
     Square DragFromSquare() const { return FDragFromSquare; }
+    // The piece a click selected for a click on its target; None without one.
+    Square SelectedSquare() const { return FSelected; }
+    // The chooser shown while a user's pawn waits on the last rank; the move
+    // is made when it closes, provided the position is still the same.
+    PromotionChooser* PendingPromotion() const;
+
+    // Marks drawn over the squares, one bit each. The selected piece is
+    // always marked; the other two can be switched off.
+    enum SquareMark : std::uint8_t { MarkLastMove = 1, MarkSelected = 2, MarkTarget = 4 };
+    std::uint8_t Marks(Square q) const;
+    bool ShowLastMove() const { return FShowLastMove; }
+    void set_ShowLastMove(bool value);
+    // The legal target squares of a piece held by a press, a drag or a selection.
+    bool ShowLegalTargets() const { return FShowLegalTargets; }
+    void set_ShowLegalTargets(bool value);
 
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;
@@ -115,10 +135,15 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
-    enum class DragState : std::uint8_t { Idle, Armed, Dragging };
+    // Aiming: a press on a target square of the selected piece, waiting for
+    // its release.
+    enum class DragState : std::uint8_t { Idle, Armed, Dragging, Aiming };
 
     // Canvas and drawing
     void NormaliseSize();
@@ -142,6 +167,16 @@ private:
     void EndImageDrag();
     QPoint DragImagePos(QPoint pos) const;
     void ShowDragCursor(bool accept);
+    void PlayUserMove(Square from, Square to);
+    void AskPromotion(Square from, Square to);
+    void DiscardChooser();
+    void Select(Square q);
+    void DropSelection();
+    bool HasLegalMove(Square q) const;
+
+    // Marks
+    void SyncMarks();
+    void DrawMarks(QPainter& p, const QRegion& region) const;
 
     BoardGeometry FGeometry;
     bool FResizable = false;
@@ -174,4 +209,14 @@ private:
     bool FAccept = false;
     bool FCursorOverridden = false;
     QPointer<DragImage> FDragImage;
+
+    Square FSelected = None;
+    std::string FSelectedAt; // PositionKey when the piece was selected
+    Square FAimedSquare = None;
+    bool FPressDeselects = false; // the press went to the selected piece itself
+    QPointer<PromotionChooser> FChooser;
+
+    bool FShowLastMove = true;
+    bool FShowLegalTargets = true;
+    std::array<std::uint8_t, PosBufSize> FMarks{};
 };

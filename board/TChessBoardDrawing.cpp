@@ -59,6 +59,7 @@ void TChessBoard::Render() {
         DrawPieces(p);
     }
     update();
+    SyncMarks();
 }
 
 void TChessBoard::DrawBorder() {
@@ -218,6 +219,7 @@ void TChessBoard::DrawPiece(Square q, char piece) {
     const BoardGeometry::Rect cell = FGeometry.CellRect(q);
     const int offset = FGeometry.PieceOffset(PieceSize());
     update(QRect(cell.X + offset, cell.Y + offset, PieceSize(), PieceSize()));
+    SyncMarks();
 }
 
 void TChessBoard::PaintSquare(QPainter& p, Square q) {
@@ -242,6 +244,7 @@ void TChessBoard::ClearSquare(Square q) {
         PaintSquare(p, q);
     }
     update(ToQRect(FGeometry.CellRect(q)));
+    SyncMarks();
 }
 
 void TChessBoard::UpdateChessBoard(const char* previous) {
@@ -252,6 +255,7 @@ void TChessBoard::UpdateChessBoard(const char* previous) {
         ClearSquare(static_cast<Square>(q));
         if (pos[q] != ' ') DrawPiece(static_cast<Square>(q), pos[q]);
     }
+    SyncMarks(); // the last move changes even where no square does
 }
 
 void TChessBoard::paintEvent(QPaintEvent* e) {
@@ -268,6 +272,7 @@ void TChessBoard::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setClipRegion(e->region());
     p.drawPixmap(QPoint(0, 0), FCanvas);
+    DrawMarks(p, e->region());
 }
 
 void TChessBoard::resizeEvent(QResizeEvent* e) {

@@ -1,12 +1,17 @@
-// Mouse input of the board: the corner grip that resizes it, and dragging
-// a piece from its square to another one.
+// Mouse input of the board: the corner grip that resizes it, dragging a
+// piece from its square to another one, clicking a piece and then its
+// target, and asking which piece a promoting pawn becomes.
 
 #include "TChessBoard.h"
 
 #include "DragImage.h"
+#include "PromotionChooser.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -33,11 +38,23 @@ void TChessBoard::mousePressEvent(QMouseEvent* e) {
         return;
     }
     const Square q = WindowToSquare(pos.x(), pos.y());
-    if (q >= A8 && q <= H1 && PosBuf()[q] != ' ') {
+    const bool onBoard = q >= A8 && q <= H1;
+    SyncMarks(); // drops a selection the position has outrun
+    if (onBoard && FSelected != None && q != FSelected && MoveIsLegal(FSelected, q)) {
+        FAimedSquare = q;
+        FDragState = DragState::Aiming;
+        return;
+    }
+    // A click anywhere else drops the selection; a press on a piece may
+    // still become a drag or a new selection.
+    FPressDeselects = onBoard && q == FSelected;
+    DropSelection();
+    if (onBoard && PosBuf()[q] != ' ') {
         FDragFromSquare = q;
         FPressPos = pos;
         FDragState = DragState::Armed;
     }
+    SyncMarks();
 }
 
 void TChessBoard::mouseMoveEvent(QMouseEvent* e) {
@@ -47,6 +64,9 @@ void TChessBoard::mouseMoveEvent(QMouseEvent* e) {
     case DragState::Idle:
         ResizeOnMouseMove(e);
         break;
+    case DragState::Aiming:
+        if (e->buttons() == Qt::NoButton) FDragState = DragState::Idle; // release lost
+        return;
     case DragState::Armed:
         if (std::abs(pos.x() - FPressPos.x()) >= DragThreshold ||
             std::abs(pos.y() - FPressPos.y()) >= DragThreshold) {
@@ -69,9 +89,21 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     switch (FDragState) {
     case DragState::Idle:
         break;
-    case DragState::Armed: // a plain click
-        DragCanceled();
+    case DragState::Aiming: {
+        FDragState = DragState::Idle;
+        const Square from = FSelected;
+        const Square to = FAimedSquare;
+        DropSelection();
+        if (WindowToSquare(pos.x(), pos.y()) == to) PlayUserMove(from, to);
+        SyncMarks();
         break;
+    }
+    case DragState::Armed: { // a plain click
+        // Selected first, so that its marks stay on through the redraw.
+        if (!FPressDeselects && HasLegalMove(FDragFromSquare)) Select(FDragFromSquare);
+        DragCanceled(); // its redraw shows the marks
+        break;
+    }
     case DragState::Dragging:
         DragTo(pos);
         if (FAccept && rect().contains(pos))
@@ -82,9 +114,35 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
+void TChessBoard::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && (FSelected != None || FDragState == DragState::Aiming)) {
+        if (FDragState == DragState::Aiming) FDragState = DragState::Idle;
+        DropSelection();
+        SyncMarks();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// The board shows no focus, so taking or losing it repaints nothing (the
+// base class would repaint the whole board).
+void TChessBoard::focusInEvent(QFocusEvent* e) {
+    e->accept();
+}
+
+void TChessBoard::focusOutEvent(QFocusEvent* e) {
+    e->accept();
+}
+
 void TChessBoard::hideEvent(QHideEvent* e) {
     // A board that disappears mid-drag gets no release: put the piece back.
-    if (FDragState != DragState::Idle) DragCanceled();
+    if (FDragState == DragState::Aiming)
+        FDragState = DragState::Idle;
+    else if (FDragState != DragState::Idle)
+        DragCanceled();
+    DropSelection();
+    SyncMarks();
     QWidget::hideEvent(e);
 }
 
@@ -143,7 +201,7 @@ void TChessBoard::DragDrop(int X, int Y) {
     if (t == from)
         DrawPiece(from, PosBuf()[from]);
     else
-        Move(from, t);
+        PlayUserMove(from, t);
 }
 
 void TChessBoard::DragCanceled() {
@@ -173,4 +231,74 @@ void TChessBoard::ShowDragCursor(bool accept) {
         FCursorOverridden = true;
         QGuiApplication::setOverrideCursor(cursor);
     }
+}
+
+// --- Click to move and promotion ------------------------------------------
+
+void TChessBoard::PlayUserMove(Square from, Square to) {
+    const char piece = PosBuf()[from];
+    const bool promotes = (piece == 'P' && YPos(to) == 8) || (piece == 'p' && YPos(to) == 1);
+    if (promotes && MoveIsLegal(from, to))
+        AskPromotion(from, to);
+    else
+        Move(from, to);
+}
+
+void TChessBoard::AskPromotion(Square from, Square to) {
+    // A drop left the square of the lifted pawn bare: the pawn waits there.
+    DrawPiece(from, PosBuf()[from]);
+    DiscardChooser();
+    auto* chooser =
+        new PromotionChooser(FPieceImages, PieceImageIndex, PosBuf()[from] == 'P', this);
+    // Nothing else may move meanwhile; the clocks and the engine carry on.
+    chooser->setWindowModality(Qt::ApplicationModal);
+    FChooser = chooser;
+    const std::string key = PositionKey();
+    connect(chooser, &QDialog::finished, this, [this, chooser, from, to, key] {
+        if (FChooser == chooser) FChooser = nullptr;
+        chooser->deleteLater();
+        // A game opened or a move taken back meanwhile leaves it unplayed.
+        if (PositionKey() == key) MovePromotingTo(from, to, chooser->Piece());
+        SyncMarks();
+    });
+    // Beside the promotion square, inside the screen.
+    const BoardGeometry::Rect cell = FGeometry.CellRect(to);
+    QPoint at = mapToGlobal(QPoint(cell.X + cell.Width, cell.Y));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() - chooser->width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() - chooser->height())));
+    }
+    chooser->move(at);
+    chooser->open();
+}
+
+void TChessBoard::DiscardChooser() {
+    if (!FChooser) return;
+    // Without its answer: a dialog may report "finished" while it is destroyed.
+    disconnect(FChooser, nullptr, this, nullptr);
+    delete FChooser.data();
+}
+
+PromotionChooser* TChessBoard::PendingPromotion() const {
+    return FChooser.data();
+}
+
+void TChessBoard::Select(Square q) {
+    FSelected = q;
+    FSelectedAt = PositionKey();
+}
+
+void TChessBoard::DropSelection() {
+    FSelected = None;
+    FSelectedAt.clear();
+}
+
+bool TChessBoard::HasLegalMove(Square q) const {
+    if (q < A8 || q > H1) return false;
+    for (int t = A8; t <= H1; ++t)
+        if (MoveIsLegal(q, static_cast<Square>(t))) return true;
+    return false;
 }

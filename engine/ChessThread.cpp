@@ -9,6 +9,24 @@
 
 std::atomic<int> ChessThread::FRunning{0};
 
+namespace {
+
+// The board's letter for the engine's promotion piece (1 knight ... 4 queen).
+char PromotionLetter(int piece) {
+    switch (piece) {
+    case ChessEngine::Knight:
+        return 'n';
+    case ChessEngine::Bishop:
+        return 'b';
+    case ChessEngine::Rook:
+        return 'r';
+    default:
+        return 'q';
+    }
+}
+
+} // namespace
+
 ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMove,
                          const std::atomic<Square>& EnPassant,
                          const std::atomic<CanStillCastle>& CastlingAllowed,
@@ -65,6 +83,9 @@ void ChessThread::Execute() {
         } else {
             const int from = ChessEngine::MoveFrom(best);
             const int to = ChessEngine::MoveTo(best);
+            const char promotion = (ChessEngine::MoveFlags(best) & ChessEngine::MovePromote)
+                                       ? PromotionLetter(ChessEngine::MovePromotion(best))
+                                       : '\0';
             const auto square = [](int engineSquare) {
                 return engineSquare >= 0 && engineSquare < 64
                            ? static_cast<Square>(engineSquare + 1)
@@ -72,10 +93,10 @@ void ChessThread::Execute() {
             };
             // Thinking stays true until the delivery clears it, so no user
             // move can slip in between.
-            FPost(
-                [self = shared_from_this(), generation, oldSq = square(from), newSq = square(to)] {
-                    if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq);
-                });
+            FPost([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
+                   promotion] {
+                if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq, promotion);
+            });
         }
         FIdle.notify_all();
     }
@@ -131,11 +152,11 @@ void ChessThread::AbortSearch() {
     if (FAttached) FThinking = false;
 }
 
-void ChessThread::DeliverMove(Square oldSq, Square newSq) {
+void ChessThread::DeliverMove(Square oldSq, Square newSq, char promotion) {
     // Move refuses every move while Thinking is true.
     FThinking = false;
     ++FDelivered;
-    const bool played = MoveCallback && MoveCallback(oldSq, newSq);
+    const bool played = MoveCallback && MoveCallback(oldSq, newSq, promotion);
     if (!played && OnMoveRefused) OnMoveRefused();
 }
 

@@ -17,7 +17,9 @@ class ChessThread : public std::enable_shared_from_this<ChessThread> {
 public:
     using Task = std::function<void()>;
     using PostToGuiThread = std::function<void(Task)>;
-    using MoveCallbackType = std::function<bool(Square oldSq, Square newSq)>;
+    // promotion: the piece the search chose for a pawn reaching the last
+    // rank, "n", "b", "r" or "q"; '\0' for every other move.
+    using MoveCallbackType = std::function<bool(Square oldSq, Square newSq, char promotion)>;
 
     // The references point into the owning board and are read live; they are
     // never used again once the board has let go of the thread (Detach).
@@ -40,7 +42,7 @@ public:
     // false.
     void AbortSearch();
     // GUI thread (run through the posted delivery task). Plays the move.
-    void DeliverMove(Square oldSq, Square newSq);
+    void DeliverMove(Square oldSq, Square newSq, char promotion = '\0');
     // Any thread. Asks the thread to end; does not wait. A running search is
     // told to give up.
     void Terminate();

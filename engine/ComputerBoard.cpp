@@ -9,7 +9,10 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
     if (designing) return;
     FThread = std::make_shared<ChessThread>(
         FPosBuf, FWhiteToMove, FEnPassant, FCastlingAllowed, FThinking, FSearchDepth,
-        [this](Square oldSq, Square newSq) { return Move(oldSq, newSq); }, FPost);
+        [this](Square oldSq, Square newSq, char promotion) {
+            return MovePromotingTo(oldSq, newSq, promotion);
+        },
+        FPost);
     FThread->OnMoveRefused = [this] {
         FRefusedPosition = PositionKey();
         // Waiting for an engine whose moves the board refuses would stall the
@@ -28,6 +31,17 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
 ComputerBoard::~ComputerBoard() {
     FAlive.reset();
     if (FThread) FThread->Detach();
+}
+
+bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) {
+    if (promotion == '\0') return Move(oldSq, newSq);
+    // The piece holds for this move only: the host's PromotionPiece comes
+    // back afterwards unless an OnPromotion handler set another one.
+    const char before = PromotionPiece;
+    PromotionPiece = promotion;
+    const bool played = Move(oldSq, newSq);
+    if (PromotionPiece == promotion) PromotionPiece = before;
+    return played;
 }
 
 void ComputerBoard::StopSearch() {

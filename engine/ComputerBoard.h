@@ -38,10 +38,15 @@ protected:
     void ThinkingRequested() override;
     void RequestMessage() override;
     void ApplyThinkingPriority() override;
-
-private:
+    // Move, with a pawn reaching the last rank becoming `promotion` ("n",
+    // "b", "r", "q") instead of PromotionPiece; '\0' is a plain Move. Both
+    // the engine's moves and the user's chosen promotions go this way.
+    bool MovePromotingTo(Square oldSq, Square newSq, char promotion);
+    // The squares, the side to move, castling rights and en-passant square:
+    // what a move from the position depends on.
     std::string PositionKey() const;
 
+private:
     std::shared_ptr<ChessThread> FThread;
     PostToGuiThread FPost;
     // Tasks posted by the board itself run only while this token lives.

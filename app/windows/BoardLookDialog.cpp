@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 #include "WindowPlacement.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,6 +47,13 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
         {QStringLiteral("Κανονικά"), QStringLiteral("Σχήματα"), QStringLiteral("Ξύλινα")});
     pieceSetBox->setCurrentIndex(2);
 
+    lastMoveBox = new QCheckBox(this);
+    lastMoveBox->setChecked(true);
+    lastMoveLabel = new Label3D(QStringLiteral("Σημάδι στην τελευταία κίνηση"), this);
+    legalTargetsBox = new QCheckBox(this);
+    legalTargetsBox->setChecked(true);
+    legalTargetsLabel = new Label3D(QStringLiteral("Σημάδια στις επιτρεπτές κινήσεις"), this);
+
     okButton = defaultButton(QStringLiteral("Εντάξει"), this, 69);
 
     auto* column = windowColumn(this, {12, 18, 21, 6});
@@ -54,6 +62,10 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     column->addWidget(piecesLabel, 0, Qt::AlignLeft);
     column->addSpacing(3);
     column->addWidget(pieceSetBox);
+    column->addSpacing(13);
+    column->addLayout(checkBoxRow(lastMoveBox, lastMoveLabel));
+    column->addSpacing(3);
+    column->addLayout(checkBoxRow(legalTargetsBox, legalTargetsLabel));
     column->addSpacing(13);
     column->addLayout(buttonRow(okButton, 66, 62));
     layOutNow(this);
@@ -70,6 +82,34 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     connect(borderButton, &QPushButton::clicked, this, &BoardLookDialog::chooseBorderColor);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(pieceSetBox, &QComboBox::activated, this, [this] { choosePieceSet(); });
+    connect(lastMoveBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLastMove);
+    connect(legalTargetsBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLegalTargets);
+}
+
+void BoardLookDialog::setBoard(TChessBoard* board) {
+    m_board = board;
+    if (!m_board) return;
+    // The board may have been set up before the dialog: the switches follow it.
+    lastMoveBox->setChecked(m_board->ShowLastMove());
+    legalTargetsBox->setChecked(m_board->ShowLegalTargets());
+}
+
+bool BoardLookDialog::showLastMove() const {
+    return lastMoveBox->isChecked();
+}
+
+void BoardLookDialog::setShowLastMove(bool value) {
+    lastMoveBox->setChecked(value);
+    if (m_board) m_board->set_ShowLastMove(value);
+}
+
+bool BoardLookDialog::showLegalTargets() const {
+    return legalTargetsBox->isChecked();
+}
+
+void BoardLookDialog::setShowLegalTargets(bool value) {
+    legalTargetsBox->setChecked(value);
+    if (m_board) m_board->set_ShowLegalTargets(value);
 }
 
 void BoardLookDialog::setPieceSets(const QImage* shapes32, const QImage* wooden36) {

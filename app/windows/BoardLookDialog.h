@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 
+class QCheckBox;
 class QColorDialog;
 class QComboBox;
 class QImage;
@@ -10,8 +11,8 @@ class Button3D;
 class TChessBoard;
 class Label3D;
 
-// The board dialog: the colours of the main board's squares and border, and
-// its piece set.
+// The board dialog: the colours of the main board's squares and border, its
+// piece set, and whether the last move and a held piece's targets are marked.
 class BoardLookDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,18 +26,28 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
-    Button3D* okButton;           // close
+    QCheckBox* lastMoveBox;       // mark the last move's squares
+    Label3D* lastMoveLabel;
+    QCheckBox* legalTargetsBox; // mark a held piece's legal targets
+    Label3D* legalTargetsLabel;
+    Button3D* okButton; // close
     QColorDialog* colorDialog;
 
     // The board the dialog sets, and the main window's two piece-set
     // pictures ("Σχήματα", "Ξύλινα").
-    void setBoard(TChessBoard* board) { m_board = board; }
+    void setBoard(TChessBoard* board);
     void setPieceSets(const QImage* shapes32, const QImage* wooden36);
 
     void chooseDarkSquareColor();
     void chooseLightSquareColor();
     void chooseBorderColor();
     void choosePieceSet();
+
+    // The two marks' switches; each setter passes its value on to the board.
+    bool showLastMove() const;
+    void setShowLastMove(bool value);
+    bool showLegalTargets() const;
+    void setShowLegalTargets(bool value);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -29,7 +29,7 @@ const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow; }, {252, 372}},
     {"players", [] { return new PlayersDialog; }, {223, 199}},
-    {"board look", [] { return new BoardLookDialog; }, {230, 175}},
+    {"board look", [] { return new BoardLookDialog; }, {230, 225}},
     {"sound",
      [] {
          auto* sound = new SoundWindow;

@@ -208,6 +208,31 @@ TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
     EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
 }
 
+TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
+    mainWindow->boardColoursAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(boardLookDialog));
+    EXPECT_TRUE(boardLookDialog->lastMoveBox->isChecked());
+    EXPECT_TRUE(boardLookDialog->legalTargetsBox->isChecked());
+    board->Move(E2, E4);
+    ASSERT_EQ(board->Marks(E4), TChessBoard::MarkLastMove);
+
+    // Clicked as a user clicks them.
+    QTest::mouseClick(boardLookDialog->lastMoveBox, Qt::LeftButton);
+    EXPECT_FALSE(board->ShowLastMove());
+    EXPECT_EQ(board->Marks(E4), 0);
+    QTest::mouseClick(boardLookDialog->legalTargetsBox, Qt::LeftButton);
+    EXPECT_FALSE(board->ShowLegalTargets());
+
+    // Set from outside (the stored settings), the box and the board follow.
+    boardLookDialog->setShowLastMove(true);
+    EXPECT_TRUE(boardLookDialog->lastMoveBox->isChecked());
+    EXPECT_EQ(board->Marks(E4), TChessBoard::MarkLastMove);
+    EXPECT_TRUE(boardLookDialog->showLastMove());
+    EXPECT_FALSE(boardLookDialog->showLegalTargets());
+    boardLookDialog->setShowLegalTargets(true);
+    EXPECT_TRUE(board->ShowLegalTargets());
+}
+
 namespace {
 
 // Texts a user would read that are still Qt's English ones: three or more

@@ -88,4 +88,25 @@ TEST_F(EngineBoardTest, RefusedEngineMoveIsShownInABox) {
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Άκυρο"), QStringLiteral("Εντάξει")}));
 }
 
+TEST_F(EngineBoardTest, ComputerPromotesToThePieceItsSearchChose) {
+    // E7-E8 as a knight forks the king on D6 and the queen on G7; a queen
+    // there would win nothing. The host's own PromotionPiece (a rook, as a
+    // user's last choice might be) is not what the computer gets.
+    std::string position(64, ' ');
+    position[E7 - 1] = 'P';
+    position[H1 - 1] = 'K';
+    position[D6 - 1] = 'k';
+    position[G7 - 1] = 'q';
+    board->set_PosStr(position);
+    board->PromotionPiece = 'r';
+    char offered = 0;
+    board->OnPromotion = [&](BoardModel*, Square, Square, char& piece) { offered = piece; };
+    board->set_ComputerPlaysWhite(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!board->WhiteToMove(), 30000);
+    board->set_ComputerPlaysWhite(false);
+    EXPECT_EQ(board->PosBuf()[E8], 'N');
+    EXPECT_EQ(offered, 'n');
+    EXPECT_EQ(board->PromotionPiece, 'r');
+}
+
 } // namespace

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """A whole session with the installed program on a real X server with a
 window manager: the board drawn with its clock running, a move dragged with
-the mouse and the computer's spoken answer, refused drags, the keyboard
-commands, a tutorial page handed to the desktop, a second start refused, a
-resized, maximized and restored window, the board's grip, the titles and
-places of all windows, the quit, and a second run that finds the settings
-and places of the first.
+the mouse and the computer's spoken answer with the last move marked, refused
+drags, a piece selected by a click, the keyboard commands, a tutorial page
+handed to the desktop, a second start refused, pawns promoted by click and
+by drag through the promotion chooser, a resized, maximized and restored
+window, the board's grip, the titles and places of all windows, the quit,
+and a second run that finds the settings and places of the first.
 
 Usage: game_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
@@ -26,6 +27,8 @@ ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
 NO_AUDIO_OUTPUT = "Δεν βρέθηκε έξοδος ήχου: οι ήχοι του παιχνιδιού δεν θα ακούγονται."
 GAME_WINDOWS = ("Κατάλογος κινήσεων", "Ψηφιακό ρολόι", "Χαμένα πιόνια")
+OPEN_TITLE = "'Ανοιγμα αρχείου"
+PROMOTION_TITLE = "Προαγωγή"
 
 
 def check(condition, message):
@@ -116,6 +119,7 @@ class Session:
                 check(occupied == (row in (0, 1, 6, 7)),
                       f"cell {col},{row} {'holds' if occupied else 'lacks'} a piece at start")
         self.initial = cells = board.cells(image)
+        self.initial_image = image
         # White's clock runs from the start: the status bar changes within
         # a little more than a second.
         status = (wx, wy + wh - 19, ww, 19)
@@ -156,13 +160,21 @@ class Session:
         self.wait_quiet(heard)
         return after
 
+    def marked(self, image, square):
+        x, y, _, _ = self.board.cell_box(*cell(square))
+        return image.pixel(x + 1, y + 1) == xdesk.LAST_MOVE
+
     def play_e2_e4(self):
         board = self.board
-        after = self.drag_move("E2", "E4")
+        self.after_e4 = after = self.drag_move("E2", "E4")
         image = self.desk.kept[-1][1]
         check(not board.occupied(image, *cell("E2")), "E2 is not empty after E2-E4")
         check(board.occupied(image, *cell("E4")), "E4 is empty after E2-E4")
         check(after[index("E4")] != self.initial[index("E4")], "E4 did not change")
+        # Without sound to wait for, Black's answer may already be shown.
+        if all(after[i] == self.initial[i] for i in range(16)):
+            check(self.marked(image, "E2") and self.marked(image, "E4"),
+                  "the squares of E2-E4 are not marked as the last move")
 
         # Black answers with a piece from rank 7 or 8, and the move is
         # spoken from the program's own sound files. With nothing to wait
@@ -172,9 +184,17 @@ class Session:
             after_e4[index(square)] = after[index(square)]
         heard = set()
         self.after_reply = self.wait_answer(after_e4, heard)
-        reply = [i for i in range(64) if self.after_reply[i] != after_e4[i]]
+        # Black's first move never touches E2 or E4, whose marks go over to it.
+        e2_e4 = (index("E2"), index("E4"))
+        reply = [i for i in range(64) if self.after_reply[i] != after_e4[i] and i not in e2_e4]
         check(len(reply) == 2 and min(reply) < 16,
               f"Black's answer changed the cells {reply}, not one piece of rank 7 or 8")
+        reply_image = self.desk.kept[-1][1]
+        names = ["ABCDEFGH"[i % 8] + str(8 - i // 8) for i in reply]
+        check(all(self.marked(reply_image, name) for name in names),
+              f"Black's answer {names} is not marked as the last move")
+        check(not self.marked(reply_image, "E2") and not self.marked(reply_image, "E4"),
+              "E2-E4 is still marked after Black's answer")
         said = self.desk.log_text("first.log").count(NO_AUDIO_OUTPUT)
         if said:
             check(said == 1 and not heard,
@@ -230,11 +250,19 @@ class Session:
             self.desk.drag(board.centre(*cell("D1")), target, look)
             check(lifted["D1"] is False, f"{name}: the queen did not leave D1 while dragged")
             self.wait_cells(f"after refused {name}", self.after_reply, 5)
-        # A press and release without moving is no move either.
+        # A press and release without moving is no move: it selects the
+        # knight, marking its square and its three targets (E2 is free since
+        # E2-E4); Esc lets go.
         self.desk.click(*board.centre(*cell("G1")))
         time.sleep(1.5)
-        check(board.cells(self.shot("still White to move")) == self.after_reply,
-              "the board changed after refused drags")
+        image = self.shot("G1 selected")
+        changed = {i for i, c in enumerate(board.cells(image)) if c != self.after_reply[i]}
+        check(changed == {index("G1"), index("E2"), index("F3"), index("H3")},
+              f"a click on G1 changed the cells {sorted(changed)}, not G1, E2, F3 and H3")
+        check(board.inner(image, *cell("G1")) == board.inner(self.initial_image, *cell("G1")),
+              "the selected knight left G1")
+        self.desk.keys(self.window, "Escape")
+        self.wait_cells("selection dropped (Esc)", self.after_reply, 5)
 
     # 4 --------------------------------------------------------------------
     def keyboard(self):
@@ -249,9 +277,8 @@ class Session:
         # Black it would play that move again at once, so two people play.
         self.two_people()
         desk.keys(self.window, "ctrl+b")
-        after_e4 = list(self.initial)
-        for square in ("E2", "E4"):
-            after_e4[index(square)] = self.after_reply[index(square)]
+        # Back after E2-E4, which is marked as the last move again.
+        after_e4 = self.after_e4
         self.wait_cells("one half-move back (Ctrl+B)", after_e4, 5)
         time.sleep(1)
         check(board.cells(self.shot("Black to move, nobody thinks")) == after_e4,
@@ -315,6 +342,75 @@ class Session:
         check(given == [expected], f"the desktop was asked to open {given}, not [{expected}]")
 
     # 5 --------------------------------------------------------------------
+    def open_game(self, path):
+        desk = self.desk
+        desk.keys(self.window, "ctrl+o")
+        dialog = desk.wait_window(OPEN_TITLE, 10)
+        time.sleep(0.3)
+        desk.focus(dialog)
+        desk.xdotool("type", "--delay", 20, path)
+        desk.xdotool("key", "Return")
+        # A completion list may take the first Return.
+        try:
+            wait_until("open", 2, lambda: not desk.windows(OPEN_TITLE))
+        except Failure:
+            desk.xdotool("key", "Return")
+            wait_until(f"\"{OPEN_TITLE}\" stays open", 5, lambda: not desk.windows(OPEN_TITLE))
+
+    def promotions(self):
+        """A white pawn promoted twice through the chooser: by two clicks
+        and the rook's button, then by a drag and Esc, which means the queen.
+        The computer answers each with Black's king."""
+        desk, board = self.desk, self.board
+        games = tempfile.mkdtemp(prefix="skaki-e2e-games-")
+        desk.cleanup.append(games)
+        # A8 against the rook on H1, C8 against the queen on D1, all four
+        # light squares, as the start position shows them.
+        rook = board.inner(self.initial_image, *cell("H1"))
+        queen = board.inner(self.initial_image, *cell("D1"))
+        for way, pawn, target, expected, name in (("click", "A7", "A8", rook, "rook"),
+                                                   ("drag", "C7", "C8", queen, "queen")):
+            squares = [" "] * 64
+            for piece, square in (("K", "E1"), ("k", "H5"), ("P", pawn)):
+                squares[index(square)] = piece
+            path = os.path.join(games, f"{way}.gam")
+            with open(path, "w", encoding="latin-1") as out:
+                out.write("".join(squares) + "\n")
+            self.open_game(path)
+            wait_until(f"{way}: the game's pawn is not shown", 5,
+                       lambda: board.occupied(self.shot(f"{way}: game opened"), *cell(pawn)))
+            before = self.settled_cells(f"{way}: game opened", 5)
+            if way == "click":
+                desk.click(*board.centre(*cell(pawn)))
+                time.sleep(0.5)
+                shown = board.cells(self.shot("pawn selected"))
+                changed = {i for i in range(64) if shown[i] != before[i]}
+                check(changed == {index(pawn), index(target)},
+                      f"a click on {pawn} changed the cells {sorted(changed)}")
+                desk.click(*board.centre(*cell(target)))
+            else:
+                desk.drag(board.centre(*cell(pawn)), board.centre(*cell(target)), lambda: None)
+            chooser = desk.wait_window(PROMOTION_TITLE, 10)
+            time.sleep(0.3)
+            self.shot(f"{way}: chooser")
+            x, y, w, h = desk.geometry(chooser)
+            if way == "click":
+                width = (w - 12 - 3 * 4) // 4  # four buttons in a row
+                desk.click(x + 6 + (width + 4) + width // 2, y + h // 2)
+            else:
+                desk.keys(chooser, "Escape")
+            wait_until(f"{way}: the chooser stays open", 5,
+                       lambda: not desk.windows(PROMOTION_TITLE))
+            wait_until(f"{way}: no {name} on {target}", 5,
+                       lambda: board.inner(self.shot(f"{way}: promoted"), *cell(target)) == expected)
+            image = self.desk.kept[-1][1]
+            check(not board.occupied(image, *cell(pawn)), f"{way}: {pawn} is not empty")
+            # The computer's answer may come before any look: wait for the
+            # king to leave H5 and for the move to be spoken.
+            wait_until(f"{way}: Black's king did not answer", 30,
+                       lambda: not board.occupied(self.shot(f"{way}: answered"), *cell("H5")))
+            self.wait_quiet(set())
+
     def second_copy(self):
         desk = self.desk
         second = desk.start(self.program, "second.log")
@@ -515,6 +611,7 @@ def main():
                           ("keyboard", session.keyboard),
                           ("tutorial page", lambda: session.tutorial_page(shell_log)),
                           ("second copy", session.second_copy),
+                          ("promotions", session.promotions),
                           ("resized window", session.resized),
                           ("maximized and restored", session.maximized),
                           ("board grip", session.grip),

@@ -17,6 +17,7 @@ import time
 OLIVE = (128, 128, 0)  # the board's border colour at start
 LIGHT = (192, 192, 192)  # light squares
 DARK = (128, 128, 128)  # dark squares
+LAST_MOVE = (222, 184, 40)  # the frame round the last move's two squares
 MAIN_TITLE = "Σκάκι 1.0"
 
 # The window manager's settings, independent of the machine's own.
@@ -158,6 +159,15 @@ class Board:
     def cells(self, image):
         """The 64 cells' pixels, row by row from the top-left cell."""
         return [image.block(*self.cell_box(c, r)) for r in range(8) for c in range(8)]
+
+    def inner(self, image, col, row):
+        """A cell's pixels without its outer ring, where the board draws
+        its marks: what the piece on it looks like."""
+        x, y, s, _ = self.cell_box(col, row)
+        return image.block(x + 6, y + 6, s - 12, s - 12)
+
+    def inner_cells(self, image):
+        return [self.inner(image, c, r) for r in range(8) for c in range(8)]
 
     def occupied(self, image, col, row):
         """True when something other than the bare square colour is drawn in

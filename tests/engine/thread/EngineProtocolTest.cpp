@@ -261,7 +261,7 @@ TEST(EngineThread, LoweringTheDepthFinishesTheRunningIteration) {
 TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     GuiQueue gui;
     TestBoard board(gui);
-    board.Engine().MoveCallback = [](Square, Square) { return false; };
+    board.Engine().MoveCallback = [](Square, Square, char) { return false; };
     board.set_SearchDepth(1);
     board.set_ComputerPlaysBlack(true);
     ASSERT_TRUE(board.Move(E2, E4));
@@ -285,7 +285,9 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     EXPECT_FALSE(board.Thinking());
 
     // Given the side back, the engine plays again.
-    board.Engine().MoveCallback = [&board](Square from, Square to) { return board.Move(from, to); };
+    board.Engine().MoveCallback = [&board](Square from, Square to, char) {
+        return board.Move(from, to);
+    };
     ASSERT_TRUE(board.Move(E7, E5)) << "the user moves for the side the computer left";
     board.set_ComputerPlaysBlack(true);
     ASSERT_TRUE(board.Move(D2, D4));

@@ -1,0 +1,103 @@
+// Marks over the squares: the last move's two squares, the selected piece
+// and the legal targets of a held piece. They are drawn over the canvas in
+// the paint event, so changing them repaints only their squares and the
+// canvas keeps the plain board.
+
+#include "TChessBoard.h"
+
+#include <QPainter>
+#include <QRegion>
+
+namespace {
+
+QRect ToQRect(const BoardGeometry::Rect& r) {
+    return {r.X, r.Y, r.Width, r.Height};
+}
+
+bool OnBoard(Square q) {
+    return q >= A8 && q <= H1;
+}
+
+// A frame of width w along the inside of rect.
+void Frame(QPainter& p, const QRect& rect, int w, const QColor& color) {
+    p.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), color);
+    p.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), color);
+    p.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), color);
+    p.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), color);
+}
+
+const QColor LastMoveColor{222, 184, 40};
+const QColor SelectedColor{30, 110, 220};
+const QColor TargetColor{30, 150, 60, 190};
+
+} // namespace
+
+std::uint8_t TChessBoard::Marks(Square q) const {
+    return OnBoard(q) ? FMarks[q] : 0;
+}
+
+void TChessBoard::set_ShowLastMove(bool value) {
+    FShowLastMove = value;
+    SyncMarks();
+}
+
+void TChessBoard::set_ShowLegalTargets(bool value) {
+    FShowLegalTargets = value;
+    SyncMarks();
+}
+
+void TChessBoard::SyncMarks() {
+    // A selection lasts only as long as the position it was made in.
+    if (FSelected != None && FSelectedAt != PositionKey()) DropSelection();
+
+    std::array<std::uint8_t, PosBufSize> want{};
+    if (FShowLastMove) {
+        // The slot before the current one holds the move that led here.
+        const bool white = WhiteToMove();
+        const MoveInfo last = GetMove(white ? CurrentMove() - 1 : CurrentMove(), !white);
+        if (OnBoard(last.OldSq) && OnBoard(last.NewSq)) {
+            want[last.OldSq] |= MarkLastMove;
+            want[last.NewSq] |= MarkLastMove;
+        }
+    }
+    if (FSelected != None) want[FSelected] |= MarkSelected;
+    Square held = FSelected;
+    if (held == None && (FDragState == DragState::Armed || FDragState == DragState::Dragging))
+        held = FDragFromSquare;
+    if (FShowLegalTargets && OnBoard(held))
+        for (int t = A8; t <= H1; ++t)
+            if (MoveIsLegal(held, static_cast<Square>(t))) want[t] |= MarkTarget;
+
+    for (int q = A8; q <= H1; ++q)
+        if (want[q] != FMarks[q]) update(ToQRect(FGeometry.CellRect(static_cast<Square>(q))));
+    FMarks = want;
+}
+
+void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
+    const int s = FGeometry.SizeOfSquare;
+    const int w = std::max(2, s / 14);
+    for (int q = A8; q <= H1; ++q) {
+        const std::uint8_t marks = FMarks[q];
+        if (!marks) continue;
+        const QRect cell = ToQRect(FGeometry.CellRect(static_cast<Square>(q)));
+        if (!region.intersects(cell)) continue;
+        // Outer ring: the last move; inside it the selection or a target.
+        if (marks & MarkLastMove) Frame(p, cell, w, LastMoveColor);
+        const QRect inner = cell.adjusted(w, w, -w, -w);
+        if (marks & MarkSelected) Frame(p, inner, w + 1, SelectedColor);
+        if (marks & MarkTarget) {
+            if (PosBuf()[q] == ' ') {
+                const int d = std::max(4, s / 4);
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(TargetColor);
+                p.drawEllipse(
+                    QRect(cell.center().x() - d / 2 + 1, cell.center().y() - d / 2 + 1, d, d));
+                p.restore();
+            } else {
+                Frame(p, inner, w, TargetColor); // a capture
+            }
+        }
+    }
+}
