@@ -166,7 +166,7 @@ class Session:
 
     def play_e2_e4(self):
         board = self.board
-        self.after_e4 = after = self.drag_move("E2", "E4")
+        after = self.drag_move("E2", "E4")
         image = self.desk.kept[-1][1]
         check(not board.occupied(image, *cell("E2")), "E2 is not empty after E2-E4")
         check(board.occupied(image, *cell("E4")), "E4 is empty after E2-E4")
@@ -277,9 +277,24 @@ class Session:
         # Black it would play that move again at once, so two people play.
         self.two_people()
         desk.keys(self.window, "ctrl+b")
-        # Back after E2-E4, which is marked as the last move again.
-        after_e4 = self.after_e4
-        self.wait_cells("one half-move back (Ctrl+B)", after_e4, 5)
+        # Back after E2-E4, which is marked as the last move again. The
+        # screenshot after the drag may already hold Black's answer, so the
+        # position is checked square by square against the start.
+        e2_e4 = (index("E2"), index("E4"))
+        shown = {}
+
+        def back_after_e4():
+            image = self.shot("one half-move back (Ctrl+B)")
+            cells = board.cells(image)
+            shown["cells"] = cells
+            return (all(cells[i] == self.initial[i] for i in range(64) if i not in e2_e4)
+                    and not board.occupied(image, *cell("E2"))
+                    and board.occupied(image, *cell("E4"))
+                    and self.marked(image, "E2") and self.marked(image, "E4"))
+
+        wait_until("one half-move back (Ctrl+B): board does not show the position after E2-E4",
+                   5, back_after_e4, 0.2)
+        after_e4 = shown["cells"]
         time.sleep(1)
         check(board.cells(self.shot("Black to move, nobody thinks")) == after_e4,
               "the board moved by itself after Ctrl+B with two people playing")
