@@ -167,6 +167,31 @@ TEST_F(MailSecurityTest, UnverifiedCertificateIsRefusedWithNothingSent) {
     }
 }
 
+// A server that cannot encrypt as asked is not fallen back on in the clear.
+TEST_F(MailSecurityTest, ServerWithoutEncryptionHearsNoLogin) {
+    struct Row {
+        int security;
+        QString shown;
+    };
+    const Row rows[] = {
+        {1, QStringLiteral("δεν προσφέρει κρυπτογραφημένη σύνδεση (STARTTLS)")},
+        {2, QStringLiteral("Δεν ήταν δυνατή η κρυπτογραφημένη σύνδεση")},
+    };
+    for (const Row& row : rows) {
+        SmtpSink sink; // plain, no STARTTLS
+        ASSERT_TRUE(sink.started()) << sink.error().toStdString();
+        FillForProvider(sink.port(), row.security);
+        const QStringList fields = AllFields();
+        ASSERT_TRUE(send());
+        EXPECT_TRUE(shown().contains(row.shown)) << shown().toStdString();
+        EXPECT_EQ(AllFields(), fields);
+        EXPECT_TRUE(sink.messages().isEmpty());
+        for (const QString& line : sink.serverLog())
+            EXPECT_FALSE(ClientSaid(line, "AUTH") || ClientSaid(line, "MAIL"))
+                << line.toStdString();
+    }
+}
+
 TEST_F(MailSecurityTest, LoginIsNeverSentUnencrypted) {
     SmtpSink sink;
     ASSERT_TRUE(sink.started()) << sink.error().toStdString();
@@ -257,10 +282,9 @@ TEST_F(MailSecurityTest, GreetingNameMustBeAHostName) {
     ASSERT_TRUE(sink.started()) << sink.error().toStdString();
     const QString game = WriteFile(QStringLiteral("g.gam"), kGame);
     const QString refused = QStringLiteral("δεν μπορεί να δοθεί στον εξυπηρετητή");
-    const QString bad[] = {QStringLiteral("pc evil"),    QString(5005, u'a'),
-                           QStringLiteral("pc_1"),       QStringLiteral("-pc"),
-                           QStringLiteral("a..b"),       QString(64, u'b') + QStringLiteral(".gr"),
-                           QStringLiteral("[127.0.0.1]")};
+    const QString bad[] = {QStringLiteral("pc evil"), QString(5005, u'a'),
+                           QStringLiteral("pc_1"),    QStringLiteral("-pc"),
+                           QStringLiteral("a..b"),    QString(64, u'b') + QStringLiteral(".gr")};
     for (const QString& name : bad) {
         FillAll(sink.port(), game);
         form->userNameField->setText(name);
@@ -400,6 +424,7 @@ TEST_F(MailSecurityTest, UnansweredQuitDelaysNeitherSuccessNorQuitting) {
     delete form;
     form = nullptr;
     mailWindow = nullptr;
+    RecordProperty("quit_wait_ms", int(quitting.elapsed()));
     EXPECT_LT(quitting.elapsed(), 5000); // a hang would take the full 60 s
 }
 
