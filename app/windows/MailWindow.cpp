@@ -184,7 +184,8 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     smtpClient = new SmtpClient(this);
     smtpClient->Port = 25;
     passwordStore = new PasswordStore(QCoreApplication::applicationName(), this);
-    if (!PasswordStore::available()) {
+    m_keyring = PasswordStore::available();
+    if (!m_keyring) {
         const QString why =
             QStringLiteral("Δεν βρέθηκε κλειδοθήκη της επιφάνειας εργασίας (Secret Service): "
                            "ο κωδικός δεν μπορεί να απομνημονευτεί με ασφάλεια.");
@@ -265,8 +266,7 @@ void MailWindow::offerLatestGameFile() {
 
 void MailWindow::mailSent() {
     // A password is kept only once the server has taken it.
-    if (rememberPasswordBox->isEnabled() && rememberPasswordBox->isChecked() &&
-        !passwordField->text().isEmpty())
+    if (m_keyring && rememberPasswordBox->isChecked() && !passwordField->text().isEmpty())
         passwordStore->write(passwordKey(), passwordField->text());
     setSending(false);
     showMessage(QStringLiteral("Το μήνυμα στάλθηκε !"));
@@ -280,8 +280,7 @@ void MailWindow::followSecurityWithPort() {
 }
 
 void MailWindow::forgetPasswordUnlessRemembered() {
-    if (!rememberPasswordBox->isChecked() && rememberPasswordBox->isEnabled())
-        passwordStore->remove(passwordKey());
+    if (m_keyring && !rememberPasswordBox->isChecked()) passwordStore->remove(passwordKey());
 }
 
 QString MailWindow::passwordKey() const {
@@ -303,8 +302,8 @@ void MailWindow::restoreSettings() {
     const int port = settings.value(QStringLiteral("port"), usual).toInt();
     portField->setText(port > 0 ? QString::number(port) : QString::number(usual));
     m_portTyped = port > 0 && port != usual;
-    const bool remember = settings.value(QStringLiteral("rememberPassword"), false).toBool() &&
-                          rememberPasswordBox->isEnabled();
+    const bool remember =
+        m_keyring && settings.value(QStringLiteral("rememberPassword"), false).toBool();
     {
         const QSignalBlocker quiet(rememberPasswordBox);
         rememberPasswordBox->setChecked(remember);

@@ -80,4 +80,5 @@ private:
     QString m_offeredFile; // the path a file dialog last put into the file field
     bool m_placed = false;
     bool m_portTyped = false; // the user chose a port of their own
+    bool m_keyring = false;   // a Secret Service answers
 };

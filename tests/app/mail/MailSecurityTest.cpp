@@ -1,6 +1,6 @@
 // Sending to a provider: encryption, login, certificate checks, remembered
 // fields, the greeting name, international addresses and bounded waits.
-#include "MailWindowFixture.h"
+#include "ProviderFixture.h"
 #include "SmtpSink.h"
 #include "StderrCapture.h"
 
@@ -16,56 +16,7 @@
 
 namespace {
 
-const QString kLogin = QStringLiteral("paiktis");
-const QString kPassword = QStringLiteral("Kryf0s-Kodikos!7");
-
-// Certificates made once for this run: a CA the tests trust and servers
-// signed by it, by another CA, or for another name.
-const QString& CertificateDir() {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        const int rc = QProcess::execute(QStringLiteral(SKAKI_MAKE_TEST_CERTS), {dir.path()});
-        return rc == 0;
-    }();
-    static const QString path = made ? dir.path() : QString();
-    return path;
-}
-
-QString Cert(const char* name) {
-    return QDir(CertificateDir()).filePath(QString::fromLatin1(name));
-}
-
-SmtpSink::Options Provider(const char* security, const char* cert = "server") {
-    SmtpSink::Options o;
-    o.security = QString::fromLatin1(security);
-    o.certFile = Cert(cert) + QStringLiteral(".pem");
-    o.keyFile = Cert(cert) + QStringLiteral(".key");
-    o.login = kLogin + u':' + kPassword;
-    return o;
-}
-
-class MailSecurityTest : public MailWindowTest {
-protected:
-    void SetUp() override {
-        MailWindowTest::SetUp();
-        ASSERT_FALSE(CertificateDir().isEmpty()) << "the test certificates were not made";
-        form->smtpClient->caFile = Cert("ca.pem");
-    }
-
-    // Every field for a provider on 127.0.0.1 with the given security.
-    void FillForProvider(int port, int security) {
-        FillAll(port, WriteFile(QStringLiteral("Παρτίδα.gam"), AllBytes()));
-        form->securityBox->setCurrentIndex(security);
-        form->portField->setText(QString::number(port));
-        form->loginField->setText(kLogin);
-        form->passwordField->setText(kPassword);
-    }
-
-    QStringList AllFields() const {
-        return Fields() << form->portField->text() << form->securityBox->currentText()
-                        << form->loginField->text() << form->passwordField->text();
-    }
-};
+class MailSecurityTest : public ProviderTest {};
 
 // Whether a line of the server's log is the client sending that command.
 bool ClientSaid(const QString& line, const char* command) {

@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         delete form;
         mailWindow = nullptr;
-        messageWindow->dismiss();
+        if (messageWindow) messageWindow->dismiss(); // not made when the test was skipped
     }
 
     QString WriteFile(const QString& name, const QByteArray& data) {
