@@ -6,9 +6,16 @@
 #include <QDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/prctl.h>
 
 namespace {
+
+// The daemons end with the test program, even one that crashed.
+void EndWithParent(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 void Stop(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
@@ -37,6 +44,7 @@ bool PrivateKeyring::start() {
     setenv("XDG_CONFIG_HOME", qPrintable(root.filePath(QStringLiteral("config"))), 1);
     setenv("XDG_RUNTIME_DIR", qPrintable(root.filePath(QStringLiteral("runtime"))), 1);
 
+    EndWithParent(m_bus);
     m_bus.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address=1")});
@@ -53,6 +61,7 @@ bool PrivateKeyring::start() {
 
     // The login keyring is made and unlocked with the password on stdin.
     m_keyring.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    EndWithParent(m_keyring);
     m_keyring.start(QStringLiteral("gnome-keyring-daemon"),
                     {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                      QStringLiteral("--components=secrets")});
