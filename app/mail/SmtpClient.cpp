@@ -36,6 +36,44 @@ bool IsAddress(const QString& address) {
     return form.match(address).hasMatch();
 }
 
+bool IsAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// A long value in a message shown to the user, cut short.
+QString Shortened(const QString& s) {
+    return s.size() > 60 ? s.left(60) + QChar(0x2026) : s;
+}
+
+// An address as it goes out: the domain in its ASCII (IDN) form. A local
+// part is limited to 64 bytes and the whole address to 254, so that no
+// header line carrying it passes the 998-byte limit.
+QString OutgoingAddress(const QString& address, const QString& what) {
+    const qsizetype at = address.lastIndexOf(u'@');
+    const QString local = address.left(at);
+    const QString domain = QString::fromLatin1(QUrl::toAce(address.mid(at + 1)));
+    if (domain.isEmpty())
+        Refuse(QStringLiteral("%1 \"%2\" δεν είναι έγκυρη διεύθυνση E-mail.")
+                   .arg(what, Shortened(address)));
+    const QString out = local + u'@' + domain;
+    if (local.toUtf8().size() > 64 || out.toUtf8().size() > 254)
+        Refuse(QStringLiteral("%1 \"%2\" είναι πολύ μεγάλη (ως 64 χαρακτήρες πριν από το \"@\" "
+                              "και ως 254 συνολικά).")
+                   .arg(what, Shortened(address)));
+    return out;
+}
+
+// The greeting name must be a host name: letters, digits and hyphens in
+// labels of at most 63 between dots, at most 253 in all.
+bool IsHostName(const QString& name) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
+                       R"((\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
+    return name.size() <= 253 && form.match(name).hasMatch();
+}
+
 // A header value as MIME encoded-words where it is not plain ASCII, folded so
 // that no line grows past the limit.
 std::string EncodedHeader(const char* name, const QString& value) {
@@ -85,6 +123,18 @@ void SmtpClient::abort() {
     m_abortRequested = true;
 }
 
+int SmtpClient::usualPort(Security security) {
+    switch (security) {
+    case Security::StartTls:
+        return 587;
+    case Security::Tls:
+        return 465;
+    case Security::None:
+        break;
+    }
+    return 25;
+}
+
 SmtpTransfer::Request SmtpClient::prepare() const {
     SmtpTransfer::Request r;
 
@@ -100,10 +150,31 @@ SmtpTransfer::Request SmtpClient::prepare() const {
     if (Port < 1 || Port > 65535) Refuse(QStringLiteral("Η θύρα %1 δεν είναι έγκυρη.").arg(Port));
     r.port = Port;
 
+    r.security = security;
+    CheckNoControl(loginName, QStringLiteral("Το όνομα σύνδεσης"));
+    if (!loginName.isEmpty() || !password.isEmpty()) {
+        if (security == Security::None)
+            Refuse(QStringLiteral("Το όνομα σύνδεσης και ο κωδικός στέλνονται μόνο με "
+                                  "κρυπτογραφημένη σύνδεση. Επιλέξτε ασφάλεια \"STARTTLS\" ή "
+                                  "\"SSL/TLS\", ή αφήστε τα κενά. Δεν στάλθηκε τίποτα."));
+        if (loginName.isEmpty()) Refuse(QStringLiteral("Δώσατε κωδικό χωρίς όνομα σύνδεσης."));
+        r.userName = loginName.toStdString();
+        r.password = password.toStdString();
+    }
+    r.caFile = caFile.toStdString();
+
     CheckNoControl(userId, QStringLiteral("Το όνομα χρήστη"));
-    if (userId.trimmed().isEmpty())
+    const QString greeting = userId.trimmed();
+    if (greeting.isEmpty())
         Refuse(QStringLiteral("Domain name required")); // worded in Greek by the error handler
-    r.greetingName = userId.trimmed().toStdString();
+    const QString greetingAce =
+        IsAscii(greeting) ? greeting : QString::fromLatin1(QUrl::toAce(greeting));
+    if (!IsHostName(greetingAce))
+        Refuse(QStringLiteral("Το όνομα χρήστη \"%1\" δεν μπορεί να δοθεί στον εξυπηρετητή: "
+                              "πρέπει να είναι όνομα υπολογιστή, με γράμματα, ψηφία, παύλες και "
+                              "τελείες, χωρίς κενά, ως 253 χαρακτήρες.")
+                   .arg(Shortened(greeting)));
+    r.greetingName = greetingAce.toStdString();
 
     if (message.to.isEmpty())
         Refuse(QStringLiteral("Πρέπει να ορίσετε την διεύθυνση E-mail του παραλήπτη."));
@@ -114,16 +185,23 @@ SmtpTransfer::Request SmtpClient::prepare() const {
     if (!IsAddress(to.trimmed()))
         Refuse(QStringLiteral("Η διεύθυνση του παραλήπτη \"%1\" δεν είναι έγκυρη διεύθυνση "
                               "E-mail.")
-                   .arg(to));
-    r.to = to.trimmed().toStdString();
+                   .arg(Shortened(to)));
+    const QString recipient =
+        OutgoingAddress(to.trimmed(), QStringLiteral("Η διεύθυνση του παραλήπτη"));
+    r.to = recipient.toStdString();
 
     CheckNoControl(message.from, QStringLiteral("Η διεύθυνση του αποστολέα"));
     const QString from = message.from.trimmed();
     if (!from.isEmpty() && !IsAddress(from))
         Refuse(QStringLiteral("Η διεύθυνση του αποστολέα \"%1\" δεν είναι έγκυρη διεύθυνση "
                               "E-mail.")
-                   .arg(from));
-    r.from = from.toStdString();
+                   .arg(Shortened(from)));
+    const QString sender =
+        from.isEmpty() ? from : OutgoingAddress(from, QStringLiteral("Η διεύθυνση του αποστολέα"));
+    r.from = sender.toStdString();
+    // A non-ASCII local part cannot be made ASCII; it goes out only to a
+    // server that says it takes it.
+    r.needsSmtpUtf8 = !IsAscii(recipient) || !IsAscii(sender);
 
     CheckNoControl(message.Subject, QStringLiteral("Το θέμα"));
 
@@ -149,8 +227,7 @@ SmtpTransfer::Request SmtpClient::prepare() const {
         Refuse(QStringLiteral("Για να στείλετε ένα συγκεκριμένο αρχείο \"Σκακιού\" (.gam) πρέπει "
                               "πρώτα να το ορίσετε."));
 
-    QString domain =
-        QString::fromLatin1(QUrl::toAce(from.contains(u'@') ? from.section(u'@', -1) : host));
+    QString domain = sender.contains(u'@') ? sender.section(u'@', -1) : ace;
     if (domain.isEmpty() || domain.startsWith(u'[')) domain = QStringLiteral("localhost");
     r.headers.push_back("Date: " +
                         QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
@@ -163,7 +240,7 @@ SmtpTransfer::Request SmtpClient::prepare() const {
 
     r.body = message.Body.join(QStringLiteral("\r\n")).toStdString();
     r.connectTimeoutMs = connectTimeoutMs;
-    r.timeoutMs = timeoutMs;
+    r.responseTimeoutS = responseTimeoutS;
     return r;
 }
 
@@ -181,7 +258,10 @@ void SmtpClient::sendMail() {
     m_worker = std::thread([this, request = std::move(request)] {
         std::exception_ptr failure;
         try {
-            SmtpTransfer::send(request, m_abortRequested);
+            SmtpTransfer::send(request, m_abortRequested, [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { emit succeeded(); }, Qt::QueuedConnection);
+            });
         } catch (...) {
             failure = std::current_exception();
         }
@@ -193,7 +273,6 @@ void SmtpClient::sendMail() {
 void SmtpClient::deliver(std::exception_ptr failure) {
     m_worker.join(); // it has posted this call as its last act
     clearParameters();
-    if (!failure) emit succeeded();
     emit finished();
     if (failure) std::rethrow_exception(failure); // for the application's error handler
 }

@@ -9,20 +9,30 @@
 #include <exception>
 #include <thread>
 
-// The mail client of the e-mail window: server, greeting name and the fields
-// of one message. sendMail checks everything and reads the attachments
-// first, then talks to the server on a m_worker thread so that the program
-// stays responsive; a failure is raised on the GUI thread, where the
-// application's error handler shows it.
+// The mail client of the e-mail window: server, security, login, greeting
+// name and the fields of one message. sendMail checks everything and reads
+// the attachments first, then talks to the server on a worker thread so that
+// the program stays responsive; a failure is raised on the GUI thread, where
+// the application's error handler shows it.
 class SmtpClient : public QObject {
     Q_OBJECT
 public:
     explicit SmtpClient(QObject* parent = nullptr);
     ~SmtpClient() override;
 
+    using Security = SmtpTransfer::Security;
+
     QString Host;
     int Port = 25;
+    Security security = Security::None;
     QString userId; // the name the client gives in its greeting
+    // The login, sent only over an encrypted connection; no login when both
+    // are empty.
+    QString loginName;
+    QString password;
+    // A PEM file of the certificate authorities to trust in place of the
+    // system's store; the server's certificate is verified either way.
+    QString caFile;
 
     // The fields of the message; emptied after every attempt to send.
     struct Message {
@@ -35,7 +45,7 @@ public:
 
     // A server that does not answer is given up after these times.
     int connectTimeoutMs = 10000;
-    int timeoutMs = 30000;
+    int responseTimeoutS = 30; // for each reply of the server
     static constexpr qint64 MaxAttachmentSize = 10 * 1024 * 1024;
 
     bool isBusy() const { return m_worker.joinable(); }
@@ -48,8 +58,11 @@ public:
     // Stops a running sending (used when the program ends).
     void abort();
 
+    // The usual port of each kind of security.
+    static int usualPort(Security security);
+
 signals:
-    void succeeded(); // the server accepted the message
+    void succeeded(); // the server accepted the message; the QUIT may follow
     void finished();  // after every sending, before its error is raised
 
 private:

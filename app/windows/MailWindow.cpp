@@ -3,16 +3,30 @@
 #include "Button3D.h"
 #include "GameFileDialog.h"
 #include "Label3D.h"
+#include "PasswordStore.h"
 #include "ProgramWindows.h"
 #include "SmtpClient.h"
 #include "WindowLook.h"
 #include "WindowPlacement.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QVBoxLayout>
+
+namespace {
+
+// The remembered fields are in "<config>/skaki/mail.conf" for the program;
+// the password is never among them.
+const QString kSettingsFile = QStringLiteral("mail");
+
+} // namespace
 
 MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, QWidget* parent)
     : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog) {
@@ -95,16 +109,57 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     serverField = line("serverField", serverFrame, 217);
     userNameLabel = new Label3D(QStringLiteral("'Ονομα χρήστη:"), serverFrame);
     userNameField = line("userNameField", serverFrame, 217);
+
+    portLabel = new Label3D(QStringLiteral("Θύρα:"), serverFrame);
+    portField = line("portField", serverFrame, 50);
+    portField->setValidator(new QIntValidator(1, 65535, portField));
+    portField->setText(QStringLiteral("25"));
+    securityLabel = new Label3D(QStringLiteral("Ασφάλεια:"), serverFrame);
+    securityBox = new QComboBox(serverFrame);
+    securityBox->setObjectName(QStringLiteral("securityBox"));
+    securityBox->addItems(
+        {QStringLiteral("Καμία"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
+    securityBox->setFixedHeight(scaledPixels(21));
+    // It shares the row with the port and takes what the row leaves.
+    securityBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    securityBox->setMinimumWidth(100);
+    loginLabel = new Label3D(QStringLiteral("Όνομα σύνδεσης:"), serverFrame);
+    loginField = line("loginField", serverFrame, 217);
+    passwordLabel = new Label3D(QStringLiteral("Κωδικός:"), serverFrame);
+    passwordField = line("passwordField", serverFrame, 217);
+    passwordField->setEchoMode(QLineEdit::Password);
+    rememberPasswordBox = new QCheckBox(serverFrame);
+    rememberPasswordBox->setObjectName(QStringLiteral("rememberPasswordBox"));
+    rememberPasswordLabel = new Label3D(QStringLiteral("Απομνημόνευση κωδικού"), serverFrame);
+
     auto* server = new QVBoxLayout(serverFrame);
     server->setContentsMargins(9, 8, 13, 15);
     server->setSpacing(0);
-    server->addWidget(serverLabel, 0, Qt::AlignLeft);
-    server->addSpacing(1);
-    server->addWidget(serverField);
+    auto labelled = [server](Label3D* label, QWidget* field) {
+        server->addWidget(label, 0, Qt::AlignLeft);
+        server->addSpacing(1);
+        server->addWidget(field);
+    };
+    labelled(serverLabel, serverField);
     server->addSpacing(2);
-    server->addWidget(userNameLabel, 0, Qt::AlignLeft);
-    server->addSpacing(1);
-    server->addWidget(userNameField);
+    labelled(userNameLabel, userNameField);
+    server->addSpacing(2);
+    auto* connection = new QGridLayout;
+    connection->setContentsMargins(0, 0, 0, 0);
+    connection->setHorizontalSpacing(8);
+    connection->setVerticalSpacing(1);
+    connection->addWidget(portLabel, 0, 0, Qt::AlignLeft);
+    connection->addWidget(portField, 1, 0);
+    connection->addWidget(securityLabel, 0, 1, Qt::AlignLeft);
+    connection->addWidget(securityBox, 1, 1);
+    connection->setColumnStretch(1, 1);
+    server->addLayout(connection);
+    server->addSpacing(2);
+    labelled(loginLabel, loginField);
+    server->addSpacing(2);
+    labelled(passwordLabel, passwordField);
+    server->addSpacing(4);
+    server->addLayout(checkBoxRow(rememberPasswordBox, rememberPasswordLabel));
 
     sendButton = defaultButton(QStringLiteral("Αποστολή"), this);
     sendButton->setObjectName(QStringLiteral("sendButton"));
@@ -119,16 +174,36 @@ MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, Q
     column->addLayout(buttonRow(sendButton, 82, 84));
     layOutNow(this);
 
-    QWidget* order[] = {toField,     fromField,     subjectField, messageField, attachmentField,
-                        serverField, userNameField, sendButton,   browseButton};
+    QWidget* order[] = {toField,         fromField,   subjectField,  messageField,
+                        attachmentField, serverField, userNameField, portField,
+                        securityBox,     loginField,  passwordField, rememberPasswordBox,
+                        sendButton,      browseButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
     smtpClient = new SmtpClient(this);
     smtpClient->Port = 25;
+    passwordStore = new PasswordStore(QCoreApplication::applicationName(), this);
+    m_keyring = PasswordStore::available();
+    if (!m_keyring) {
+        const QString why =
+            QStringLiteral("Δεν βρέθηκε κλειδοθήκη της επιφάνειας εργασίας (Secret Service): "
+                           "ο κωδικός δεν μπορεί να απομνημονευτεί με ασφάλεια.");
+        rememberPasswordBox->setEnabled(false);
+        rememberPasswordBox->setToolTip(why);
+        rememberPasswordLabel->setEnabled(false);
+        rememberPasswordLabel->setToolTip(why);
+    }
+    restoreSettings();
 
     connect(sendButton, &QPushButton::clicked, this, &MailWindow::sendGame);
     connect(browseButton, &QPushButton::clicked, this, &MailWindow::browseForGame);
+    connect(securityBox, &QComboBox::currentIndexChanged, this,
+            &MailWindow::followSecurityWithPort);
+    connect(portField, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_portTyped = !text.isEmpty(); });
+    connect(rememberPasswordBox, &QCheckBox::toggled, this,
+            &MailWindow::forgetPasswordUnlessRemembered);
     connect(smtpClient, &SmtpClient::succeeded, this, &MailWindow::mailSent);
     connect(smtpClient, &SmtpClient::finished, this, [this] { setSending(false); });
 }
@@ -150,8 +225,12 @@ void MailWindow::sendGame() {
                                    "(.gam) πρέπει πρώτα να το ορίσετε."));
         return;
     }
+    saveSettings();
     smtpClient->Host = serverField->text();
-    smtpClient->Port = smtpPort;
+    smtpClient->Port = portField->text().toInt();
+    smtpClient->security = SmtpClient::Security(securityBox->currentIndex());
+    smtpClient->loginName = loginField->text();
+    smtpClient->password = passwordField->text();
     smtpClient->userId = userNameField->text();
     // A failed attempt must leave nothing behind for the next one.
     smtpClient->clearParameters();
@@ -186,8 +265,64 @@ void MailWindow::offerLatestGameFile() {
 }
 
 void MailWindow::mailSent() {
+    // A password is kept only once the server has taken it.
+    if (m_keyring && rememberPasswordBox->isChecked() && !passwordField->text().isEmpty())
+        passwordStore->write(passwordKey(), passwordField->text());
+    setSending(false);
     showMessage(QStringLiteral("Το μήνυμα στάλθηκε !"));
     close();
+}
+
+void MailWindow::followSecurityWithPort() {
+    const int security = securityBox->currentIndex();
+    if (!m_portTyped)
+        portField->setText(QString::number(SmtpClient::usualPort(SmtpClient::Security(security))));
+}
+
+void MailWindow::forgetPasswordUnlessRemembered() {
+    if (m_keyring && !rememberPasswordBox->isChecked()) passwordStore->remove(passwordKey());
+}
+
+QString MailWindow::passwordKey() const {
+    return loginField->text() + u'@' + serverField->text().trimmed();
+}
+
+void MailWindow::restoreSettings() {
+    QSettings settings(QCoreApplication::applicationName(), kSettingsFile);
+    fromField->setText(settings.value(QStringLiteral("from")).toString());
+    serverField->setText(settings.value(QStringLiteral("server")).toString());
+    userNameField->setText(settings.value(QStringLiteral("greetingName")).toString());
+    loginField->setText(settings.value(QStringLiteral("login")).toString());
+    const int security = qBound(0, settings.value(QStringLiteral("security"), 0).toInt(), 2);
+    {
+        const QSignalBlocker quiet(securityBox);
+        securityBox->setCurrentIndex(security);
+    }
+    const int usual = SmtpClient::usualPort(SmtpClient::Security(security));
+    const int port = settings.value(QStringLiteral("port"), usual).toInt();
+    portField->setText(port > 0 ? QString::number(port) : QString::number(usual));
+    m_portTyped = port > 0 && port != usual;
+    const bool remember =
+        m_keyring && settings.value(QStringLiteral("rememberPassword"), false).toBool();
+    {
+        const QSignalBlocker quiet(rememberPasswordBox);
+        rememberPasswordBox->setChecked(remember);
+    }
+    if (remember && !loginField->text().isEmpty())
+        passwordStore->read(passwordKey(), [this](const QString& password) {
+            if (passwordField->text().isEmpty()) passwordField->setText(password);
+        });
+}
+
+void MailWindow::saveSettings() const {
+    QSettings settings(QCoreApplication::applicationName(), kSettingsFile);
+    settings.setValue(QStringLiteral("from"), fromField->text());
+    settings.setValue(QStringLiteral("server"), serverField->text());
+    settings.setValue(QStringLiteral("greetingName"), userNameField->text());
+    settings.setValue(QStringLiteral("port"), portField->text().toInt());
+    settings.setValue(QStringLiteral("security"), securityBox->currentIndex());
+    settings.setValue(QStringLiteral("login"), loginField->text());
+    settings.setValue(QStringLiteral("rememberPassword"), rememberPasswordBox->isChecked());
 }
 
 void MailWindow::setSending(bool sending) {

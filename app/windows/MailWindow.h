@@ -2,16 +2,21 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class GameFileDialog;
+class PasswordStore;
 class SmtpClient;
 class Button3D;
 class Label3D;
 
 // The e-mail window: sends a game file, with a message, to the other player
-// through the mail server the user names.
+// through the mail server the user names, encrypted and with a login where
+// the server wants them. The sender and the server fields are remembered
+// between runs; the password only in the desktop's keyring, if asked to.
 class MailWindow : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +37,11 @@ public:
     Label3D* attachmentLabel;
     Label3D* serverLabel;
     Label3D* userNameLabel;
+    Label3D* portLabel;
+    Label3D* securityLabel;
+    Label3D* loginLabel;
+    Label3D* passwordLabel;
+    Label3D* rememberPasswordLabel;
     QLineEdit* toField;      // recipient
     QLineEdit* fromField;    // sender
     QLineEdit* subjectField; // subject
@@ -39,24 +49,36 @@ public:
     QPlainTextEdit* attachmentField;
     QLineEdit* serverField;   // mail server
     QLineEdit* userNameField; // name given in the greeting
+    QLineEdit* portField;
+    QComboBox* securityBox; // in the order of SmtpClient::Security
+    QLineEdit* loginField;
+    QLineEdit* passwordField;
+    QCheckBox* rememberPasswordBox;
     Button3D* sendButton;
     Button3D* browseButton;
     SmtpClient* smtpClient;
-    int smtpPort = 25; // the port given to the client with the server's name
+    PasswordStore* passwordStore;
 
     void sendGame();
     void browseForGame();
     void offerLatestGameFile();
     void mailSent();
+    void followSecurityWithPort();
+    void forgetPasswordUnlessRemembered();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void setSending(bool sending);
+    void restoreSettings();
+    void saveSettings() const;
+    QString passwordKey() const;
 
     GameFileDialog* m_openDialog;
     GameFileDialog* m_saveDialog;
     QString m_offeredFile; // the path a file dialog last put into the file field
     bool m_placed = false;
+    bool m_portTyped = false; // the user chose a port of their own
+    bool m_keyring = false;   // a Secret Service answers
 };

@@ -27,7 +27,7 @@ struct Dialog {
 
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
-    {"mail", [] { return new MailWindow; }, {252, 372}},
+    {"mail", [] { return new MailWindow; }, {252, 513}},
     {"players", [] { return new PlayersDialog; }, {223, 199}},
     {"board look", [] { return new BoardLookDialog; }, {230, 225}},
     {"sound",

@@ -2,12 +2,19 @@
 #include "ErrorText.h"
 #include "ProgramWindows.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The remembered mail fields go to a folder of this run, and no desktop
+    // keyring is reachable: the user's own are never touched.
+    QTemporaryDir config;
+    setenv("XDG_CONFIG_HOME", qPrintable(config.path()), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/skaki-test-bus", 1);
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Σκάκι"));
     app.onException = showError;

@@ -1,6 +1,7 @@
 #include "MailWindow.h"
 #include "Button3D.h"
 #include "GameFileDialog.h"
+#include "MailWindowFixture.h"
 #include "MessageWindow.h"
 #include "ModalScript.h"
 #include "ProgramWindows.h"
@@ -8,6 +9,8 @@
 #include "SmtpClient.h"
 #include "SmtpSink.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,88 +30,11 @@
 
 namespace {
 
-const QString kSent = QStringLiteral("Το μήνυμα στάλθηκε !");
-
-// A game file as the program writes it, and one with every byte value.
-const QByteArray kGame = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
-QByteArray AllBytes() {
-    QByteArray b;
-    for (int i = 0; i < 256; ++i)
-        b.append(char(i));
-    return b;
-}
-
-class MailWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!messageWindow) messageWindow = new MessageWindow();
-        messageWindow->dismiss();
-        form = new MailWindow(&openDialog, &saveDialog);
-        mailWindow = form;
-        form->show();
-    }
-    void TearDown() override {
-        delete form;
-        mailWindow = nullptr;
-        messageWindow->dismiss();
-    }
-
-    QString WriteFile(const QString& name, const QByteArray& data) {
-        const QString path = QDir(files.path()).filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-        return path;
-    }
-
-    // Every field filled with a sending that a server accepts.
-    void FillAll(int port, const QString& attachments) {
-        form->toField->setText(QStringLiteral("antipalos@example.gr"));
-        form->fromField->setText(QStringLiteral("paiktis@example.gr"));
-        form->subjectField->setText(QStringLiteral("Η κίνησή μου: E2-E4"));
-        form->messageField->setPlainText(QStringLiteral("Γεια σου!\nΣειρά σου να παίξεις."));
-        form->attachmentField->setPlainText(attachments);
-        form->serverField->setText(QStringLiteral("127.0.0.1"));
-        form->userNameField->setText(QStringLiteral("skaki-pc"));
-        form->smtpPort = port;
-    }
-
-    // Clicks "Αποστολή" and waits until the sending, if one started, ends.
-    bool send(int timeoutMs = 20000) {
-        QTest::mouseClick(form->sendButton, Qt::LeftButton);
-        return QTest::qWaitFor([this] { return !form->smtpClient->isBusy(); }, timeoutMs);
-    }
-
-    QString shown() const { return messageWindow->messageText->toPlainText(); }
-
-    QStringList Fields() const {
-        return {form->toField->text(),
-                form->fromField->text(),
-                form->subjectField->text(),
-                form->messageField->toPlainText(),
-                form->attachmentField->toPlainText(),
-                form->serverField->text(),
-                form->userNameField->text()};
-    }
-
-    // A failed sending leaves the window open, usable, with every field.
-    void ExpectStillOpen(const QStringList& fieldsBefore) {
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_TRUE(form->sendButton->isEnabled());
-        EXPECT_TRUE(form->toField->isEnabled());
-        EXPECT_EQ(Fields(), fieldsBefore);
-        EXPECT_NE(shown(), kSent);
-    }
-
-    QTemporaryDir files;
-    GameFileDialog openDialog{GameFileDialog::Open};
-    GameFileDialog saveDialog{GameFileDialog::Save};
-    MailWindow* form = nullptr;
-};
-
 TEST_F(MailWindowTest, HasItsLayout) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
-    EXPECT_EQ(form->size(), QSize(252, 372));
+    // The server frame holds the connection's fields below the drawn ones,
+    // so the window is as wide as drawn and taller.
+    EXPECT_EQ(form->size(), QSize(252, 513));
     // The fields stand in frames; their places are the window's.
     auto inWindow = [this](QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
     EXPECT_EQ(inWindow(form->toField), QRect(64, 14, 169, 21));
@@ -116,14 +42,18 @@ TEST_F(MailWindowTest, HasItsLayout) {
     EXPECT_EQ(inWindow(form->attachmentField), QRect(16, 204, 189, 21));
     EXPECT_EQ(inWindow(form->browseButton), QRect(210, 204, 25, 19));
     EXPECT_EQ(inWindow(form->userNameField), QRect(16, 300, 217, 21));
-    EXPECT_EQ(form->sendButton->geometry(), QRect(88, 340, 75, 25));
+    EXPECT_EQ(inWindow(form->portField).top(), 340);
+    EXPECT_EQ(inWindow(form->passwordField).width(), 217);
+    EXPECT_EQ(form->sendButton->geometry(), QRect(88, 481, 75, 25));
     EXPECT_TRUE(form->sendButton->isDefault());
 
     // Tab walks recipient, sender, subject, message, file, server, user
-    // name, "Αποστολή", "...".
-    const QList<QWidget*> order{form->toField,       form->fromField,       form->subjectField,
-                                form->messageField,  form->attachmentField, form->serverField,
-                                form->userNameField, form->sendButton,      form->browseButton};
+    // name, the connection's fields, "Αποστολή", "...".
+    const QList<QWidget*> order{
+        form->toField,         form->fromField,   form->subjectField,  form->messageField,
+        form->attachmentField, form->serverField, form->userNameField, form->portField,
+        form->securityBox,     form->loginField,  form->passwordField, form->rememberPasswordBox,
+        form->sendButton,      form->browseButton};
     auto nextTabStop = [](QWidget* w) {
         do
             w = w->nextInFocusChain();
@@ -250,7 +180,7 @@ TEST_F(MailWindowTest, TwoLinesAttachTwoFiles) {
 }
 
 TEST_F(MailWindowTest, RefusedRecipientIsReportedAndNothingIsLost) {
-    SmtpSink sink({QStringLiteral("nobody@example.gr")});
+    SmtpSink sink({.refusedRecipients = {QStringLiteral("nobody@example.gr")}});
     ASSERT_TRUE(sink.started()) << sink.error().toStdString();
     FillAll(sink.port(), WriteFile(QStringLiteral("g.gam"), kGame));
     form->toField->setText(QStringLiteral("nobody@example.gr"));
@@ -273,7 +203,8 @@ TEST_F(MailWindowTest, RefusedRecipientIsReportedAndNothingIsLost) {
 }
 
 TEST_F(MailWindowTest, RefusedGreetingAndSenderAreReported) {
-    SmtpSink sink({}, {QStringLiteral("kakos@example.gr")}, {QStringLiteral("apagorevmeno")});
+    SmtpSink sink({.refusedSenders = {QStringLiteral("kakos@example.gr")},
+                   .refusedGreetings = {QStringLiteral("apagorevmeno")}});
     ASSERT_TRUE(sink.started()) << sink.error().toStdString();
     struct Row {
         const char* sender;
@@ -318,7 +249,7 @@ TEST_F(MailWindowTest, SilentServerIsGivenUpInTime) {
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     FillAll(silent.serverPort(), WriteFile(QStringLiteral("g.gam"), kGame));
     form->smtpClient->connectTimeoutMs = 1000;
-    form->smtpClient->timeoutMs = 2000;
+    form->smtpClient->responseTimeoutS = 2;
     const QStringList fields = Fields();
     QTest::mouseClick(form->sendButton, Qt::LeftButton);
     EXPECT_TRUE(form->smtpClient->isBusy());

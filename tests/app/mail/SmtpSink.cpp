@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QJsonDocument>
 
-SmtpSink::SmtpSink(const QStringList& refusedRecipients, const QStringList& refusedSenders,
-                   const QStringList& refusedGreetings) {
-    QStringList args{QStringLiteral(SKAKI_SMTP_SINK), QStringLiteral("--dir"), m_dir.path()};
-    for (const QString& a : refusedRecipients)
+SmtpSink::SmtpSink(const Options& o) {
+    QStringList args{QStringLiteral(SKAKI_SMTP_SINK), QStringLiteral("--dir"), m_dir.path(),
+                     QStringLiteral("--security"), o.security};
+    for (const QString& a : o.refusedRecipients)
         args << QStringLiteral("--refuse") << a;
-    for (const QString& a : refusedSenders)
+    for (const QString& a : o.refusedSenders)
         args << QStringLiteral("--refuse-sender") << a;
-    for (const QString& a : refusedGreetings)
+    for (const QString& a : o.refusedGreetings)
         args << QStringLiteral("--refuse-greeting") << a;
+    if (!o.certFile.isEmpty())
+        args << QStringLiteral("--cert") << o.certFile << QStringLiteral("--key") << o.keyFile;
+    if (!o.login.isEmpty()) args << QStringLiteral("--login") << o.login;
+    if (o.smtpUtf8) args << QStringLiteral("--smtputf8");
+    if (!o.hangAt.isEmpty()) args << QStringLiteral("--hang-at") << o.hangAt;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("/usr/bin/python3"), args);
     QDeadlineTimer deadline(15000);
@@ -50,6 +55,12 @@ QList<QJsonObject> SmtpSink::messages() const {
 
 QStringList SmtpSink::greetings() const {
     QFile f(QDir(m_dir.path()).filePath(QStringLiteral("greetings.log")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList SmtpSink::serverLog() const {
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("server.log")));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -6,15 +6,28 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// How the test server of SmtpSink behaves.
+struct SmtpSinkOptions {
+    // The server refuses these recipients (550), senders (553) and
+    // greeting names (550).
+    QStringList refusedRecipients;
+    QStringList refusedSenders;
+    QStringList refusedGreetings;
+    QString security = QStringLiteral("none"); // "starttls" or "tls" need a certificate
+    QString certFile;
+    QString keyFile;
+    QString login; // "user:password": AUTH required, over TLS only
+    bool smtpUtf8 = false;
+    QString hangAt; // "QUIT" or "DATA": that command is never answered
+};
+
 // A real SMTP server on 127.0.0.1 for one test (the Python script beside
 // this file), with what it received decoded by Python's e-mail parser.
 class SmtpSink {
 public:
-    // The server refuses these recipients (550), senders (553) and greeting
-    // names (550).
-    explicit SmtpSink(const QStringList& refusedRecipients = {},
-                      const QStringList& refusedSenders = {},
-                      const QStringList& refusedGreetings = {});
+    using Options = SmtpSinkOptions;
+
+    explicit SmtpSink(const Options& options = {});
     ~SmtpSink();
     SmtpSink(const SmtpSink&) = delete;
     SmtpSink& operator=(const SmtpSink&) = delete;
@@ -25,6 +38,7 @@ public:
 
     QList<QJsonObject> messages() const;
     QStringList greetings() const; // the names given after EHLO / HELO
+    QStringList serverLog() const; // every line the server logged, commands included
 
 private:
     QTemporaryDir m_dir;
