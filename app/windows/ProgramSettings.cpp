@@ -145,6 +145,14 @@ void RestoreBoard(const QSettings& s) {
     }
     if (auto square = ReadInt(s, Key("board", "squareSize"), SmallestSquare, LargestSquare))
         board->set_SizeOfSquare(*square);
+    if (auto on = ReadBool(s, Key("board", "markLastMove"))) {
+        board->set_ShowLastMove(*on);
+        if (boardLookDialog) boardLookDialog->setShowLastMove(*on);
+    }
+    if (auto on = ReadBool(s, Key("board", "markTargets"))) {
+        board->set_ShowLegalTargets(*on);
+        if (boardLookDialog) boardLookDialog->setShowLegalTargets(*on);
+    }
     if (soundWindow)
         if (auto on = ReadBool(s, Key("sound", "announceMoves")))
             soundWindow->announceMoves->setChecked(*on);
@@ -219,6 +227,8 @@ void ProgramSettings::save() const {
     if (const QString set = PieceSetName(); !set.isEmpty())
         s.setValue(Key("board", "pieceSet"), set);
     s.setValue(Key("board", "squareSize"), board->SizeOfSquare());
+    s.setValue(Key("board", "markLastMove"), board->ShowLastMove());
+    s.setValue(Key("board", "markTargets"), board->ShowLegalTargets());
     if (soundWindow)
         s.setValue(Key("sound", "announceMoves"), soundWindow->announceMoves->isChecked());
 

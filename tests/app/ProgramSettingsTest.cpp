@@ -123,6 +123,7 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     boardLookDialog->pieceSetBox->setCurrentIndex(1);
     boardLookDialog->choosePieceSet();
     board->set_SizeOfSquare(30);
+    boardLookDialog->lastMoveBox->setChecked(false);
     soundWindow->announceMoves->setChecked(false);
     mainWindow->moveListWindowAction->trigger();
     mainWindow->capturedPiecesWindowAction->trigger();
@@ -149,6 +150,9 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
     EXPECT_EQ(mainWindow->board->SearchDepth(), 2);
     EXPECT_EQ(boardLookDialog->pieceSetBox->currentIndex(), 1);
+    EXPECT_FALSE(mainWindow->board->ShowLastMove());
+    EXPECT_FALSE(boardLookDialog->lastMoveBox->isChecked());
+    EXPECT_TRUE(mainWindow->board->ShowLegalTargets());
 }
 
 TEST_F(ProgramSettingsTest, AMaximizedWindowStartsMaximizedAndKeepsItsNormalPlace) {
