@@ -13,3 +13,7 @@ QString errorText(const QString& message) {
 void showError(QObject*, const std::exception& error) {
     showMessage(errorText(QString::fromUtf8(error.what())));
 }
+
+std::runtime_error failure(const QString& text) {
+    return std::runtime_error(text.toStdString());
+}

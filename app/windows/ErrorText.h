@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 
 class QObject;
 
@@ -14,3 +15,6 @@ QString errorText(const QString& message);
 
 // Shows the error's message (UTF-8) in the message window.
 void showError(QObject* sender, const std::exception& error);
+
+// The error a command throws to end in the message window with this text.
+std::runtime_error failure(const QString& text);

@@ -22,6 +22,7 @@ class BoardModel;
 class GameFileDialog;
 class GameListDialog;
 class QAction;
+class QFile;
 class QLabel;
 class QMenu;
 class QTextEdit;
@@ -192,7 +193,8 @@ public:
     // True for a name ending in ".pgn", or, under a name that is neither
     // ".pgn" nor ".gam", for a text that starts with a tag.
     static bool isPgnFile(const QString& fileName, const QByteArray& head);
-    bool openPgnFile(const QString& fileName);
+    // Opens the PGN text of a file openGameFrom has opened; throws on failure.
+    void openPgnFile(QFile& file, const QString& fileName);
     // Opens the first game of a PGN text and, when it holds more, offers the
     // list of them; `where` begins each error message. Throws on failure,
     // leaving the game on the board as it was.

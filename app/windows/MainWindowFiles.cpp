@@ -33,10 +33,6 @@ namespace {
 // A game file holds one square per byte; whatever follows is never read.
 constexpr qint64 GameFileSquares = 64;
 
-std::runtime_error Failure(const QString& text) {
-    return std::runtime_error(text.toStdString());
-}
-
 // Why a write failed, for the user; empty when the system gave no reason.
 QString WriteFailureText(int error) {
     switch (error) {
@@ -157,7 +153,7 @@ bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
             pgn ? textBuffer->toPlainText().toUtf8() : textBuffer->toPlainText().toLatin1() + '\n';
         QString reason;
         if (!WriteWhole(fileName, bytes, reason))
-            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
+            throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
                               .arg(QFileInfo(fileName).fileName()) +
                           (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return true;
@@ -172,19 +168,19 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         // A folder, a FIFO or a device is no game, and opening a FIFO would
         // wait for a writer: refused before it is opened.
         const QString notAFile = GameFileDialog::notAFileText(fileName);
-        if (!notAFile.isEmpty()) throw Failure(notAFile);
+        if (!notAFile.isEmpty()) throw failure(notAFile);
         QFile file;
         if (!OpenRegularFile(file, fileName))
-            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να ανοιχτεί.")
+            throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να ανοιχτεί.")
                               .arg(QFileInfo(fileName).fileName()));
         // Only the squares are read, so a huge file costs nothing.
         const QByteArray squares = file.read(GameFileSquares);
         if (isPgnFile(fileName, squares)) {
-            file.close();
-            return openPgnFile(fileName);
+            openPgnFile(file, fileName);
+            return true;
         }
         if (squares.isEmpty() && file.error() != QFileDevice::NoError)
-            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.")
+            throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.")
                               .arg(QFileInfo(fileName).fileName()));
         // The bytes themselves, not the editor's text: the editor may turn a
         // line break or an odd byte into another number of characters, and
@@ -193,7 +189,7 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         // Files come from other people; a position no game reaches (no king,
         // ten queens) is refused before the current game is given up.
         if (const PositionFault fault = CheckPosition(text, true); fault != PositionFault::None)
-            throw Failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
+            throw failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
                                          "προκύψει σε παιχνίδι. %2")
                               .arg(QFileInfo(fileName).fileName(), positionFaultText(fault)));
         textBuffer->setPlainText(QString::fromLatin1(squares));

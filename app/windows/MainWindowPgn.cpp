@@ -25,10 +25,6 @@ namespace {
 // held in memory while its list is open.
 constexpr qint64 LargestPgnFile = qint64(512) << 20;
 
-std::runtime_error Failure(const QString& text) {
-    return std::runtime_error(text.toStdString());
-}
-
 // The events a replay keeps quiet, taken off the board while it runs and
 // given back however it ends.
 class QuietBoard {
@@ -117,12 +113,12 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     if (index->size() == 0) {
         PgnError none;
         none.What = PgnError::NoGame;
-        throw Failure(where + QString::fromStdString(none.Message()));
+        throw failure(where + QString::fromStdString(none.Message()));
     }
     PgnGame game;
     PgnError error;
     if (!PgnReader::Read(PgnIndex::TextOf(*text, index->Games().front()), 1, game, error))
-        throw Failure(where + QString::fromStdString(error.Message()));
+        throw failure(where + QString::fromStdString(error.Message()));
     playGameQuietly(game);
 
     if (index->size() > 1) {
@@ -138,28 +134,17 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     }
 }
 
-bool MainWindow::openPgnFile(const QString& fileName) {
-    try {
-        const QString name = QFileInfo(fileName).fileName();
-        QFile file(fileName);
-        if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-            throw Failure(
-                QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να ανοιχτεί.").arg(name));
-        if (file.size() > LargestPgnFile)
-            throw Failure(
-                QStringLiteral("Το αρχείο \"%1\" είναι πολύ μεγάλο για να ανοιχτεί.").arg(name));
-        auto text = std::make_shared<std::string>(std::size_t(file.size()), '\0');
-        const qint64 read = file.read(text->data(), file.size());
-        if (read < 0)
-            throw Failure(
-                QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.").arg(name));
-        text->resize(std::size_t(read));
-        openPgnText(std::move(text), QStringLiteral("Αρχείο \"%1\": ").arg(name));
-        return true;
-    } catch (const std::exception& e) {
-        showError(this, e);
-        return false;
-    }
+void MainWindow::openPgnFile(QFile& file, const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    if (file.size() > LargestPgnFile)
+        throw failure(
+            QStringLiteral("Το αρχείο \"%1\" είναι πολύ μεγάλο για να ανοιχτεί.").arg(name));
+    auto text = std::make_shared<std::string>(std::size_t(file.size()), '\0');
+    const qint64 read = file.seek(0) ? file.read(text->data(), file.size()) : -1;
+    if (read < 0)
+        throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.").arg(name));
+    text->resize(std::size_t(read));
+    openPgnText(std::move(text), QStringLiteral("Αρχείο \"%1\": ").arg(name));
 }
 
 bool MainWindow::openGameOfList(int k) {
@@ -168,7 +153,7 @@ bool MainWindow::openGameOfList(int k) {
         PgnGame game;
         PgnError error;
         if (!PgnReader::Read(gameListDialog->gameText(k), k + 1, game, error))
-            throw Failure(m_gameListSource + QString::fromStdString(error.Message()));
+            throw failure(m_gameListSource + QString::fromStdString(error.Message()));
         playGameQuietly(game);
         return true;
     } catch (const std::exception& e) {
@@ -209,7 +194,7 @@ void MainWindow::pasteGame() {
     try {
         const QString text = QGuiApplication::clipboard()->text();
         if (text.trimmed().isEmpty())
-            throw Failure(QStringLiteral("Το clipboard δεν περιέχει θέση FEN ή παιχνίδι PGN."));
+            throw failure(QStringLiteral("Το clipboard δεν περιέχει θέση FEN ή παιχνίδι PGN."));
         const std::string bytes = text.toStdString();
         // A FEN is one line of ranks parted by '/'; anything else is taken
         // for a PGN text.
@@ -219,13 +204,13 @@ void MainWindow::pasteGame() {
             PgnGame game;
             std::string why;
             if (!FenPosition::Read(bytes, game.Start, &why))
-                throw Failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
+                throw failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
                                   .arg(QString::fromStdString(why)));
             // Tried on a board of its own first, so that a refusal leaves
             // the game on the board as it is.
             BoardModel trial;
             if (!game.Start.SetUp(trial))
-                throw Failure(QStringLiteral("Η θέση FEN του clipboard δεν χωράει στον κατάλογο "
+                throw failure(QStringLiteral("Η θέση FEN του clipboard δεν χωράει στον κατάλογο "
                                              "κινήσεων: ο αριθμός κίνησης είναι πολύ μεγάλος."));
             playGameQuietly(game);
             return;
