@@ -112,6 +112,9 @@ public:
     bool LastWhiteToMove = true;
 
     bool GotoMove(int n, bool white);
+    // The position before move n of the given side, counted in half-moves:
+    // one apart along the record, so positions compare and step by it.
+    static int HalfMoveIndex(int n, bool white) { return 2 * n + (white ? 0 : 1); }
     // True while the board shows a position of the record before its end:
     // the user is stepping through the game, and no computer side plays.
     bool ShowsEarlierPosition() const;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 int BoardModel::SlotIndex(int n, bool white) {
-    const int index = 2 * n + (white ? 0 : 1);
+    const int index = HalfMoveIndex(n, white);
     return n < 0 || index > FinalIndex ? -1 : index;
 }
 

@@ -27,8 +27,8 @@ namespace {
 // events, decides: a move taken back and played again counts once.
 std::vector<char> CapturedUpTo(const BoardModel& board) {
     std::vector<char> taken;
-    const int first = 2 * board.FirstMove + (board.FirstWhiteToMove ? 0 : 1);
-    const int shown = 2 * board.CurrentMove() + (board.WhiteToMove() ? 0 : 1);
+    const int first = BoardModel::HalfMoveIndex(board.FirstMove, board.FirstWhiteToMove);
+    const int shown = BoardModel::HalfMoveIndex(board.CurrentMove(), board.WhiteToMove());
     for (int index = first; index < shown; ++index) {
         const bool white = index % 2 == 0;
         const MoveInfo slot = board.GetMove(index / 2, white);

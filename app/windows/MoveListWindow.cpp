@@ -170,14 +170,15 @@ void MoveListWindow::selectLine(int k) {
 // "..." line for White's move).
 void MoveListWindow::showLine(int k) {
     if (k < 0 || !m_board) return;
-    const int slot = 2 * m_board->FirstMove + (m_board->FirstWhiteToMove ? 0 : 1) + k + 1;
+    const int slot =
+        BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove) + k + 1;
     if (m_board->GotoMove(slot / 2, slot % 2 == 0)) emit positionShown();
 }
 
 void MoveListWindow::selectShownLine() {
     if (!m_board) return;
-    const int first = 2 * m_board->FirstMove + (m_board->FirstWhiteToMove ? 0 : 1);
-    const int shown = 2 * m_board->CurrentMove() + (m_board->WhiteToMove() ? 0 : 1);
+    const int first = BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove);
+    const int shown = BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
     selectLine(std::max(0, shown - first - 1));
 }
 
