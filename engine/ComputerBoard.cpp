@@ -14,7 +14,6 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
         },
         FPost);
     FThread->OnMoveRefused = [this] {
-        FRefusedPosition = PositionKey();
         // Waiting for an engine whose moves the board refuses would stall the
         // game for good: the user takes over the side instead.
         if (WhiteToMove())
@@ -49,13 +48,7 @@ void ComputerBoard::StopSearch() {
 }
 
 void ComputerBoard::ThinkingRequested() {
-    if (!FThread) return;
-    if (!FRefusedPosition.empty() && FRefusedPosition == PositionKey()) {
-        FThinking = false; // the engine stays idle until the position changes
-        return;
-    }
-    FRefusedPosition.clear();
-    FThread->Wake();
+    if (FThread) FThread->Wake();
 }
 
 void ComputerBoard::RequestMessage() {

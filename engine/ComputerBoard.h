@@ -51,8 +51,4 @@ private:
     PostToGuiThread FPost;
     // Tasks posted by the board itself run only while this token lives.
     std::shared_ptr<ComputerBoard*> FAlive;
-    // The position whose engine move the board refused. The widget calls
-    // WndProc for every event, so without this the engine would search it
-    // again at once and the refusal would repeat without end.
-    std::string FRefusedPosition;
 };

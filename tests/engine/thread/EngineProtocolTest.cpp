@@ -275,8 +275,8 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     // The user takes over the side whose engine move was refused.
     EXPECT_FALSE(board.ComputerPlaysBlack());
 
-    // The widget hands every event to WndProc: the refused position is not
-    // searched again, so the refusal is not repeated.
+    // The widget hands every event to WndProc: with the side the user's, the
+    // refused position is not searched again, so the refusal is not repeated.
     for (int i = 0; i < 3; ++i)
         board.WndProc();
     gui.PumpFor(30ms);
