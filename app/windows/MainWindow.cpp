@@ -176,12 +176,15 @@ void MainWindow::holdBoard() {
     // grows at once.
     const QSize chrome = size() - boardArea->size();
     QSize needed = board->size() + QSize(2 * BoardMargin, 2 * BoardMargin) + chrome;
-    // Wide enough, too, for the longest hint of the menus and the toolbar.
-    int widestHint = HintPanelWidth;
-    for (const QAction* a : findChildren<QAction*>())
-        widestHint =
-            std::max({widestHint, hintPanelWidth(a->statusTip()), hintPanelWidth(a->toolTip())});
-    needed.setWidth(std::max(needed.width(), widestHint + whiteClockPanel->width() +
+    // Wide enough, too, for the longest hint of the menus and the toolbar;
+    // the hints and the panel's font never change, so they are measured once.
+    if (m_widestHint == 0) {
+        m_widestHint = HintPanelWidth;
+        for (const QAction* a : findChildren<QAction*>())
+            m_widestHint = std::max(
+                {m_widestHint, hintPanelWidth(a->statusTip()), hintPanelWidth(a->toolTip())});
+    }
+    needed.setWidth(std::max(needed.width(), m_widestHint + whiteClockPanel->width() +
                                                  blackClockPanel->minimumWidth()));
     const QSize before = size();
     setMinimumSize(needed.expandedTo(layout()->minimumSize()));
@@ -195,13 +198,8 @@ void MainWindow::holdBoard() {
         if (const QScreen* s = screen()) {
             // A window that grew past the screen's edge comes back onto it,
             // so that the board's grip stays within reach.
-            const QRect area = s->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveRight(std::min(frame.right(), area.right()));
-            frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-            frame.moveLeft(std::max(frame.left(), area.left()));
-            frame.moveTop(std::max(frame.top(), area.top()));
-            if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+            const QPoint at = keptInside(frameGeometry(), s->availableGeometry());
+            if (at != frameGeometry().topLeft()) move(at);
         }
     placeBoard();
 }

@@ -266,4 +266,5 @@ private:
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
+    int m_widestHint = 0; // the longest menu or toolbar hint's panel width
 };

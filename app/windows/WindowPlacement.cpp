@@ -21,15 +21,13 @@ QRect AvailableArea(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The rectangle moved the least so that it lies on the area; one larger than
-// the area keeps its top left corner there.
-QPoint KeptInside(const QRect& frame, const QRect& area) {
+} // namespace
+
+QPoint keptInside(const QRect& frame, const QRect& area) {
     const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
     const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
     return {x, y};
 }
-
-} // namespace
 
 void centreOnScreen(QWidget* window) {
     const QRect area = AvailableArea(window);
@@ -47,7 +45,7 @@ void centreOn(QWidget* window, const QWidget* owner) {
     QRect frame = window->frameGeometry();
     frame.moveTopLeft(centredIn(owner->frameGeometry(), frame.size()));
     const QRect area = AvailableArea(owner);
-    window->move(area.isEmpty() ? frame.topLeft() : KeptInside(frame, area));
+    window->move(area.isEmpty() ? frame.topLeft() : keptInside(frame, area));
 }
 
 bool needsFirstPlacement(QWidget* window, bool& placed) {
@@ -98,12 +96,12 @@ QPoint placeBeside(const QRect& anchor, const QSize& size, const QList<QRect>& t
     // A screen too small for that: over the anchor, then, but still clear
     // of the others.
     for (const QPoint& at : places) {
-        const QRect frame(KeptInside(QRect(at, size), screen), size);
+        const QRect frame(keptInside(QRect(at, size), screen), size);
         if (std::none_of(taken.begin(), taken.end(),
                          [&frame](const QRect& t) { return frame.intersects(t); }))
             return frame.topLeft();
     }
-    return KeptInside(QRect(places.first(), size), screen);
+    return keptInside(QRect(places.first(), size), screen);
 }
 
 QPoint pulledOntoScreens(const QRect& frame, const QList<QRect>& screens) {
@@ -132,7 +130,7 @@ QPoint pulledOntoScreens(const QRect& frame, const QList<QRect>& screens) {
         const long long a = overlap(s), b = overlap(*best);
         if (a > b || (a == 0 && b == 0 && distance(s) < distance(*best))) best = &s;
     }
-    return KeptInside(frame, *best);
+    return keptInside(frame, *best);
 }
 
 QPoint pulledOntoScreens(const QRect& frame) {

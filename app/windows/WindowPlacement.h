@@ -23,6 +23,10 @@ bool needsFirstPlacement(QWidget* window, bool& placed);
 // Centres the window on its screen when it needs its first placement.
 void centreOnScreenOnce(QWidget* window, bool& placed);
 
+// The top left corner of `frame` moved the least so that it lies on `area`;
+// a frame larger than the area keeps its top left corner there.
+QPoint keptInside(const QRect& frame, const QRect& area);
+
 // The top left corner that centres something of the given size in the outer
 // rectangle; each half is truncated toward zero.
 QPoint centredIn(const QRect& outer, const QSize& size);
