@@ -33,8 +33,6 @@ constexpr int StatusBarHeight = 19;
 constexpr int HintPanelWidth = 325;
 // The black edge the board area keeps around the board, as at the start.
 constexpr int BoardMargin = 5;
-// Squares below this size could no longer be told apart or grabbed.
-constexpr int SmallestSquare = 16;
 // The largest board the grip may make, screen permitting.
 constexpr int LargestBoard = 1000;
 

@@ -34,6 +34,9 @@ class SoundPlayer;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Squares below this size could no longer be told apart or grabbed.
+    static constexpr int SmallestSquare = 16;
+
     // now: the time source of both game clocks (tests pass one they move).
     explicit MainWindow(QWidget* parent = nullptr, Chronometer::TimeSource now = {});
     ~MainWindow() override;

@@ -32,9 +32,8 @@
 
 namespace {
 
-// The squares the board may be given from the file; the screen may allow
-// fewer pixels still.
-constexpr int SmallestSquare = 16;
+// The largest squares the board may be given from the file; the screen may
+// allow fewer pixels still.
 constexpr int LargestSquare = 120;
 
 // The piece sets by the index of the board look dialog's list.
@@ -143,7 +142,8 @@ void RestoreBoard(const QSettings& s) {
         board->set_CustomPieceSet(pictures[i]);
         if (boardLookDialog) boardLookDialog->pieceSetBox->setCurrentIndex(i);
     }
-    if (auto square = ReadInt(s, Key("board", "squareSize"), SmallestSquare, LargestSquare))
+    if (auto square =
+            ReadInt(s, Key("board", "squareSize"), MainWindow::SmallestSquare, LargestSquare))
         board->set_SizeOfSquare(*square);
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) {
         board->set_ShowLastMove(*on);
