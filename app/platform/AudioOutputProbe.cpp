@@ -67,17 +67,10 @@ void AudioOutputProbe::collect() {
 AudioOutputProbe::Answer AudioOutputProbe::waitFor(int ms) {
     start();
     if (answer() == Answer::Pending && ms > 0) {
+        // The probe's own poll ends the wait once the answer is in.
         QEventLoop loop;
-        QTimer check;
-        check.setInterval(PollMs / 4);
-        connect(&check, &QTimer::timeout, &loop, [&] {
-            if (answer() != Answer::Pending) loop.quit();
-        });
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        check.start();
-        deadline.start(ms);
+        connect(this, &AudioOutputProbe::answered, &loop, &QEventLoop::quit);
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     collect();
