@@ -28,13 +28,16 @@ bool ClientSaid(const QString& line, const char* command) {
 void ExpectPasswordOnlyInLogin(const QStringList& log) {
     const QString plain = kPassword;
     const QString base64 = QString::fromLatin1(kPassword.toUtf8().toBase64());
+    // AUTH PLAIN's blob: NUL, login, NUL, password.
+    const QByteArray nul(1, '\0');
     const QString plainBlob =
-        QString::fromLatin1(("\0" + kLogin.toUtf8() + "\0" + kPassword.toUtf8()).toBase64());
+        QString::fromLatin1((nul + kLogin.toUtf8() + nul + kPassword.toUtf8()).toBase64());
     for (int i = 0; i < log.size(); ++i) {
         EXPECT_FALSE(log[i].contains(plain)) << log[i].toStdString();
-        if (log[i].contains(base64) || log[i].contains(plainBlob))
+        if (log[i].contains(base64) || log[i].contains(plainBlob)) {
             EXPECT_TRUE(i > 0 && log[i - 1].contains(QStringLiteral("challenge")))
                 << log[i].toStdString();
+        }
     }
 }
 
