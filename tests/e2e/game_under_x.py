@@ -416,7 +416,9 @@ class Session:
                 desk.keys(chooser, "Escape")
             wait_until(f"{way}: the chooser stays open", 5,
                        lambda: not desk.windows(PROMOTION_TITLE))
-            wait_until(f"{way}: no {name} on {target}", 5,
+            # The move is spoken before the pawn becomes its piece: with real
+            # audio that takes seconds.
+            wait_until(f"{way}: no {name} on {target}", 30,
                        lambda: board.inner(self.shot(f"{way}: promoted"), *cell(target)) == expected)
             image = self.desk.kept[-1][1]
             check(not board.occupied(image, *cell(pawn)), f"{way}: {pawn} is not empty")
