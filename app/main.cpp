@@ -2,18 +2,20 @@
 // file it names to the first), the application object, every window created
 // in a fixed order with the settings of the last run, then the message loop;
 // the settings are kept again when it is to end.
-#include "Application.h"
-#include "FileHandOff.h"
-#include "MainWindow.h"
-#include "ProgramSettings.h"
-#include "ProgramWindows.h"
-#include "SingleInstance.h"
+#include "app/platform/Application.h"
+#include "app/platform/FileHandOff.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/ProgramSettings.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/platform/SingleInstance.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 
 #include <exception>
+
+using namespace skaki;
 
 namespace {
 

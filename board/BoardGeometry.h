@@ -4,9 +4,11 @@
 // cell of a square in either orientation, the square under a point, and the
 // corner grip of an interactive resize.
 
-#include "ChessTypes.h"
+#include "rules/ChessTypes.h"
 
 #include <algorithm>
+
+namespace skaki {
 
 struct BoardGeometry {
     struct Cell {
@@ -88,3 +90,5 @@ struct BoardGeometry {
         return v;
     }
 };
+
+} // namespace skaki

@@ -1,6 +1,8 @@
-#include "DragImage.h"
+#include "board/DragImage.h"
 
 #include <QPainter>
+
+namespace skaki {
 
 DragImage::DragImage(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("DragImage"));
@@ -11,7 +13,7 @@ DragImage::DragImage(QWidget* window) : QWidget(window) {
 }
 
 void DragImage::ShowAt(const QImage& image, QPoint topLeft) {
-    FImage = image;
+    m_image = image;
     resize(image.size());
     move(topLeft);
     raise();
@@ -26,5 +28,7 @@ void DragImage::MoveTo(QPoint topLeft) {
 
 void DragImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), FImage);
+    painter.drawImage(QPoint(0, 0), m_image);
 }
+
+} // namespace skaki

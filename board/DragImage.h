@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace skaki {
+
 class DragImage : public QWidget {
     Q_OBJECT
 public:
@@ -18,5 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage FImage;
+    QImage m_image;
 };
+
+} // namespace skaki

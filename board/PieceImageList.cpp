@@ -1,6 +1,8 @@
-#include "PieceImageList.h"
+#include "board/PieceImageList.h"
 
 #include <QPainter>
+
+namespace skaki {
 
 bool PieceImageList::Exists(const QImage* picture) {
     return picture && picture->width() != 0 && picture->height() != 0;
@@ -27,26 +29,28 @@ QImage PieceImageList::MaskedCell(const QImage& picture, int ix, int iy, int mx,
 }
 
 void PieceImageList::Build(const QImage& picture, int (&index)[12]) {
-    FImages.clear();
-    FSize = picture.height() >> 2;
+    m_images.clear();
+    m_size = picture.height() >> 2;
     for (int& i : index)
         i = -1;
-    if (FSize <= 0) return;
+    if (m_size <= 0) return;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     for (int colour = 0; colour < 2; ++colour) {
         for (int kind = 0; kind < 6; ++kind) {
-            FImages.push_back(MaskedCell(rgb, kind * FSize, 2 * colour * FSize, kind * FSize,
-                                         (2 * colour + 1) * FSize, FSize));
+            m_images.push_back(MaskedCell(rgb, kind * m_size, 2 * colour * m_size, kind * m_size,
+                                         (2 * colour + 1) * m_size, m_size));
             index[colour * 6 + kind] = Count() - 1;
         }
     }
 }
 
 QImage PieceImageList::Image(int i) const {
-    return i >= 0 && i < Count() ? FImages[static_cast<std::size_t>(i)] : QImage();
+    return i >= 0 && i < Count() ? m_images[static_cast<std::size_t>(i)] : QImage();
 }
 
 void PieceImageList::Draw(QPainter& canvas, int x, int y, int i) const {
     if (i < 0 || i >= Count()) return;
-    canvas.drawImage(QPoint(x, y), FImages[static_cast<std::size_t>(i)]);
+    canvas.drawImage(QPoint(x, y), m_images[static_cast<std::size_t>(i)]);
 }
+
+} // namespace skaki

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace skaki {
+
 class PieceImageList {
 public:
     // A picture is given and has a width and a height.
@@ -24,14 +26,16 @@ public:
     // + kind] receives each image's number, or -1 when the picture has none.
     void Build(const QImage& picture, int (&index)[12]);
 
-    int Size() const { return FSize; }
-    int Count() const { return static_cast<int>(FImages.size()); }
+    int Size() const { return m_size; }
+    int Count() const { return static_cast<int>(m_images.size()); }
     // A null image for a number outside the list.
     QImage Image(int i) const;
     // Draws image i with its top-left corner at (x, y); any other number draws nothing.
     void Draw(QPainter& canvas, int x, int y, int i) const;
 
 private:
-    int FSize = 0;
-    std::vector<QImage> FImages;
+    int m_size = 0;
+    std::vector<QImage> m_images;
 };
+
+} // namespace skaki

@@ -1,11 +1,13 @@
-#include "PromotionChooser.h"
+#include "board/PromotionChooser.h"
 
-#include "PieceImageList.h"
+#include "board/PieceImageList.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
+
+namespace skaki {
 
 namespace {
 
@@ -61,3 +63,5 @@ QToolButton* PromotionChooser::addPieceButton(const PieceImageList& images, cons
     });
     return button;
 }
+
+} // namespace skaki

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
-class PieceImageList;
 class QToolButton;
+
+namespace skaki {
+
+class PieceImageList;
 
 class PromotionChooser : public QDialog {
     Q_OBJECT
@@ -29,3 +32,5 @@ private:
 
     char m_piece = 'q';
 };
+
+} // namespace skaki

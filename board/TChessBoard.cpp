@@ -1,6 +1,6 @@
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
-#include "DragImage.h"
+#include "board/DragImage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include <utility>
+
+namespace skaki {
 
 namespace {
 
@@ -40,88 +42,88 @@ QImage OpaqueCopy(const QImage& picture) {
 
 TChessBoard::TChessBoard(QWidget* parent, bool designing)
     : QWidget(parent), ComputerBoard(&PostToQtGuiThread, designing),
-      FLineStyle(QColor(Qt::black), 1, Qt::SolidLine),
+      m_lineStyle(QColor(Qt::black), 1, Qt::SolidLine),
       // The coordinate labels' small sans face; the sizes in the label
       // arithmetic are in points, as the font is.
-      FCoordFont(QStringLiteral("DejaVu Sans"), 7) {
+      m_coordFont(QStringLiteral("DejaVu Sans"), 7) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus); // Esc drops a selection
     setMouseTracking(true);         // the resize grip shows its cursor without a button held
-    resize(FGeometry.Side(), FGeometry.Side());
+    resize(m_geometry.Side(), m_geometry.Side());
     InitializeBitmaps();
     OrganizeBitmaps();
     Paint();
 }
 
 TChessBoard::~TChessBoard() {
-    if (FCursorOverridden) QGuiApplication::restoreOverrideCursor();
+    if (m_cursorOverridden) QGuiApplication::restoreOverrideCursor();
     DiscardChooser();
-    delete FDragImage.data();
+    delete m_dragImage.data();
 }
 
 // --- Geometry ------------------------------------------------------------
 
 int TChessBoard::SizeOfSquare() const {
-    return FGeometry.SizeOfSquare;
+    return m_geometry.SizeOfSquare;
 }
 
 void TChessBoard::set_SizeOfSquare(int value) {
-    FGeometry.SizeOfSquare = value;
-    const int side = std::max(0, FGeometry.Side());
+    m_geometry.SizeOfSquare = value;
+    const int side = std::max(0, m_geometry.Side());
     resize(side, side);
     Paint();
 }
 
 int TChessBoard::SizeOfBorder() const {
-    return FGeometry.SizeOfBorder;
+    return m_geometry.SizeOfBorder;
 }
 
 void TChessBoard::set_SizeOfBorder(int value) {
-    FGeometry.SizeOfBorder = value;
-    const int side = std::max(0, FGeometry.Side());
+    m_geometry.SizeOfBorder = value;
+    const int side = std::max(0, m_geometry.Side());
     // The change of size repaints the board (resizeEvent).
     resize(side, side);
 }
 
 QPoint TChessBoard::BoardOrigin() const {
-    return {FGeometry.SizeOfBorder, FGeometry.SizeOfBorder};
+    return {m_geometry.SizeOfBorder, m_geometry.SizeOfBorder};
 }
 
 bool TChessBoard::WhiteOnTop() const {
-    return FGeometry.WhiteOnTop;
+    return m_geometry.WhiteOnTop;
 }
 
 void TChessBoard::set_WhiteOnTop(bool value) {
-    FGeometry.WhiteOnTop = value;
+    m_geometry.WhiteOnTop = value;
     Paint();
 }
 
 bool TChessBoard::Resizable() const {
-    return FResizable;
+    return m_resizable;
 }
 void TChessBoard::set_Resizable(bool value) {
-    FResizable = value;
+    m_resizable = value;
 }
 int TChessBoard::ResizeMinSize() const {
-    return FResizeMinSize;
+    return m_resizeMinSize;
 }
 
 void TChessBoard::set_ResizeMinSize(int value) {
-    FResizeMinSize = std::min(value, FResizeMaxSize);
-    if (width() < FResizeMinSize) resize(FResizeMinSize, height());
+    m_resizeMinSize = std::min(value, m_resizeMaxSize);
+    if (width() < m_resizeMinSize) resize(m_resizeMinSize, height());
 }
 
 int TChessBoard::ResizeMaxSize() const {
-    return FResizeMaxSize;
+    return m_resizeMaxSize;
 }
 
 void TChessBoard::set_ResizeMaxSize(int value) {
-    if (value > FResizeMinSize) FResizeMaxSize = value;
-    if (width() > FResizeMaxSize) resize(FResizeMaxSize, height());
+    if (value > m_resizeMinSize) m_resizeMaxSize = value;
+    if (width() > m_resizeMaxSize) resize(m_resizeMaxSize, height());
 }
 
 Square TChessBoard::WindowToSquare(int X, int Y) const {
-    return FGeometry.WindowToSquare(X, Y);
+    return m_geometry.WindowToSquare(X, Y);
 }
 
 QCursor& TChessBoard::SavedCursor() {
@@ -132,91 +134,91 @@ QCursor& TChessBoard::SavedCursor() {
 // --- Appearance ----------------------------------------------------------
 
 QColor TChessBoard::BorderColor() const {
-    return FBorderColor;
+    return m_borderColor;
 }
 
 void TChessBoard::set_BorderColor(const QColor& c) {
-    FBorderColor = c;
+    m_borderColor = c;
     Paint();
 }
 
 QColor TChessBoard::SquareColorDark() const {
-    return FSquareColorDark;
+    return m_squareColorDark;
 }
 
 void TChessBoard::set_SquareColorDark(const QColor& c) {
-    FSquareColorDark = c;
+    m_squareColorDark = c;
     Paint();
 }
 
 QColor TChessBoard::SquareColorLight() const {
-    return FSquareColorLight;
+    return m_squareColorLight;
 }
 
 void TChessBoard::set_SquareColorLight(const QColor& c) {
-    FSquareColorLight = c;
+    m_squareColorLight = c;
     Paint();
 }
 
 void TChessBoard::set_BorderBitmap(const QImage& picture) {
-    FBorderBitmap = OpaqueCopy(picture);
+    m_borderBitmap = OpaqueCopy(picture);
     Paint();
 }
 
 void TChessBoard::set_SquareDark(const QImage& picture) {
-    FSquareDark = OpaqueCopy(picture);
+    m_squareDark = OpaqueCopy(picture);
     Paint();
 }
 
 void TChessBoard::set_SquareLight(const QImage& picture) {
-    FSquareLight = OpaqueCopy(picture);
+    m_squareLight = OpaqueCopy(picture);
     Paint();
 }
 
 bool TChessBoard::BoardLines() const {
-    return FBoardLines;
+    return m_boardLines;
 }
 
 void TChessBoard::set_BoardLines(bool value) {
-    FBoardLines = value;
+    m_boardLines = value;
     Paint();
 }
 
 void TChessBoard::set_LineStyle(const QPen& pen) {
-    FLineStyle = pen;
+    m_lineStyle = pen;
     Paint();
 }
 
 QFont TChessBoard::CoordFont() const {
-    return FCoordFont;
+    return m_coordFont;
 }
 QColor TChessBoard::CoordColor() const {
-    return FCoordColor;
+    return m_coordColor;
 }
 
 void TChessBoard::set_CoordFont(const QFont& font, const QColor& color) {
-    FCoordFont = font;
-    FCoordColor = color;
+    m_coordFont = font;
+    m_coordColor = color;
     Paint();
 }
 
-TDisplayCoords TChessBoard::DisplayCoords() const {
-    return FDisplayCoords;
+CoordSides TChessBoard::DisplayCoords() const {
+    return m_displayCoords;
 }
 
-void TChessBoard::set_DisplayCoords(TDisplayCoords sides) {
-    FDisplayCoords = sides;
+void TChessBoard::set_DisplayCoords(CoordSides sides) {
+    m_displayCoords = sides;
     Paint();
 }
 
 // --- Piece sets ----------------------------------------------------------
 
 StandardSet TChessBoard::StandardSize() const {
-    return FStandardSize;
+    return m_standardSize;
 }
 
 void TChessBoard::set_StandardSize(StandardSet value) {
-    FStandardSize = value;
+    m_standardSize = value;
     InitializeBitmaps();
     OrganizeBitmaps();
     Paint();
@@ -224,28 +226,28 @@ void TChessBoard::set_StandardSize(StandardSet value) {
 
 void TChessBoard::set_CustomPieceSet(const QImage* picture) {
     if (picture && !BitmapIsValidPieceSet(picture)) return;
-    FCustomPieceSet = picture ? *picture : QImage();
+    m_customPieceSet = picture ? *picture : QImage();
     OrganizeBitmaps();
     Paint();
 }
 
 int TChessBoard::PieceSize() const {
-    return FPieceImages.Size();
+    return m_pieceImages.Size();
 }
 
 void TChessBoard::InitializeBitmaps() {
-    const char* name = BuiltInFile(FStandardSize);
+    const char* name = BuiltInFile(m_standardSize);
     if (!name) return;
     QFile file(QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly)) return;
     QImage picture;
-    if (picture.loadFromData(file.readAll(), "BMP")) FBuiltInPieceSet = picture;
+    if (picture.loadFromData(file.readAll(), "BMP")) m_builtInPieceSet = picture;
 }
 
 void TChessBoard::OrganizeBitmaps() {
     const QImage& active =
-        BitmapIsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FBuiltInPieceSet;
-    FPieceImages.Build(active, PieceImageIndex);
+        BitmapIsValidPieceSet(&m_customPieceSet) ? m_customPieceSet : m_builtInPieceSet;
+    m_pieceImages.Build(active, PieceImageIndex);
 }
 
 bool TChessBoard::BitmapIsValidPieceSet(const QImage* picture) {
@@ -265,13 +267,13 @@ void TChessBoard::DrawChessPiece(QPainter& canvas, int X, int Y, char piece) con
         if (Kinds[k] == lower) kind = k;
     if (kind < 0) return;
     const int row = (piece >= 'A' && piece <= 'Z') ? 0 : 1;
-    FPieceImages.Draw(canvas, X, Y, PieceImageIndex[row * 6 + kind]);
+    m_pieceImages.Draw(canvas, X, Y, PieceImageIndex[row * 6 + kind]);
 }
 
 // --- Input and messages ----------------------------------------------------
 
 void TChessBoard::set_DragCursor(const QCursor& cursor) {
-    FDragCursor = cursor;
+    m_dragCursor = cursor;
 }
 
 bool TChessBoard::event(QEvent* e) {
@@ -291,3 +293,5 @@ void TChessBoard::EngineMoveRefused() {
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρο"));
     box.exec();
 }
+
+} // namespace skaki

@@ -5,9 +5,9 @@
 // (Public face agreed between the board view and the program's windows;
 // the view adds what it needs.)
 
-#include "BoardGeometry.h"
-#include "ComputerBoard.h"
-#include "PieceImageList.h"
+#include "board/BoardGeometry.h"
+#include "engine/ComputerBoard.h"
+#include "board/PieceImageList.h"
 
 #include <QColor>
 #include <QCursor>
@@ -22,6 +22,8 @@
 #include <array>
 #include <string>
 
+namespace skaki {
+
 class DragImage;
 class PromotionChooser;
 
@@ -29,7 +31,7 @@ enum StandardSet : std::uint8_t { Size32, Size40, Size64, Size80 };
 
 // Sides of the border that carry coordinate labels, one bit each.
 enum CoordSide : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
-using TDisplayCoords = std::uint8_t;
+using CoordSides = std::uint8_t;
 
 class TChessBoard : public QWidget, public ComputerBoard {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     void set_ResizeMinSize(int value);
     int ResizeMaxSize() const;
     void set_ResizeMaxSize(int value);
-    bool Resizing() const { return FResizing; }
+    bool Resizing() const { return m_resizing; }
     Square WindowToSquare(int X, int Y) const;
     // The cursor to restore when the pointer leaves the resize grip; one
     // for all boards.
@@ -64,29 +66,29 @@ public:
     void set_SquareColorDark(const QColor& c);
     QColor SquareColorLight() const;
     void set_SquareColorLight(const QColor& c);
-    const QImage& BorderBitmap() const { return FBorderBitmap; }
+    const QImage& BorderBitmap() const { return m_borderBitmap; }
     void set_BorderBitmap(const QImage& picture);
-    const QImage& SquareDark() const { return FSquareDark; }
+    const QImage& SquareDark() const { return m_squareDark; }
     void set_SquareDark(const QImage& picture);
-    const QImage& SquareLight() const { return FSquareLight; }
+    const QImage& SquareLight() const { return m_squareLight; }
     void set_SquareLight(const QImage& picture);
     bool BoardLines() const;
     void set_BoardLines(bool value);
-    const QPen& LineStyle() const { return FLineStyle; }
+    const QPen& LineStyle() const { return m_lineStyle; }
     void set_LineStyle(const QPen& pen);
     QFont CoordFont() const;
     QColor CoordColor() const;
     void set_CoordFont(const QFont& font, const QColor& color);
-    TDisplayCoords DisplayCoords() const;
-    void set_DisplayCoords(TDisplayCoords sides);
+    CoordSides DisplayCoords() const;
+    void set_DisplayCoords(CoordSides sides);
 
     // Piece sets
     StandardSet StandardSize() const;
     void set_StandardSize(StandardSet value);
-    const QImage& CustomPieceSet() const { return FCustomPieceSet; }
+    const QImage& CustomPieceSet() const { return m_customPieceSet; }
     void set_CustomPieceSet(const QImage* picture); // nullptr: back to the built-in set
-    const QImage& BuiltInPieceSet() const { return FBuiltInPieceSet; }
-    const PieceImageList& PieceImages() const { return FPieceImages; }
+    const QImage& BuiltInPieceSet() const { return m_builtInPieceSet; }
+    const PieceImageList& PieceImages() const { return m_pieceImages; }
     int PieceSize() const;
     void InitializeBitmaps();
     void OrganizeBitmaps();
@@ -95,11 +97,11 @@ public:
     void DrawChessPiece(QPainter& canvas, int X, int Y, char piece) const;
 
     // Input
-    const QCursor& DragCursor() const { return FDragCursor; }
+    const QCursor& DragCursor() const { return m_dragCursor; }
     void set_DragCursor(const QCursor& cursor);
-    Square DragFromSquare() const { return FDragFromSquare; }
+    Square DragFromSquare() const { return m_dragFromSquare; }
     // The piece a click selected for a click on its target; None without one.
-    Square SelectedSquare() const { return FSelected; }
+    Square SelectedSquare() const { return m_selected; }
     // The chooser shown while a user's pawn waits on the last rank; the move
     // is made when it closes, provided the position is still the same.
     PromotionChooser* PendingPromotion() const;
@@ -108,10 +110,10 @@ public:
     // always marked; the other two can be switched off.
     enum SquareMark : std::uint8_t { MarkLastMove = 1, MarkSelected = 2, MarkTarget = 4 };
     std::uint8_t Marks(Square q) const;
-    bool ShowLastMove() const { return FShowLastMove; }
+    bool ShowLastMove() const { return m_showLastMove; }
     void set_ShowLastMove(bool value);
     // The legal target squares of a piece held by a press, a drag or a selection.
-    bool ShowLegalTargets() const { return FShowLegalTargets; }
+    bool ShowLegalTargets() const { return m_showLegalTargets; }
     void set_ShowLegalTargets(bool value);
 
     // The canvas the board draws on (what a paint event shows).
@@ -178,45 +180,47 @@ private:
     void SyncMarks();
     void DrawMarks(QPainter& p, const QRegion& region) const;
 
-    BoardGeometry FGeometry;
-    bool FResizable = false;
-    int FResizeMinSize = 0;
-    int FResizeMaxSize = 1000;
-    bool FResizing = false;
+    BoardGeometry m_geometry;
+    bool m_resizable = false;
+    int m_resizeMinSize = 0;
+    int m_resizeMaxSize = 1000;
+    bool m_resizing = false;
 
-    QColor FBorderColor{128, 128, 0};
-    QColor FSquareColorDark{128, 128, 128};
-    QColor FSquareColorLight{192, 192, 192};
-    QImage FBorderBitmap, FSquareDark, FSquareLight;
-    bool FBoardLines = false;
-    QPen FLineStyle;
-    QFont FCoordFont;
-    QColor FCoordColor{Qt::white};
-    TDisplayCoords FDisplayCoords = West | North | East | South;
+    QColor m_borderColor{128, 128, 0};
+    QColor m_squareColorDark{128, 128, 128};
+    QColor m_squareColorLight{192, 192, 192};
+    QImage m_borderBitmap, m_squareDark, m_squareLight;
+    bool m_boardLines = false;
+    QPen m_lineStyle;
+    QFont m_coordFont;
+    QColor m_coordColor{Qt::white};
+    CoordSides m_displayCoords = West | North | East | South;
 
-    StandardSet FStandardSize = Size40;
-    QImage FCustomPieceSet, FBuiltInPieceSet;
-    PieceImageList FPieceImages;
+    StandardSet m_standardSize = Size40;
+    QImage m_customPieceSet, m_builtInPieceSet;
+    PieceImageList m_pieceImages;
 
-    QPixmap FCanvas;
-    bool FInPaint = false;
+    QPixmap m_canvas;
+    bool m_inPaint = false;
 
-    QCursor FDragCursor{Qt::DragMoveCursor};
-    DragState FDragState = DragState::Idle;
-    Square FDragFromSquare = None;
-    QPoint FPressPos;
-    bool FLifted = false; // the drag image runs and the piece is off its square
-    bool FAccept = false;
-    bool FCursorOverridden = false;
-    QPointer<DragImage> FDragImage;
+    QCursor m_dragCursor{Qt::DragMoveCursor};
+    DragState m_dragState = DragState::Idle;
+    Square m_dragFromSquare = None;
+    QPoint m_pressPos;
+    bool m_lifted = false; // the drag image runs and the piece is off its square
+    bool m_accept = false;
+    bool m_cursorOverridden = false;
+    QPointer<DragImage> m_dragImage;
 
-    Square FSelected = None;
-    std::string FSelectedAt; // PositionKey when the piece was selected
-    Square FAimedSquare = None;
-    bool FPressDeselects = false; // the press went to the selected piece itself
-    QPointer<PromotionChooser> FChooser;
+    Square m_selected = None;
+    std::string m_selectedAt; // PositionKey when the piece was selected
+    Square m_aimedSquare = None;
+    bool m_pressDeselects = false; // the press went to the selected piece itself
+    QPointer<PromotionChooser> m_chooser;
 
-    bool FShowLastMove = true;
-    bool FShowLegalTargets = true;
-    std::array<std::uint8_t, PosBufSize> FMarks{};
+    bool m_showLastMove = true;
+    bool m_showLegalTargets = true;
+    std::array<std::uint8_t, PosBufSize> m_marks{};
 };
+
+} // namespace skaki

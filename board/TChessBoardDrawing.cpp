@@ -1,13 +1,15 @@
 // Drawing of the board onto its canvas: border, labels, frames, squares and
 // pieces, and the small repaints that moves and drags use.
 
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+
+namespace skaki {
 
 namespace {
 
@@ -18,22 +20,22 @@ QRect ToQRect(const BoardGeometry::Rect& r) {
 } // namespace
 
 const QPixmap& TChessBoard::Canvas() const {
-    return FCanvas;
+    return m_canvas;
 }
 
 void TChessBoard::Paint() {
     // Paint resizes the control, and the resize would ask for Paint again.
-    if (FInPaint) return;
-    FInPaint = true;
+    if (m_inPaint) return;
+    m_inPaint = true;
     NormaliseSize();
     Render();
-    FInPaint = false;
+    m_inPaint = false;
 }
 
 void TChessBoard::NormaliseSize() {
-    FGeometry.SizeOfSquare =
-        BoardGeometry::NormalisedSquare(width(), height(), FGeometry.SizeOfBorder);
-    const int side = std::max(0, FGeometry.Side());
+    m_geometry.SizeOfSquare =
+        BoardGeometry::NormalisedSquare(width(), height(), m_geometry.SizeOfBorder);
+    const int side = std::max(0, m_geometry.Side());
     if (width() != side || height() != side) resize(side, side);
 }
 
@@ -41,19 +43,19 @@ bool TChessBoard::PrepareCanvas() {
     const QSize want = size();
     const qreal dpr = devicePixelRatioF();
     if (want.isEmpty()) {
-        FCanvas = QPixmap();
+        m_canvas = QPixmap();
         return false;
     }
-    if (FCanvas.deviceIndependentSize().toSize() != want || FCanvas.devicePixelRatio() != dpr) {
-        FCanvas = QPixmap(want * dpr);
-        FCanvas.setDevicePixelRatio(dpr);
+    if (m_canvas.deviceIndependentSize().toSize() != want || m_canvas.devicePixelRatio() != dpr) {
+        m_canvas = QPixmap(want * dpr);
+        m_canvas.setDevicePixelRatio(dpr);
     }
     return true;
 }
 
 void TChessBoard::Render() {
     if (PrepareCanvas()) {
-        QPainter p(&FCanvas);
+        QPainter p(&m_canvas);
         DrawBorder(p);
         DrawBoard(p);
         DrawPieces(p);
@@ -63,22 +65,22 @@ void TChessBoard::Render() {
 }
 
 void TChessBoard::DrawBorder() {
-    if (FCanvas.isNull()) return;
-    QPainter p(&FCanvas);
+    if (m_canvas.isNull()) return;
+    QPainter p(&m_canvas);
     DrawBorder(p);
     update();
 }
 
 void TChessBoard::DrawBoard() {
-    if (FCanvas.isNull()) return;
-    QPainter p(&FCanvas);
+    if (m_canvas.isNull()) return;
+    QPainter p(&m_canvas);
     DrawBoard(p);
     update();
 }
 
 void TChessBoard::DrawPieces() {
-    if (FCanvas.isNull()) return;
-    QPainter p(&FCanvas);
+    if (m_canvas.isNull()) return;
+    QPainter p(&m_canvas);
     DrawPieces(p);
     update();
 }
@@ -86,8 +88,8 @@ void TChessBoard::DrawPieces() {
 void TChessBoard::Tile(QPainter& p, const QImage& picture) {
     // Tiles start at the control's corner, so a texture runs on from square
     // to square; the clip region picks what shows.
-    const int w = FCanvas.deviceIndependentSize().toSize().width();
-    const int h = FCanvas.deviceIndependentSize().toSize().height();
+    const int w = m_canvas.deviceIndependentSize().toSize().width();
+    const int h = m_canvas.deviceIndependentSize().toSize().height();
     const int pw = picture.width();
     const int ph = picture.height();
     p.drawTiledPixmap(QRect(0, 0, (w / pw + 1) * pw, (h / ph + 1) * ph),
@@ -95,33 +97,33 @@ void TChessBoard::Tile(QPainter& p, const QImage& picture) {
 }
 
 int TChessBoard::CoordFontPoints() const {
-    if (FCoordFont.pointSize() > 0) return FCoordFont.pointSize();
+    if (m_coordFont.pointSize() > 0) return m_coordFont.pointSize();
     // A font given in pixels: its size in points at the canvas's resolution.
-    const int dpi = FCanvas.isNull() ? 96 : FCanvas.logicalDpiY();
-    return (FCoordFont.pixelSize() * 72 + dpi / 2) / dpi;
+    const int dpi = m_canvas.isNull() ? 96 : m_canvas.logicalDpiY();
+    return (m_coordFont.pixelSize() * 72 + dpi / 2) / dpi;
 }
 
 void TChessBoard::DrawBorder(QPainter& p) {
-    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    const QSize size = m_canvas.deviceIndependentSize().toSize();
     const int W = size.width();
     const int H = size.height();
-    const int B = FGeometry.SizeOfBorder;
-    const int s = FGeometry.SizeOfSquare;
+    const int B = m_geometry.SizeOfBorder;
+    const int s = m_geometry.SizeOfSquare;
 
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QRegion ring = QRegion(0, 0, W, H) - QRegion(B, B, W - 2 * B, H - 2 * B);
     p.setClipRegion(ring);
-    if (BitmapExists(&FBorderBitmap))
-        Tile(p, FBorderBitmap);
+    if (BitmapExists(&m_borderBitmap))
+        Tile(p, m_borderBitmap);
     else
-        p.fillRect(QRect(0, 0, W, H), FBorderColor);
+        p.fillRect(QRect(0, 0, W, H), m_borderColor);
 
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setFont(FCoordFont);
-    p.setPen(FCoordColor);
-    const QFontMetrics metrics(FCoordFont, &FCanvas);
-    const char* letters = FGeometry.WhiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
+    p.setFont(m_coordFont);
+    p.setPen(m_coordColor);
+    const QFontMetrics metrics(m_coordFont, &m_canvas);
+    const char* letters = m_geometry.WhiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
     const int z = CoordFontPoints();
     const int d = ((B - z) >> 1) + 1;
     const int c = (s - z) >> 1;
@@ -131,15 +133,15 @@ void TChessBoard::DrawBorder(QPainter& p) {
         p.drawText(x, y + metrics.ascent(), t);
     };
     for (int i = 0; i < 8; ++i) {
-        const QString rank = QString::number(FGeometry.WhiteOnTop ? i + 1 : 8 - i);
+        const QString rank = QString::number(m_geometry.WhiteOnTop ? i + 1 : 8 - i);
         const QString file = QString(QLatin1Char(letters[i]));
-        if (FDisplayCoords & West) text(d, i * s + B + c, rank);
-        if (FDisplayCoords & East) text(W - B + d, i * s + B + c, rank);
-        if (FDisplayCoords & North) text(i * s + B + c, d - e, file);
-        if (FDisplayCoords & South) text(i * s + B + c, H - B + d - e, file);
+        if (m_displayCoords & West) text(d, i * s + B + c, rank);
+        if (m_displayCoords & East) text(W - B + d, i * s + B + c, rank);
+        if (m_displayCoords & North) text(i * s + B + c, d - e, file);
+        if (m_displayCoords & South) text(i * s + B + c, H - B + d - e, file);
     }
 
-    p.setPen(FLineStyle);
+    p.setPen(m_lineStyle);
     p.setBrush(Qt::NoBrush);
     // Both frames take W for their height too: the board is square.
     const QPoint outer[] = {{0, 0}, {W - 1, 0}, {W - 1, W - 1}, {0, W - 1}, {0, 0}};
@@ -151,11 +153,11 @@ void TChessBoard::DrawBorder(QPainter& p) {
 }
 
 void TChessBoard::DrawBoard(QPainter& p) {
-    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    const QSize size = m_canvas.deviceIndependentSize().toSize();
     const int W = size.width();
     const int H = size.height();
-    const int B = FGeometry.SizeOfBorder;
-    const int s = FGeometry.SizeOfSquare;
+    const int B = m_geometry.SizeOfBorder;
+    const int s = m_geometry.SizeOfSquare;
 
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -170,11 +172,11 @@ void TChessBoard::DrawBoard(QPainter& p) {
                 cells -= QRegion(B + c * s, B + r * s, s, s);
             }
         p.setClipRegion(cells);
-        const QImage& picture = pass == 0 ? FSquareDark : FSquareLight;
+        const QImage& picture = pass == 0 ? m_squareDark : m_squareLight;
         if (BitmapExists(&picture))
             Tile(p, picture);
         else
-            p.fillRect(QRect(0, 0, W, H), pass == 0 ? FSquareColorDark : FSquareColorLight);
+            p.fillRect(QRect(0, 0, W, H), pass == 0 ? m_squareColorDark : m_squareColorLight);
     }
     p.setClipRegion(inner);
     DrawGridLines(p);
@@ -182,14 +184,14 @@ void TChessBoard::DrawBoard(QPainter& p) {
 }
 
 void TChessBoard::DrawGridLines(QPainter& p) {
-    if (!FBoardLines) return;
-    const QSize size = FCanvas.deviceIndependentSize().toSize();
+    if (!m_boardLines) return;
+    const QSize size = m_canvas.deviceIndependentSize().toSize();
     const int W = size.width();
     const int H = size.height();
-    const int o = FGeometry.SizeOfBorder;
-    const int s = FGeometry.SizeOfSquare;
+    const int o = m_geometry.SizeOfBorder;
+    const int s = m_geometry.SizeOfSquare;
     // Black in the width and style of the frame lines.
-    QPen pen = FLineStyle;
+    QPen pen = m_lineStyle;
     pen.setColor(Qt::black);
     p.setPen(pen);
     for (int i = 1; i <= 7; ++i) {
@@ -205,19 +207,19 @@ void TChessBoard::DrawPieces(QPainter& p) {
 }
 
 void TChessBoard::DrawPiece(QPainter& p, Square q, char piece) {
-    const BoardGeometry::Rect cell = FGeometry.CellRect(q);
-    const int offset = FGeometry.PieceOffset(PieceSize());
-    FPieceImages.Draw(p, cell.X + offset, cell.Y + offset, PieceToInt(piece));
+    const BoardGeometry::Rect cell = m_geometry.CellRect(q);
+    const int offset = m_geometry.PieceOffset(PieceSize());
+    m_pieceImages.Draw(p, cell.X + offset, cell.Y + offset, PieceToInt(piece));
 }
 
 void TChessBoard::DrawPiece(Square q, char piece) {
-    if (q < A8 || q > H1 || FCanvas.isNull()) return;
+    if (q < A8 || q > H1 || m_canvas.isNull()) return;
     {
-        QPainter p(&FCanvas);
+        QPainter p(&m_canvas);
         DrawPiece(p, q, piece);
     }
-    const BoardGeometry::Rect cell = FGeometry.CellRect(q);
-    const int offset = FGeometry.PieceOffset(PieceSize());
+    const BoardGeometry::Rect cell = m_geometry.CellRect(q);
+    const int offset = m_geometry.PieceOffset(PieceSize());
     update(QRect(cell.X + offset, cell.Y + offset, PieceSize(), PieceSize()));
     SyncMarks();
 }
@@ -225,25 +227,25 @@ void TChessBoard::DrawPiece(Square q, char piece) {
 void TChessBoard::PaintSquare(QPainter& p, Square q) {
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect cell = ToQRect(FGeometry.CellRect(q));
+    const QRect cell = ToQRect(m_geometry.CellRect(q));
     p.setClipRect(cell);
     const bool light = ColorOfSquare(q) == 1;
-    const QImage& picture = light ? FSquareLight : FSquareDark;
+    const QImage& picture = light ? m_squareLight : m_squareDark;
     if (BitmapExists(&picture))
         Tile(p, picture);
     else
-        p.fillRect(cell, light ? FSquareColorLight : FSquareColorDark);
+        p.fillRect(cell, light ? m_squareColorLight : m_squareColorDark);
     DrawGridLines(p);
     p.restore();
 }
 
 void TChessBoard::ClearSquare(Square q) {
-    if (q < A8 || q > H1 || FCanvas.isNull()) return;
+    if (q < A8 || q > H1 || m_canvas.isNull()) return;
     {
-        QPainter p(&FCanvas);
+        QPainter p(&m_canvas);
         PaintSquare(p, q);
     }
-    update(ToQRect(FGeometry.CellRect(q)));
+    update(ToQRect(m_geometry.CellRect(q)));
     SyncMarks();
 }
 
@@ -259,11 +261,11 @@ void TChessBoard::UpdateChessBoard(const char* previous) {
 }
 
 void TChessBoard::paintEvent(QPaintEvent* e) {
-    if (FCanvas.isNull()) return;
-    if (FCanvas.devicePixelRatio() != devicePixelRatioF()) {
+    if (m_canvas.isNull()) return;
+    if (m_canvas.devicePixelRatio() != devicePixelRatioF()) {
         // The window moved to a screen of another density: draw anew, same size.
         if (PrepareCanvas()) {
-            QPainter canvas(&FCanvas);
+            QPainter canvas(&m_canvas);
             DrawBorder(canvas);
             DrawBoard(canvas);
             DrawPieces(canvas);
@@ -271,11 +273,13 @@ void TChessBoard::paintEvent(QPaintEvent* e) {
     }
     QPainter p(this);
     p.setClipRegion(e->region());
-    p.drawPixmap(QPoint(0, 0), FCanvas);
+    p.drawPixmap(QPoint(0, 0), m_canvas);
     DrawMarks(p, e->region());
 }
 
 void TChessBoard::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (!FInPaint) Paint();
+    if (!m_inPaint) Paint();
 }
+
+} // namespace skaki

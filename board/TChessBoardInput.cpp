@@ -2,10 +2,10 @@
 // piece from its square to another one, clicking a piece and then its
 // target, and asking which piece a promoting pawn becomes.
 
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
-#include "DragImage.h"
-#include "PromotionChooser.h"
+#include "board/DragImage.h"
+#include "board/PromotionChooser.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -14,6 +14,8 @@
 #include <QScreen>
 
 #include <cstdlib>
+
+namespace skaki {
 
 namespace {
 
@@ -29,30 +31,30 @@ bool IsSizingCursor(Qt::CursorShape shape) {
 void TChessBoard::mousePressEvent(QMouseEvent* e) {
     e->accept();
     // A second button during a drag changes nothing; the drag goes on.
-    if (FDragState != DragState::Idle) return;
+    if (m_dragState != DragState::Idle) return;
     const QPoint pos = e->position().toPoint();
     // The grip takes hold on the press: a quick hand leaves its few pixels
     // with the first move.
-    if (FResizable && BoardGeometry::InGrip(pos.x(), pos.y(), width(), height())) {
-        FResizing = true;
+    if (m_resizable && BoardGeometry::InGrip(pos.x(), pos.y(), width(), height())) {
+        m_resizing = true;
         return;
     }
     const Square q = WindowToSquare(pos.x(), pos.y());
     const bool onBoard = q >= A8 && q <= H1;
     SyncMarks(); // drops a selection the position has outrun
-    if (onBoard && FSelected != None && q != FSelected && MoveIsLegal(FSelected, q)) {
-        FAimedSquare = q;
-        FDragState = DragState::Aiming;
+    if (onBoard && m_selected != None && q != m_selected && MoveIsLegal(m_selected, q)) {
+        m_aimedSquare = q;
+        m_dragState = DragState::Aiming;
         return;
     }
     // A click anywhere else drops the selection; a press on a piece may
     // still become a drag or a new selection.
-    FPressDeselects = onBoard && q == FSelected;
+    m_pressDeselects = onBoard && q == m_selected;
     DropSelection();
     if (onBoard && PosBuf()[q] != ' ') {
-        FDragFromSquare = q;
-        FPressPos = pos;
-        FDragState = DragState::Armed;
+        m_dragFromSquare = q;
+        m_pressPos = pos;
+        m_dragState = DragState::Armed;
     }
     SyncMarks();
 }
@@ -60,17 +62,17 @@ void TChessBoard::mousePressEvent(QMouseEvent* e) {
 void TChessBoard::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const QPoint pos = e->position().toPoint();
-    switch (FDragState) {
+    switch (m_dragState) {
     case DragState::Idle:
         ResizeOnMouseMove(e);
         break;
     case DragState::Aiming:
-        if (e->buttons() == Qt::NoButton) FDragState = DragState::Idle; // release lost
+        if (e->buttons() == Qt::NoButton) m_dragState = DragState::Idle; // release lost
         return;
     case DragState::Armed:
-        if (std::abs(pos.x() - FPressPos.x()) >= DragThreshold ||
-            std::abs(pos.y() - FPressPos.y()) >= DragThreshold) {
-            FDragState = DragState::Dragging;
+        if (std::abs(pos.x() - m_pressPos.x()) >= DragThreshold ||
+            std::abs(pos.y() - m_pressPos.y()) >= DragThreshold) {
+            m_dragState = DragState::Dragging;
             DragTo(pos);
         }
         break;
@@ -79,20 +81,20 @@ void TChessBoard::mouseMoveEvent(QMouseEvent* e) {
         break;
     }
     // The release went elsewhere (a grab taken away): end as a refused drop.
-    if (FDragState != DragState::Idle && e->buttons() == Qt::NoButton) DragCanceled();
+    if (m_dragState != DragState::Idle && e->buttons() == Qt::NoButton) DragCanceled();
 }
 
 void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    FResizing = false;
+    m_resizing = false;
     const QPoint pos = e->position().toPoint();
-    switch (FDragState) {
+    switch (m_dragState) {
     case DragState::Idle:
         break;
     case DragState::Aiming: {
-        FDragState = DragState::Idle;
-        const Square from = FSelected;
-        const Square to = FAimedSquare;
+        m_dragState = DragState::Idle;
+        const Square from = m_selected;
+        const Square to = m_aimedSquare;
         DropSelection();
         if (WindowToSquare(pos.x(), pos.y()) == to) PlayUserMove(from, to);
         SyncMarks();
@@ -100,13 +102,13 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     }
     case DragState::Armed: { // a plain click
         // Selected first, so that its marks stay on through the redraw.
-        if (!FPressDeselects && HasLegalMove(FDragFromSquare)) Select(FDragFromSquare);
+        if (!m_pressDeselects && HasLegalMove(m_dragFromSquare)) Select(m_dragFromSquare);
         DragCanceled(); // its redraw shows the marks
         break;
     }
     case DragState::Dragging:
         DragTo(pos);
-        if (FAccept && rect().contains(pos))
+        if (m_accept && rect().contains(pos))
             DragDrop(pos.x(), pos.y());
         else
             DragCanceled();
@@ -115,8 +117,8 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TChessBoard::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && (FSelected != None || FDragState == DragState::Aiming)) {
-        if (FDragState == DragState::Aiming) FDragState = DragState::Idle;
+    if (e->key() == Qt::Key_Escape && (m_selected != None || m_dragState == DragState::Aiming)) {
+        if (m_dragState == DragState::Aiming) m_dragState = DragState::Idle;
         DropSelection();
         SyncMarks();
         e->accept();
@@ -137,9 +139,9 @@ void TChessBoard::focusOutEvent(QFocusEvent* e) {
 
 void TChessBoard::hideEvent(QHideEvent* e) {
     // A board that disappears mid-drag gets no release: put the piece back.
-    if (FDragState == DragState::Aiming)
-        FDragState = DragState::Idle;
-    else if (FDragState != DragState::Idle)
+    if (m_dragState == DragState::Aiming)
+        m_dragState = DragState::Idle;
+    else if (m_dragState != DragState::Idle)
         DragCanceled();
     DropSelection();
     SyncMarks();
@@ -149,14 +151,14 @@ void TChessBoard::hideEvent(QHideEvent* e) {
 void TChessBoard::ResizeOnMouseMove(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (!IsSizingCursor(cursor().shape())) SavedCursor() = cursor();
-    if (FResizable && BoardGeometry::InGrip(pos.x(), pos.y(), width(), height())) {
+    if (m_resizable && BoardGeometry::InGrip(pos.x(), pos.y(), width(), height())) {
         setCursor(Qt::SizeFDiagCursor);
-        if (e->buttons() & Qt::LeftButton) FResizing = true;
-    } else if (FResizable && !FResizing) {
+        if (e->buttons() & Qt::LeftButton) m_resizing = true;
+    } else if (m_resizable && !m_resizing) {
         setCursor(SavedCursor());
     }
-    if (FResizable && FResizing) {
-        const int v = BoardGeometry::ResizeTarget(pos.x(), pos.y(), FResizeMinSize, FResizeMaxSize);
+    if (m_resizable && m_resizing) {
+        const int v = BoardGeometry::ResizeTarget(pos.x(), pos.y(), m_resizeMinSize, m_resizeMaxSize);
         // Only the width: the next Paint averages it with the height, so the
         // board follows the pointer over a few moves.
         if (v != width()) resize(v, height());
@@ -164,7 +166,7 @@ void TChessBoard::ResizeOnMouseMove(QMouseEvent* e) {
 }
 
 QPoint TChessBoard::DragImagePos(QPoint pos) const {
-    const int h = FGeometry.SizeOfSquare / 2;
+    const int h = m_geometry.SizeOfSquare / 2;
     return mapTo(window(), pos) - QPoint(h, h);
 }
 
@@ -172,30 +174,30 @@ void TChessBoard::DragTo(QPoint pos) {
     if (rect().contains(pos)) {
         DragOver(pos.x(), pos.y());
     } else {
-        FAccept = false;
+        m_accept = false;
         // Off the board the lifted piece still follows the pointer over the window.
-        if (FLifted && FDragImage) FDragImage->MoveTo(DragImagePos(pos));
+        if (m_lifted && m_dragImage) m_dragImage->MoveTo(DragImagePos(pos));
     }
-    ShowDragCursor(FAccept);
+    ShowDragCursor(m_accept);
 }
 
 void TChessBoard::DragOver(int X, int Y) {
     const Square t = WindowToSquare(X, Y);
     const QPoint at = DragImagePos(QPoint(X, Y));
-    if (!FLifted) {
-        FLifted = true;
-        ClearSquare(FDragFromSquare);
+    if (!m_lifted) {
+        m_lifted = true;
+        ClearSquare(m_dragFromSquare);
         // The board may have moved to another window since the last drag.
-        if (FDragImage && FDragImage->parentWidget() != window()) delete FDragImage.data();
-        if (!FDragImage) FDragImage = new DragImage(window());
-        FDragImage->ShowAt(FPieceImages.Image(PieceToInt(PosBuf()[FDragFromSquare])), at);
+        if (m_dragImage && m_dragImage->parentWidget() != window()) delete m_dragImage.data();
+        if (!m_dragImage) m_dragImage = new DragImage(window());
+        m_dragImage->ShowAt(m_pieceImages.Image(PieceToInt(PosBuf()[m_dragFromSquare])), at);
     }
-    FDragImage->MoveTo(at);
-    FAccept = MoveIsLegal(FDragFromSquare, t) || t == FDragFromSquare;
+    m_dragImage->MoveTo(at);
+    m_accept = MoveIsLegal(m_dragFromSquare, t) || t == m_dragFromSquare;
 }
 
 void TChessBoard::DragDrop(int X, int Y) {
-    const Square from = FDragFromSquare;
+    const Square from = m_dragFromSquare;
     EndImageDrag();
     const Square t = WindowToSquare(X, Y);
     if (t == from)
@@ -205,7 +207,7 @@ void TChessBoard::DragDrop(int X, int Y) {
 }
 
 void TChessBoard::DragCanceled() {
-    const Square from = FDragFromSquare;
+    const Square from = m_dragFromSquare;
     EndImageDrag();
     DrawPiece(from, PosBuf()[from]);
     if (OnIllegalMove) OnIllegalMove(this, from);
@@ -213,22 +215,22 @@ void TChessBoard::DragCanceled() {
 
 void TChessBoard::EndImageDrag() {
     // Back to idle before any redraw or event, which may start another drag.
-    FDragState = DragState::Idle;
-    FLifted = false;
-    FAccept = false;
-    if (FDragImage) FDragImage->hide();
-    if (FCursorOverridden) {
-        FCursorOverridden = false;
+    m_dragState = DragState::Idle;
+    m_lifted = false;
+    m_accept = false;
+    if (m_dragImage) m_dragImage->hide();
+    if (m_cursorOverridden) {
+        m_cursorOverridden = false;
         QGuiApplication::restoreOverrideCursor();
     }
 }
 
 void TChessBoard::ShowDragCursor(bool accept) {
-    const QCursor cursor = accept ? FDragCursor : QCursor(Qt::ForbiddenCursor);
-    if (FCursorOverridden) {
+    const QCursor cursor = accept ? m_dragCursor : QCursor(Qt::ForbiddenCursor);
+    if (m_cursorOverridden) {
         QGuiApplication::changeOverrideCursor(cursor);
     } else {
-        FCursorOverridden = true;
+        m_cursorOverridden = true;
         QGuiApplication::setOverrideCursor(cursor);
     }
 }
@@ -249,20 +251,20 @@ void TChessBoard::AskPromotion(Square from, Square to) {
     DrawPiece(from, PosBuf()[from]);
     DiscardChooser();
     auto* chooser =
-        new PromotionChooser(FPieceImages, PieceImageIndex, PosBuf()[from] == 'P', this);
+        new PromotionChooser(m_pieceImages, PieceImageIndex, PosBuf()[from] == 'P', this);
     // Nothing else may move meanwhile; the clocks and the engine carry on.
     chooser->setWindowModality(Qt::ApplicationModal);
-    FChooser = chooser;
+    m_chooser = chooser;
     const std::string key = PositionKey();
     connect(chooser, &QDialog::finished, this, [this, chooser, from, to, key] {
-        if (FChooser == chooser) FChooser = nullptr;
+        if (m_chooser == chooser) m_chooser = nullptr;
         chooser->deleteLater();
         // A game opened or a move taken back meanwhile leaves it unplayed.
         if (PositionKey() == key) MovePromotingTo(from, to, chooser->Piece());
         SyncMarks();
     });
     // Beside the promotion square, inside the screen.
-    const BoardGeometry::Rect cell = FGeometry.CellRect(to);
+    const BoardGeometry::Rect cell = m_geometry.CellRect(to);
     QPoint at = mapToGlobal(QPoint(cell.X + cell.Width, cell.Y));
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
@@ -276,24 +278,24 @@ void TChessBoard::AskPromotion(Square from, Square to) {
 }
 
 void TChessBoard::DiscardChooser() {
-    if (!FChooser) return;
+    if (!m_chooser) return;
     // Without its answer: a dialog may report "finished" while it is destroyed.
-    disconnect(FChooser, nullptr, this, nullptr);
-    delete FChooser.data();
+    disconnect(m_chooser, nullptr, this, nullptr);
+    delete m_chooser.data();
 }
 
 PromotionChooser* TChessBoard::PendingPromotion() const {
-    return FChooser.data();
+    return m_chooser.data();
 }
 
 void TChessBoard::Select(Square q) {
-    FSelected = q;
-    FSelectedAt = PositionKey();
+    m_selected = q;
+    m_selectedAt = PositionKey();
 }
 
 void TChessBoard::DropSelection() {
-    FSelected = None;
-    FSelectedAt.clear();
+    m_selected = None;
+    m_selectedAt.clear();
 }
 
 bool TChessBoard::HasLegalMove(Square q) const {
@@ -302,3 +304,5 @@ bool TChessBoard::HasLegalMove(Square q) const {
         if (MoveIsLegal(q, static_cast<Square>(t))) return true;
     return false;
 }
+
+} // namespace skaki

@@ -3,10 +3,12 @@
 // the paint event, so changing them repaints only their squares and the
 // canvas keeps the plain board.
 
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
 #include <QPainter>
 #include <QRegion>
+
+namespace skaki {
 
 namespace {
 
@@ -33,25 +35,25 @@ const QColor TargetColor{30, 150, 60, 190};
 } // namespace
 
 std::uint8_t TChessBoard::Marks(Square q) const {
-    return OnBoard(q) ? FMarks[q] : 0;
+    return OnBoard(q) ? m_marks[q] : 0;
 }
 
 void TChessBoard::set_ShowLastMove(bool value) {
-    FShowLastMove = value;
+    m_showLastMove = value;
     SyncMarks();
 }
 
 void TChessBoard::set_ShowLegalTargets(bool value) {
-    FShowLegalTargets = value;
+    m_showLegalTargets = value;
     SyncMarks();
 }
 
 void TChessBoard::SyncMarks() {
     // A selection lasts only as long as the position it was made in.
-    if (FSelected != None && FSelectedAt != PositionKey()) DropSelection();
+    if (m_selected != None && m_selectedAt != PositionKey()) DropSelection();
 
     std::array<std::uint8_t, PosBufSize> want{};
-    if (FShowLastMove) {
+    if (m_showLastMove) {
         // The slot before the current one holds the move that led here.
         const bool white = WhiteToMove();
         const MoveInfo last = GetMove(white ? CurrentMove() - 1 : CurrentMove(), !white);
@@ -60,26 +62,26 @@ void TChessBoard::SyncMarks() {
             want[last.NewSq] |= MarkLastMove;
         }
     }
-    if (FSelected != None) want[FSelected] |= MarkSelected;
-    Square held = FSelected;
-    if (held == None && (FDragState == DragState::Armed || FDragState == DragState::Dragging))
-        held = FDragFromSquare;
-    if (FShowLegalTargets && OnBoard(held))
+    if (m_selected != None) want[m_selected] |= MarkSelected;
+    Square held = m_selected;
+    if (held == None && (m_dragState == DragState::Armed || m_dragState == DragState::Dragging))
+        held = m_dragFromSquare;
+    if (m_showLegalTargets && OnBoard(held))
         for (int t = A8; t <= H1; ++t)
             if (MoveIsLegal(held, static_cast<Square>(t))) want[t] |= MarkTarget;
 
     for (int q = A8; q <= H1; ++q)
-        if (want[q] != FMarks[q]) update(ToQRect(FGeometry.CellRect(static_cast<Square>(q))));
-    FMarks = want;
+        if (want[q] != m_marks[q]) update(ToQRect(m_geometry.CellRect(static_cast<Square>(q))));
+    m_marks = want;
 }
 
 void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
-    const int s = FGeometry.SizeOfSquare;
+    const int s = m_geometry.SizeOfSquare;
     const int w = std::max(2, s / 14);
     for (int q = A8; q <= H1; ++q) {
-        const std::uint8_t marks = FMarks[q];
+        const std::uint8_t marks = m_marks[q];
         if (!marks) continue;
-        const QRect cell = ToQRect(FGeometry.CellRect(static_cast<Square>(q)));
+        const QRect cell = ToQRect(m_geometry.CellRect(static_cast<Square>(q)));
         if (!region.intersects(cell)) continue;
         // Outer ring: the last move; inside it the selection or a target.
         if (marks & MarkLastMove) Frame(p, cell, w, LastMoveColor);
@@ -101,3 +103,5 @@ void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
         }
     }
 }
+
+} // namespace skaki

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace skaki {
+
 class ChessEngine {
 public:
     // Colour and piece codes of the working position.
@@ -69,12 +71,12 @@ public:
     std::uint64_t Nodes() const;
 
     // Root score and depth of the last iteration that ran to its end.
-    int Score() const { return FScore; }
-    int CompletedDepth() const { return FCompletedDepth; }
+    int Score() const { return m_score; }
+    int CompletedDepth() const { return m_completedDepth; }
     // Deepest ply the last search reached, and how many of its nodes stood at
     // the end of the ply or move stacks and were scored statically instead.
-    int SelectiveDepth() const { return FSelectiveDepth; }
-    std::uint64_t LimitHits() const { return FLimitHits; }
+    int SelectiveDepth() const { return m_selectiveDepth; }
+    std::uint64_t LimitHits() const { return m_limitHits; }
     const std::uint32_t* PrincipalMoves() const { return PrincipalLine[0]; }
     int PrincipalLength() const { return PrincipalLineLength[0]; }
 
@@ -82,8 +84,8 @@ public:
     // end; a plain pointer so that calling it allocates nothing.
     using IterationHook = void (*)(void* context, const ChessEngine& engine);
     void SetIterationHook(IterationHook hook, void* context) {
-        FHook = hook;
-        FHookContext = context;
+        m_hook = hook;
+        m_hookContext = context;
     }
 
     // What a search driven from outside (the command-line engine) may add.
@@ -91,12 +93,12 @@ public:
     // and leaves their moves and node counts as they were.
     //
     // Give up once this many nodes are searched (0: no limit).
-    void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes ? nodes : ~std::uint64_t(0); }
+    void SetNodeLimit(std::uint64_t nodes) { m_nodeLimit = nodes ? nodes : ~std::uint64_t(0); }
     // Search only these root moves (count 0: all of them). The array is read
     // during the search and must outlive it.
     void SetRootMoves(const std::uint32_t* moves, int count) {
-        FRootMoves = moves;
-        FRootMoveCount = count;
+        m_rootMoves = moves;
+        m_rootMoveCount = count;
     }
     // The game before the root, for its draw rules: the PositionKey of each
     // position since the last capture or pawn move, oldest first, the root
@@ -106,14 +108,14 @@ public:
     // hundredth such half-move, score as a draw. The array must outlive the
     // search; ClearGameHistory switches the rules off again.
     void SetGameHistory(const std::uint64_t* keys, int count, int halfMoves) {
-        FDrawRules = true;
-        FGameKeys = keys;
-        FGameKeyCount = count;
-        FHalfMoves = halfMoves;
+        m_drawRules = true;
+        m_gameKeys = keys;
+        m_gameKeyCount = count;
+        m_halfMoves = halfMoves;
     }
     void ClearGameHistory() {
         SetGameHistory(nullptr, 0, 0);
-        FDrawRules = false;
+        m_drawRules = false;
     }
     // Equal for equal positions: pieces, side to move, castling rights, and
     // an en-passant square only where a pawn can take on it.
@@ -127,7 +129,7 @@ public:
         std::atomic<std::uint32_t> RootMove{0}; // searched now at the root
         std::atomic<int> RootMoveNumber{0};     // counted from 1
     };
-    void SetProgress(Progress* progress) { FProgress = progress; }
+    void SetProgress(Progress* progress) { m_progress = progress; }
 
     // Leaf nodes of the legal move tree, counted through GenerateMoves and
     // DoMove/UndoMove. The depth is capped so that no path leaves the stacks.
@@ -239,12 +241,12 @@ private:
     void UpdatePrincipalLine(std::uint32_t move);
     static constexpr std::uint64_t StopPollNodes = 256;
     // At every StopPollNodes-th node, and at the node limit: publishes the
-    // progress and tells whether the search must give up (then FStopped).
+    // progress and tells whether the search must give up (then m_stopped).
     bool Poll();
     bool DrawnByRule(); // at a node below the root, with the game's history set
     bool AllowedAtRoot(std::uint32_t move) const;
     bool StopRequested() const {
-        return FStopRequest && FStopRequest->load(std::memory_order_relaxed);
+        return m_stopRequest && m_stopRequest->load(std::memory_order_relaxed);
     }
     std::uint64_t PerftAt(int depth);
 
@@ -328,25 +330,27 @@ private:
     const PawnEntry& PawnTerms() const;
     void ScorePawns(PawnEntry& entry) const; // fills an entry for the current pawns
 
-    const std::atomic<bool>* FStopRequest;
-    bool FStopped = false;
-    bool FOverflow = false; // a generation ran out of move stack
-    std::uint64_t FNodes = 0;
-    std::uint64_t FLimitHits = 0;
-    int FSelectiveDepth = 0;
-    int FScore = 0;
-    int FCompletedDepth = 0;
-    IterationHook FHook = nullptr;
-    void* FHookContext = nullptr;
-    std::uint64_t FNodeLimit = ~std::uint64_t(0);
-    std::uint64_t FNextPoll = 0;
-    const std::uint32_t* FRootMoves = nullptr;
-    int FRootMoveCount = 0;
-    int FRootMoveNumber = 0;
-    bool FDrawRules = false;
-    const std::uint64_t* FGameKeys = nullptr;
-    int FGameKeyCount = 0;
-    int FHalfMoves = 0;
-    std::uint64_t PathKeys[MaxPly]; // PositionKey of each ply's node, under FDrawRules
-    Progress* FProgress = nullptr;
+    const std::atomic<bool>* m_stopRequest;
+    bool m_stopped = false;
+    bool m_overflow = false; // a generation ran out of move stack
+    std::uint64_t m_nodes = 0;
+    std::uint64_t m_limitHits = 0;
+    int m_selectiveDepth = 0;
+    int m_score = 0;
+    int m_completedDepth = 0;
+    IterationHook m_hook = nullptr;
+    void* m_hookContext = nullptr;
+    std::uint64_t m_nodeLimit = ~std::uint64_t(0);
+    std::uint64_t m_nextPoll = 0;
+    const std::uint32_t* m_rootMoves = nullptr;
+    int m_rootMoveCount = 0;
+    int m_rootMoveNumber = 0;
+    bool m_drawRules = false;
+    const std::uint64_t* m_gameKeys = nullptr;
+    int m_gameKeyCount = 0;
+    int m_halfMoves = 0;
+    std::uint64_t PathKeys[MaxPly]; // PositionKey of each ply's node, under m_drawRules
+    Progress* m_progress = nullptr;
 };
+
+} // namespace skaki

@@ -1,7 +1,9 @@
 // The draw rules over a whole game: repetition and the fifty-move rule, for
 // a search that knows the game before its root (SetGameHistory).
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
+
+namespace skaki {
 
 namespace {
 
@@ -39,7 +41,7 @@ bool ChessEngine::DrawnByRule() {
         --since;
     }
     const bool throughRoot = since == 0;
-    const int halfMoves = (Ply - since) + (throughRoot ? FHalfMoves : 0);
+    const int halfMoves = (Ply - since) + (throughRoot ? m_halfMoves : 0);
     if (halfMoves >= 100) {
         // Mate given with the hundredth half-move still counts.
         if (!InCheck(SideToMove)) return true;
@@ -62,7 +64,9 @@ bool ChessEngine::DrawnByRule() {
     if (!throughRoot) return false;
     // The game's positions with this side to move: the history's last entry
     // is one ply before the root.
-    for (int i = FGameKeyCount - 1 - ((Ply + 1) & 1); i >= 0; i -= 2)
-        if (FGameKeys[i] == key && ++seen >= 2) return true;
+    for (int i = m_gameKeyCount - 1 - ((Ply + 1) & 1); i >= 0; i -= 2)
+        if (m_gameKeys[i] == key && ++seen >= 2) return true;
     return false;
 }
+
+} // namespace skaki

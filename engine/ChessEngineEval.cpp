@@ -1,9 +1,11 @@
 // The static evaluation: tables prepared once per search, then summed.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <bit>
 #include <cstring>
+
+namespace skaki {
 
 void ChessEngine::PrepareEvaluation() {
     std::memset(PieceSquare, 0, sizeof PieceSquare);
@@ -107,3 +109,5 @@ void ChessEngine::ScorePawns(PawnEntry& entry) const {
     entry.Pawns[Black] = black;
     entry.Stamp = PawnStamp;
 }
+
+} // namespace skaki

@@ -1,11 +1,13 @@
 // Setting up the working position: the board's letters, FEN in and out,
 // and moves as coordinate text.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <cstring>
 #include <sstream>
 #include <vector>
+
+namespace skaki {
 
 namespace {
 
@@ -242,3 +244,5 @@ std::uint64_t ChessEngine::PerftAt(int depth) {
     }
     return nodes;
 }
+
+} // namespace skaki

@@ -4,10 +4,12 @@
 // and attacks are tested from the target square outwards; both give exactly
 // the moves, order and answers of a scan over the whole board.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <bit>
 #include <utility>
+
+namespace skaki {
 
 namespace {
 
@@ -94,7 +96,7 @@ inline void ChessEngine::AddMove(Filling& fill, int from, int to, int flags) {
         return;
     }
     if (Checked && fill.End >= MoveStackSize) {
-        FOverflow = true;
+        m_overflow = true;
         return;
     }
     const int score = (flags & MoveCapture)
@@ -109,7 +111,7 @@ template <bool Checked>
 void ChessEngine::AddPromotions(Filling& fill, int from, int to, int flags) {
     for (int p = Knight; p <= Queen; ++p) {
         if (Checked && fill.End >= MoveStackSize) {
-            FOverflow = true;
+            m_overflow = true;
             return;
         }
         MoveStack.Move[fill.End] = MakeMove(from, to, p, flags | MovePromote);
@@ -573,3 +575,5 @@ void ChessEngine::UndoSpecialMove(int side, int t, int flags) {
     }
     if (flags & MoveEnPassant) SetSquare(side == White ? t + 8 : t - 8, side ^ 1, Pawn);
 }
+
+} // namespace skaki

@@ -1,20 +1,22 @@
 // The iterative-deepening alpha-beta search with its quiescence search.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+namespace skaki {
+
 void ChessEngine::Search(const std::atomic<int>& searchDepth) {
-    FNodes = 0;
-    FLimitHits = 0;
-    FSelectiveDepth = 0;
-    FStopped = false;
-    FOverflow = false;
-    FScore = 0;
-    FCompletedDepth = 0;
-    FNextPoll = std::min(StopPollNodes, FNodeLimit);
+    m_nodes = 0;
+    m_limitHits = 0;
+    m_selectiveDepth = 0;
+    m_stopped = false;
+    m_overflow = false;
+    m_score = 0;
+    m_completedDepth = 0;
+    m_nextPoll = std::min(StopPollNodes, m_nodeLimit);
     const int rootPly = Ply;
     if (Ply == 0) PlyStart[0] = 0;
     PrepareEvaluation();
@@ -30,25 +32,25 @@ std::uint32_t ChessEngine::BestMove() const {
     return PrincipalLine[0][0];
 }
 bool ChessEngine::Stopped() const {
-    return FStopped;
+    return m_stopped;
 }
 std::uint64_t ChessEngine::Nodes() const {
-    return FNodes;
+    return m_nodes;
 }
 
 void ChessEngine::IterativeDeepening(const std::atomic<int>& searchDepth) {
     for (int d = 1; d <= searchDepth.load(std::memory_order_relaxed); ++d) {
         FollowPrincipalLine = true;
-        FRootMoveNumber = 0;
-        if (FProgress) FProgress->Depth.store(d, std::memory_order_relaxed);
+        m_rootMoveNumber = 0;
+        if (m_progress) m_progress->Depth.store(d, std::memory_order_relaxed);
         int score = AlphaBeta(-Infinity, Infinity, d);
-        if (FStopped || StopRequested()) {
-            FStopped = true;
+        if (m_stopped || StopRequested()) {
+            m_stopped = true;
             return;
         }
-        FScore = score;
-        FCompletedDepth = d;
-        if (FHook) FHook(FHookContext, *this);
+        m_score = score;
+        m_completedDepth = d;
+        if (m_hook) m_hook(m_hookContext, *this);
     }
 }
 
@@ -60,41 +62,41 @@ void ChessEngine::UpdatePrincipalLine(std::uint32_t move) {
 }
 
 bool ChessEngine::Poll() {
-    FNextPoll = std::min(FNodes + StopPollNodes, FNodeLimit);
-    if (FProgress) FProgress->Nodes.store(FNodes, std::memory_order_relaxed);
-    if (StopRequested() || FNodes >= FNodeLimit) FStopped = true;
-    return FStopped;
+    m_nextPoll = std::min(m_nodes + StopPollNodes, m_nodeLimit);
+    if (m_progress) m_progress->Nodes.store(m_nodes, std::memory_order_relaxed);
+    if (StopRequested() || m_nodes >= m_nodeLimit) m_stopped = true;
+    return m_stopped;
 }
 
 bool ChessEngine::AllowedAtRoot(std::uint32_t move) const {
-    for (int i = 0; i < FRootMoveCount; ++i)
-        if (FRootMoves[i] == move) return true;
+    for (int i = 0; i < m_rootMoveCount; ++i)
+        if (m_rootMoves[i] == move) return true;
     return false;
 }
 
 int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
-    if (FDrawRules) [[unlikely]] {
+    if (m_drawRules) [[unlikely]] {
         if (Ply == 0)
             PathKeys[0] = PositionKey();
         else if (DrawnByRule())
             return 0;
     }
     if (depth == 0) return Quiescence(alpha, beta);
-    ++FNodes;
-    if (FNodes >= FNextPoll && Poll()) return -1;
+    ++m_nodes;
+    if (m_nodes >= m_nextPoll && Poll()) return -1;
     PrincipalLineLength[Ply] = Ply;
     // The last ply of the stacks has no room for a further range.
-    if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
+    if (Ply > m_selectiveDepth) m_selectiveDepth = Ply;
     if (Ply >= MaxPly - 1) {
-        ++FLimitHits;
+        ++m_limitHits;
         return Evaluate();
     }
     const bool inCheck = NoteCheck();
     if (inCheck) ++depth;
     GenerateMoves();
-    if (FOverflow) {
-        FOverflow = false;
-        ++FLimitHits;
+    if (m_overflow) {
+        m_overflow = false;
+        ++m_limitHits;
         return Evaluate();
     }
     if (FollowPrincipalLine) MarkPrincipalMove();
@@ -104,23 +106,23 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         PickBestMove(i, pick);
         const std::uint32_t m = MoveStack.Move[i];
         if (inCheck && !CanAnswerCheck(m)) continue;
-        if (FRootMoveCount && Ply == 0 && !AllowedAtRoot(m)) continue;
+        if (m_rootMoveCount && Ply == 0 && !AllowedAtRoot(m)) continue;
         if (!DoMove(m)) continue;
-        if (FProgress && Ply == 1) {
-            FProgress->RootMove.store(m, std::memory_order_relaxed);
-            FProgress->RootMoveNumber.store(++FRootMoveNumber, std::memory_order_relaxed);
+        if (m_progress && Ply == 1) {
+            m_progress->RootMove.store(m, std::memory_order_relaxed);
+            m_progress->RootMoveNumber.store(++m_rootMoveNumber, std::memory_order_relaxed);
         }
         if (StopRequested()) {
             // Taking the move back keeps the working position whole, so the
             // levels above can unwind it too.
-            FStopped = true;
+            m_stopped = true;
             UndoMove();
             return -1;
         }
         anyLegal = true;
         int x = -AlphaBeta(-beta, -alpha, depth - 1);
         UndoMove();
-        if (FStopped) return -1;
+        if (m_stopped) return -1;
         if (x > alpha) {
             HistoryScore[MoveFrom(m)][MoveTo(m)] += depth;
             if (x >= beta) return beta;
@@ -133,14 +135,14 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
 }
 
 int ChessEngine::Quiescence(int alpha, int beta) {
-    ++FNodes;
+    ++m_nodes;
     // Crowded positions can hold the capture search for minutes, so it
     // listens for a stop too; a look every so many nodes costs nothing.
-    if (FNodes >= FNextPoll && Poll()) return -1;
+    if (m_nodes >= m_nextPoll && Poll()) return -1;
     PrincipalLineLength[Ply] = Ply;
-    if (Ply > FSelectiveDepth) FSelectiveDepth = Ply;
+    if (Ply > m_selectiveDepth) m_selectiveDepth = Ply;
     if (Ply >= MaxPly - 1) {
-        ++FLimitHits;
+        ++m_limitHits;
         return Evaluate();
     }
     const bool inCheck = NoteCheck();
@@ -152,9 +154,9 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         if (x > alpha) alpha = x;
         GenerateCaptures();
     }
-    if (FOverflow) {
-        FOverflow = false;
-        ++FLimitHits;
+    if (m_overflow) {
+        m_overflow = false;
+        ++m_limitHits;
         return Evaluate();
     }
     if (FollowPrincipalLine) MarkPrincipalMove();
@@ -168,7 +170,7 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         anyLegal = true;
         int x = -Quiescence(-beta, -alpha);
         UndoMove();
-        if (FStopped) return -1;
+        if (m_stopped) return -1;
         if (x > alpha) {
             if (x >= beta) return beta;
             alpha = x;
@@ -242,3 +244,5 @@ inline void ChessEngine::PickBestMove(int i, PickState& state) {
     std::swap(MoveStack.Move[i], MoveStack.Move[bestIndex]);
     std::swap(scores[i], scores[bestIndex]);
 }
+
+} // namespace skaki

@@ -1,8 +1,10 @@
 // The engine's constant tables and its construction.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <cstring>
+
+namespace skaki {
 
 namespace {
 
@@ -46,7 +48,7 @@ constexpr int Steps[6][8] = {
 
 } // namespace
 
-ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : FStopRequest(stopRequest) {
+ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : m_stopRequest(stopRequest) {
     std::memset(PieceSquare, 0, sizeof PieceSquare);
     std::memset(&MoveStack, 0, sizeof MoveStack);
     std::memset(PlyStart, 0, sizeof PlyStart);
@@ -148,3 +150,5 @@ void ChessEngine::InitTables() {
                     RayOf[p][d] = q;
         }
 }
+
+} // namespace skaki

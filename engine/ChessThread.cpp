@@ -1,4 +1,4 @@
-#include "ChessThread.h"
+#include "engine/ChessThread.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <utility>
 
-std::atomic<int> ChessThread::FRunning{0};
+namespace skaki {
+
+std::atomic<int> ChessThread::m_running{0};
 
 namespace {
 
@@ -32,54 +34,54 @@ ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMov
                          const std::atomic<CanStillCastle>& CastlingAllowed,
                          std::atomic<bool>& Thinking, const std::atomic<int>& SearchDepth,
                          MoveCallbackType MoveCallback, PostToGuiThread post)
-    : MoveCallback(std::move(MoveCallback)), FEngine(&StopRequest), FPosBuf(PosBuf),
-      FWhiteToMove(WhiteToMove), FEnPassant(EnPassant), FCastlingAllowed(CastlingAllowed),
-      FThinking(Thinking), FSearchDepth(SearchDepth), FPost(std::move(post)) {
+    : MoveCallback(std::move(MoveCallback)), m_engine(&StopRequest), m_posBuf(PosBuf),
+      m_whiteToMove(WhiteToMove), m_enPassant(EnPassant), m_castlingAllowed(CastlingAllowed),
+      m_thinking(Thinking), m_searchDepth(SearchDepth), m_post(std::move(post)) {
     // On Linux the nice value belongs to each thread; this is the creator's.
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0) FBaseNice = nice;
+    if (errno == 0) m_baseNice = nice;
 }
 
 ChessThread::~ChessThread() = default;
 
 void ChessThread::Start(const std::shared_ptr<ChessThread>& thread) {
-    ++FRunning;
+    ++m_running;
     try {
         std::thread([self = thread]() mutable {
             self->Execute();
             self.reset(); // the last owner may be this thread: free before counting out
-            --FRunning;
+            --m_running;
         }).detach();
     } catch (...) {
-        --FRunning; // no thread could be made; the board's constructor fails
+        --m_running; // no thread could be made; the board's constructor fails
         throw;
     }
 }
 
 void ChessThread::Execute() {
-    std::unique_lock lock(FLock);
-    FTid = static_cast<int>(gettid());
+    std::unique_lock lock(m_lock);
+    m_tid = static_cast<int>(gettid());
     ApplyPriorityLocked();
     for (;;) {
-        FWakeUp.wait(lock, [this] { return FTerminated || FRequested; });
-        if (FTerminated) break;
-        FRequested = false;
-        if (!FThinking.load()) continue;
+        m_wakeUp.wait(lock, [this] { return m_terminated || m_requested; });
+        if (m_terminated) break;
+        m_requested = false;
+        if (!m_thinking.load()) continue;
 
-        const std::uint64_t generation = ++FGeneration;
-        FSearching = true;
-        ++FSearches;
+        const std::uint64_t generation = ++m_generation;
+        m_searching = true;
+        ++m_searches;
         lock.unlock();
         CopyPosition();
-        FEngine.Search(FSearchDepth);
-        const std::uint32_t best = FEngine.BestMove();
+        m_engine.Search(m_searchDepth);
+        const std::uint32_t best = m_engine.BestMove();
         lock.lock();
-        FSearching = false;
+        m_searching = false;
 
-        if (generation != FGeneration || StopRequest.load() || FTerminated) {
+        if (generation != m_generation || StopRequest.load() || m_terminated) {
             // Gave up: nothing is delivered.
-            if (FAttached) FThinking = false;
+            if (m_attached) m_thinking = false;
         } else {
             const int from = ChessEngine::MoveFrom(best);
             const int to = ChessEngine::MoveTo(best);
@@ -93,87 +95,87 @@ void ChessThread::Execute() {
             };
             // Thinking stays true until the delivery clears it, so no user
             // move can slip in between.
-            FPost([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
+            m_post([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
                    promotion] {
                 if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq, promotion);
             });
         }
-        FIdle.notify_all();
+        m_idle.notify_all();
     }
-    FTid = 0;
-    FEnded = true;
-    if (FAttached) {
-        FPost([self = shared_from_this()] {
+    m_tid = 0;
+    m_ended = true;
+    if (m_attached) {
+        m_post([self = shared_from_this()] {
             bool attached;
             {
-                std::lock_guard guard(self->FLock);
-                attached = self->FAttached;
+                std::lock_guard guard(self->m_lock);
+                attached = self->m_attached;
             }
             if (attached && self->OnTerminate) self->OnTerminate();
         });
     }
-    FIdle.notify_all();
+    m_idle.notify_all();
 }
 
 void ChessThread::CopyPosition() {
     char squares[64];
     for (int i = 0; i < 64; ++i)
-        squares[i] = FPosBuf[i + 1];
-    const CanStillCastle rights = FCastlingAllowed.load();
+        squares[i] = m_posBuf[i + 1];
+    const CanStillCastle rights = m_castlingAllowed.load();
     unsigned castle = 0;
     if (rights & WhiteKingSide) castle |= 1;
     if (rights & WhiteQueenSide) castle |= 2;
     if (rights & BlackKingSide) castle |= 4;
     if (rights & BlackQueenSide) castle |= 8;
-    const int ep = FEnPassant.load() - 1; // None becomes -1
-    FEngine.LoadPosition(squares, FWhiteToMove.load(), castle, ep >= 0 && ep < 64 ? ep : -1);
+    const int ep = m_enPassant.load() - 1; // None becomes -1
+    m_engine.LoadPosition(squares, m_whiteToMove.load(), castle, ep >= 0 && ep < 64 ? ep : -1);
 }
 
 bool ChessThread::IsCurrent(std::uint64_t generation) const {
-    std::lock_guard guard(FLock);
-    return FAttached && generation == FGeneration;
+    std::lock_guard guard(m_lock);
+    return m_attached && generation == m_generation;
 }
 
 void ChessThread::Wake() {
-    std::lock_guard guard(FLock);
-    FRequested = true;
-    FWakeUp.notify_one();
+    std::lock_guard guard(m_lock);
+    m_requested = true;
+    m_wakeUp.notify_one();
 }
 
 void ChessThread::AbortSearch() {
-    std::unique_lock lock(FLock);
-    ++FGeneration; // a finished search's move still on its way is now stale
-    FRequested = false;
-    if (FSearching) {
+    std::unique_lock lock(m_lock);
+    ++m_generation; // a finished search's move still on its way is now stale
+    m_requested = false;
+    if (m_searching) {
         StopRequest = true;
-        FIdle.wait(lock, [this] { return !FSearching; });
-        StopRequest = FTerminated;
+        m_idle.wait(lock, [this] { return !m_searching; });
+        StopRequest = m_terminated;
     }
-    if (FAttached) FThinking = false;
+    if (m_attached) m_thinking = false;
 }
 
 void ChessThread::DeliverMove(Square oldSq, Square newSq, char promotion) {
     // Move refuses every move while Thinking is true.
-    FThinking = false;
-    ++FDelivered;
+    m_thinking = false;
+    ++m_delivered;
     const bool played = MoveCallback && MoveCallback(oldSq, newSq, promotion);
     if (!played && OnMoveRefused) OnMoveRefused();
 }
 
 void ChessThread::Terminate() {
-    std::lock_guard guard(FLock);
-    FTerminated = true;
+    std::lock_guard guard(m_lock);
+    m_terminated = true;
     StopRequest = true;
-    FWakeUp.notify_one();
+    m_wakeUp.notify_one();
 }
 
 void ChessThread::Detach() {
-    std::unique_lock lock(FLock);
-    FTerminated = true;
+    std::unique_lock lock(m_lock);
+    m_terminated = true;
     StopRequest = true;
-    FWakeUp.notify_one();
-    FIdle.wait(lock, [this] { return !FSearching; });
-    FAttached = false;
+    m_wakeUp.notify_one();
+    m_idle.wait(lock, [this] { return !m_searching; });
+    m_attached = false;
 }
 
 int ChessThread::NiceValue(TThreadPriority priority) const {
@@ -181,23 +183,25 @@ int ChessThread::NiceValue(TThreadPriority priority) const {
     if (priority == tpIdle) offset = 19;
     if (priority == tpLowest) offset = 10;
     if (priority == tpLower) offset = 5;
-    return std::min(FBaseNice + offset, 19);
+    return std::min(m_baseNice + offset, 19);
 }
 
 bool ChessThread::SetPriority(TThreadPriority priority) {
-    std::lock_guard guard(FLock);
-    FPriority = priority;
-    if (FTid == 0) return true; // applied when the thread starts
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(FTid), NiceValue(FPriority)) == 0;
+    std::lock_guard guard(m_lock);
+    m_priority = priority;
+    if (m_tid == 0) return true; // applied when the thread starts
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(m_tid), NiceValue(m_priority)) == 0;
 }
 
 int ChessThread::NativeId() const {
-    std::lock_guard guard(FLock);
-    return FTid;
+    std::lock_guard guard(m_lock);
+    return m_tid;
 }
 
 void ChessThread::ApplyPriorityLocked() {
     // A refusal (raising the priority again without privileges) keeps the
     // thread at its current, lower level, which is harmless.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(FTid), NiceValue(FPriority));
+    setpriority(PRIO_PROCESS, static_cast<id_t>(m_tid), NiceValue(m_priority));
 }
+
+} // namespace skaki

@@ -3,8 +3,8 @@
 // searches a fresh copy of the board's position and hands the best move back
 // on the GUI thread, through the same Move a user's drop goes through.
 
-#include "ChessEngine.h"
-#include "ChessTypes.h"
+#include "engine/ChessEngine.h"
+#include "rules/ChessTypes.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+namespace skaki {
 
 class ChessThread : public std::enable_shared_from_this<ChessThread> {
 public:
@@ -66,48 +68,50 @@ public:
     std::function<void()> OnTerminate;
 
     // Figures for tests and measuring programs.
-    std::uint64_t SearchesStarted() const { return FSearches.load(); }
-    std::uint64_t MovesDelivered() const { return FDelivered.load(); }
-    bool Ended() const { return FEnded.load(); }
+    std::uint64_t SearchesStarted() const { return m_searches.load(); }
+    std::uint64_t MovesDelivered() const { return m_delivered.load(); }
+    bool Ended() const { return m_ended.load(); }
     // The search's storage; touch it only while the engine is idle.
-    ChessEngine& Engine() { return FEngine; }
+    ChessEngine& Engine() { return m_engine; }
     // Engine threads whose body has not yet returned, over the whole process.
-    static int Running() { return FRunning.load(); }
+    static int Running() { return m_running.load(); }
 
 private:
     void Execute();
     void CopyPosition();
-    void ApplyPriorityLocked(); // FLock held, engine thread known
+    void ApplyPriorityLocked(); // m_lock held, engine thread known
     bool IsCurrent(std::uint64_t generation) const;
 
-    ChessEngine FEngine;
+    ChessEngine m_engine;
     std::atomic<bool> StopRequest{false};
 
-    const char* FPosBuf;
-    const std::atomic<bool>& FWhiteToMove;
-    const std::atomic<Square>& FEnPassant;
-    const std::atomic<CanStillCastle>& FCastlingAllowed;
-    std::atomic<bool>& FThinking;
-    const std::atomic<int>& FSearchDepth;
-    PostToGuiThread FPost;
+    const char* m_posBuf;
+    const std::atomic<bool>& m_whiteToMove;
+    const std::atomic<Square>& m_enPassant;
+    const std::atomic<CanStillCastle>& m_castlingAllowed;
+    std::atomic<bool>& m_thinking;
+    const std::atomic<int>& m_searchDepth;
+    PostToGuiThread m_post;
 
-    // Protocol state, guarded by FLock; FWakeUp wakes the engine thread and
-    // FIdle the GUI thread waiting in AbortSearch or Detach.
-    mutable std::mutex FLock;
-    std::condition_variable FWakeUp;
-    std::condition_variable FIdle;
-    bool FTerminated = false;
-    bool FAttached = true;
-    bool FRequested = false;
-    bool FSearching = false;
+    // Protocol state, guarded by m_lock; m_wakeUp wakes the engine thread and
+    // m_idle the GUI thread waiting in AbortSearch or Detach.
+    mutable std::mutex m_lock;
+    std::condition_variable m_wakeUp;
+    std::condition_variable m_idle;
+    bool m_terminated = false;
+    bool m_attached = true;
+    bool m_requested = false;
+    bool m_searching = false;
     // Raised by every AbortSearch; a delivery made for an older value is stale.
-    std::uint64_t FGeneration = 0;
-    int FTid = 0;
-    int FBaseNice = 0;
-    TThreadPriority FPriority = tpLower;
+    std::uint64_t m_generation = 0;
+    int m_tid = 0;
+    int m_baseNice = 0;
+    TThreadPriority m_priority = tpLower;
 
-    std::atomic<std::uint64_t> FSearches{0};
-    std::atomic<std::uint64_t> FDelivered{0};
-    std::atomic<bool> FEnded{false};
-    static std::atomic<int> FRunning;
+    std::atomic<std::uint64_t> m_searches{0};
+    std::atomic<std::uint64_t> m_delivered{0};
+    std::atomic<bool> m_ended{false};
+    static std::atomic<int> m_running;
 };
+
+} // namespace skaki

@@ -1,19 +1,21 @@
-#include "ComputerBoard.h"
+#include "engine/ComputerBoard.h"
 
-#include "ChessThread.h"
+#include "engine/ChessThread.h"
 
 #include <utility>
 
+namespace skaki {
+
 ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
-    : FPost(std::move(post)), FAlive(std::make_shared<ComputerBoard*>(this)) {
+    : m_post(std::move(post)), m_alive(std::make_shared<ComputerBoard*>(this)) {
     if (designing) return;
-    FThread = std::make_shared<ChessThread>(
-        FPosBuf, FWhiteToMove, FEnPassant, FCastlingAllowed, FThinking, FSearchDepth,
+    m_thread = std::make_shared<ChessThread>(
+        m_posBuf, m_whiteToMove, m_enPassant, m_castlingAllowed, m_thinking, m_searchDepth,
         [this](Square oldSq, Square newSq, char promotion) {
             return MovePromotingTo(oldSq, newSq, promotion);
         },
-        FPost);
-    FThread->OnMoveRefused = [this] {
+        m_post);
+    m_thread->OnMoveRefused = [this] {
         // Waiting for an engine whose moves the board refuses would stall the
         // game for good: the user takes over the side instead.
         if (WhiteToMove())
@@ -22,14 +24,14 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
             set_ComputerPlaysBlack(false);
         EngineMoveRefused();
     };
-    FThread->OnTerminate = [this] { FinishedThread(this); };
-    FThread->SetPriority(ThinkingPriority());
-    ChessThread::Start(FThread);
+    m_thread->OnTerminate = [this] { FinishedThread(this); };
+    m_thread->SetPriority(ThinkingPriority());
+    ChessThread::Start(m_thread);
 }
 
 ComputerBoard::~ComputerBoard() {
-    FAlive.reset();
-    if (FThread) FThread->Detach();
+    m_alive.reset();
+    if (m_thread) m_thread->Detach();
 }
 
 bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) {
@@ -44,28 +46,30 @@ bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) 
 }
 
 void ComputerBoard::StopSearch() {
-    if (FThread) FThread->AbortSearch();
+    if (m_thread) m_thread->AbortSearch();
 }
 
 void ComputerBoard::ThinkingRequested() {
-    if (FThread) FThread->Wake();
+    if (m_thread) m_thread->Wake();
 }
 
 void ComputerBoard::RequestMessage() {
-    if (!FThread) return;
-    FPost([alive = std::weak_ptr<ComputerBoard*>(FAlive)] {
+    if (!m_thread) return;
+    m_post([alive = std::weak_ptr<ComputerBoard*>(m_alive)] {
         if (const auto board = alive.lock()) (*board)->WndProc();
     });
 }
 
 void ComputerBoard::ApplyThinkingPriority() {
-    if (FThread) FThread->SetPriority(ThinkingPriority());
+    if (m_thread) m_thread->SetPriority(ThinkingPriority());
 }
 
 std::string ComputerBoard::PositionKey() const {
-    std::string key(FPosBuf + 1, 64);
+    std::string key(m_posBuf + 1, 64);
     key += WhiteToMove() ? 'w' : 'b';
     key += static_cast<char>('a' + CastlingAllowed());
     key += static_cast<char>('A' + EnPassant());
     return key;
 }
+
+} // namespace skaki

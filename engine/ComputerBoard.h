@@ -4,11 +4,13 @@
 // back through `post`, a function that runs a task later on the GUI thread
 // (the board widget passes a queued Qt call, tests a queue they pump).
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace skaki {
 
 class ChessThread;
 
@@ -25,7 +27,7 @@ public:
     // to give up first and released within milliseconds.
     ~ComputerBoard() override;
 
-    ChessThread* Thread() const { return FThread.get(); }
+    ChessThread* Thread() const { return m_thread.get(); }
 
     // Shown when the board refuses the engine's move, after the computer has
     // been taken off the side to move; the widget overrides it with a message
@@ -47,8 +49,10 @@ protected:
     std::string PositionKey() const;
 
 private:
-    std::shared_ptr<ChessThread> FThread;
-    PostToGuiThread FPost;
+    std::shared_ptr<ChessThread> m_thread;
+    PostToGuiThread m_post;
     // Tasks posted by the board itself run only while this token lives.
-    std::shared_ptr<ComputerBoard*> FAlive;
+    std::shared_ptr<ComputerBoard*> m_alive;
 };
+
+} // namespace skaki

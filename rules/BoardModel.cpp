@@ -1,15 +1,17 @@
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
-#include "PositionCheck.h"
+#include "rules/PositionCheck.h"
 
 #include <cstring>
+
+namespace skaki {
 
 MoveInfo::MoveInfo() : Castling(AllCastleRights), OldSq(None), NewSq(None), EnPassant(None) {
     std::memcpy(PosStr, InitialPosBuf, PosBufSize);
 }
 
 BoardModel::BoardModel() {
-    std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
+    std::memcpy(m_posBuf, InitialPosBuf, PosBufSize);
     RefreshPosition();
 }
 
@@ -31,7 +33,7 @@ Square BoardModel::MouseToSquare(int file, int rank) {
 int BoardModel::ColorOfPiece(Square sq) const {
     // A value cast from outside 0..64 must not read beyond the buffer.
     if (sq < 0 || sq > 64) return -1;
-    const char c = FPosBuf[sq];
+    const char c = m_posBuf[sq];
     if (c >= 'B' && c <= 'R') return 1;
     if (c >= 'b' && c <= 'r') return 0;
     return -1;
@@ -49,29 +51,29 @@ int BoardModel::PieceToInt(char piece) const {
 }
 
 void BoardModel::RefreshPosition() {
-    FPosition.assign(FPosBuf + 1, 64);
+    m_position.assign(m_posBuf + 1, 64);
 }
 
 void BoardModel::set_PosStr(const std::string& s) {
     CancelThinking();
     const std::string squares = PlacementFromText(s);
-    std::memcpy(FPosBuf + 1, squares.data(), 64);
+    std::memcpy(m_posBuf + 1, squares.data(), 64);
     RefreshPosition();
     Paint();
 }
 
 void BoardModel::NewGame() {
     CancelThinking();
-    std::memcpy(FPosBuf, InitialPosBuf, PosBufSize);
-    FWhiteToMove = true;
-    FCurrentMove = 1;
+    std::memcpy(m_posBuf, InitialPosBuf, PosBufSize);
+    m_whiteToMove = true;
+    m_currentMove = 1;
     FirstMove = 1;
     FirstWhiteToMove = true;
     LastMove = 1;
     LastWhiteToMove = true;
-    FEndSlotHoldsMove = false;
-    FEnPassant = None;
-    FCastlingAllowed = AllCastleRights;
+    m_endSlotHoldsMove = false;
+    m_enPassant = None;
+    m_castlingAllowed = AllCastleRights;
     // An earlier SetUpPosition may have left another placement in the first
     // slot, which navigation to it would otherwise bring back.
     WriteSlot(SlotIndex(1, true));
@@ -83,46 +85,46 @@ void BoardModel::set_WhiteToMove(bool value) {
     CancelThinking();
     // The en-passant square belongs to the move just made by the other side;
     // after a change of sides no pawn may take there.
-    if (value != WhiteToMove()) FEnPassant = None;
-    FWhiteToMove = value;
+    if (value != WhiteToMove()) m_enPassant = None;
+    m_whiteToMove = value;
 }
 
 void BoardModel::set_EnPassant(Square value) {
     CancelThinking();
-    if ((value >= A6 && value <= H6) || (value >= A3 && value <= H3)) FEnPassant = value;
+    if ((value >= A6 && value <= H6) || (value >= A3 && value <= H3)) m_enPassant = value;
 }
 
 void BoardModel::set_SearchDepth(int value) {
-    FSearchDepth = value < 1 ? 1 : (value > 10 ? 10 : value);
+    m_searchDepth = value < 1 ? 1 : (value > 10 ? 10 : value);
 }
 
 void BoardModel::set_ComputerPlaysWhite(bool value) {
     CancelThinking();
-    FComputerPlaysWhite = value;
+    m_computerPlaysWhite = value;
 }
 
 void BoardModel::set_ComputerPlaysBlack(bool value) {
     CancelThinking();
-    FComputerPlaysBlack = value;
+    m_computerPlaysBlack = value;
 }
 
 void BoardModel::set_ThinkingPriority(TThreadPriority value) {
-    FThinkingPriority = value > tpNormal ? tpNormal : value;
+    m_thinkingPriority = value > tpNormal ? tpNormal : value;
     ApplyThinkingPriority();
 }
 
 void BoardModel::MoveNow() {
     StopSearch();
     if (LegalMoveAvailable()) {
-        FThinking = true;
+        m_thinking = true;
         ThinkingRequested();
     }
 }
 
 void BoardModel::WndProc() {
     // Stepping through the record must not let the computer play over it.
-    if (Thinking() || FMovesUnderWay > 0 || ShowsEarlierPosition()) return;
-    if (WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack) MoveNow();
+    if (Thinking() || m_movesUnderWay > 0 || ShowsEarlierPosition()) return;
+    if (WhiteToMove() ? m_computerPlaysWhite : m_computerPlaysBlack) MoveNow();
 }
 
 void BoardModel::CancelThinking() {
@@ -144,3 +146,5 @@ void BoardModel::Promotion(BoardModel*, Square, Square, char& NewPiece) {
     if (NewPiece == '\0' || !std::strchr("NBRQnbrq", NewPiece)) NewPiece = 'q';
     PromotionPiece = NewPiece;
 }
+
+} // namespace skaki

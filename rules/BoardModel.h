@@ -5,12 +5,14 @@
 // its rules stay members of the widget; drawing and the engine are reached
 // through the virtual hooks below, which do nothing here.
 
-#include "ChessTypes.h"
+#include "rules/ChessTypes.h"
 
 #include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace skaki {
 
 class BoardModel {
 public:
@@ -38,30 +40,30 @@ public:
     int PieceToInt(char piece) const;                // image index, -1 for no piece
 
     // --- Game state -------------------------------------------------------
-    const char* PosBuf() const { return FPosBuf; }
-    std::string Position() const { return FPosition; }
+    const char* PosBuf() const { return m_posBuf; }
+    std::string Position() const { return m_position; }
     void set_PosStr(const std::string& s);
     void NewGame();
 
-    bool WhiteToMove() const { return FWhiteToMove.load(std::memory_order_relaxed); }
+    bool WhiteToMove() const { return m_whiteToMove.load(std::memory_order_relaxed); }
     void set_WhiteToMove(bool value);
-    Square EnPassant() const { return FEnPassant.load(std::memory_order_relaxed); }
+    Square EnPassant() const { return m_enPassant.load(std::memory_order_relaxed); }
     void set_EnPassant(Square value);
     CanStillCastle CastlingAllowed() const {
-        return FCastlingAllowed.load(std::memory_order_relaxed);
+        return m_castlingAllowed.load(std::memory_order_relaxed);
     }
-    void set_CastlingAllowed(CanStillCastle value) { FCastlingAllowed = value; }
-    int CurrentMove() const { return FCurrentMove; }
+    void set_CastlingAllowed(CanStillCastle value) { m_castlingAllowed = value; }
+    int CurrentMove() const { return m_currentMove; }
     void set_CurrentMove(int) {} // read-only in effect
-    bool Thinking() const { return FThinking.load(); }
+    bool Thinking() const { return m_thinking.load(); }
     void set_Thinking(bool) {} // read-only in effect
-    int SearchDepth() const { return FSearchDepth.load(); }
+    int SearchDepth() const { return m_searchDepth.load(); }
     void set_SearchDepth(int value);
-    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    bool ComputerPlaysWhite() const { return m_computerPlaysWhite; }
     void set_ComputerPlaysWhite(bool value);
-    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    bool ComputerPlaysBlack() const { return m_computerPlaysBlack; }
     void set_ComputerPlaysBlack(bool value);
-    TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+    TThreadPriority ThinkingPriority() const { return m_thinkingPriority; }
     void set_ThinkingPriority(TThreadPriority value);
     char PromotionPiece = 'q';
 
@@ -157,16 +159,16 @@ protected:
     virtual void ApplyThinkingPriority() {}
 
     // The engine thread and the hand-off write Thinking directly.
-    std::atomic<bool> FThinking{false};
-    std::atomic<int> FSearchDepth{3};
-    char FPosBuf[PosBufSize];
-    std::atomic<bool> FWhiteToMove{true};
-    std::atomic<Square> FEnPassant{None};
-    std::atomic<CanStillCastle> FCastlingAllowed{AllCastleRights};
+    std::atomic<bool> m_thinking{false};
+    std::atomic<int> m_searchDepth{3};
+    char m_posBuf[PosBufSize];
+    std::atomic<bool> m_whiteToMove{true};
+    std::atomic<Square> m_enPassant{None};
+    std::atomic<CanStillCastle> m_castlingAllowed{AllCastleRights};
 
 private:
     // History covers move numbers 0 to 255; the position after Black's 255th
-    // move has this index and is kept in FFinalSlot, beside the array.
+    // move has this index and is kept in m_finalSlot, beside the array.
     static constexpr int FinalIndex = HistorySize;
     static int SlotIndex(int n, bool white); // -1 when (n, white) has no slot
     MoveInfo* Slot(int index);               // nullptr when the index has none
@@ -184,15 +186,17 @@ private:
     // True while Move raises its events up to the recording of the position
     // reached: the end slot then holds the move being made rather than a
     // position nobody has moved from yet.
-    bool FEndSlotHoldsMove = false;
+    bool m_endSlotHoldsMove = false;
     // Move's events may run nested event loops (sounds, questions); a
     // message that arrives there must not start the engine on a half-made
     // move. Move wakes the engine itself at its end.
-    int FMovesUnderWay = 0;
-    MoveInfo FFinalSlot;
-    std::string FPosition;
-    int FCurrentMove = 1;
-    bool FComputerPlaysWhite = false;
-    bool FComputerPlaysBlack = false;
-    TThreadPriority FThinkingPriority = tpLower;
+    int m_movesUnderWay = 0;
+    MoveInfo m_finalSlot;
+    std::string m_position;
+    int m_currentMove = 1;
+    bool m_computerPlaysWhite = false;
+    bool m_computerPlaysBlack = false;
+    TThreadPriority m_thinkingPriority = tpLower;
 };
+
+} // namespace skaki

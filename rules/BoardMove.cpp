@@ -1,7 +1,9 @@
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cctype>
 #include <optional>
+
+namespace skaki {
 
 namespace {
 
@@ -33,7 +35,7 @@ void BoardModel::DoPromotion(Square sq) {
     char piece = PromotionPiece;
     if (YPos(sq) == 8) piece = static_cast<char>(std::toupper(letter));
     if (YPos(sq) == 1) piece = static_cast<char>(std::tolower(letter));
-    FPosBuf[sq] = piece;
+    m_posBuf[sq] = piece;
     ClearSquare(sq);
     DrawPiece(sq, piece);
     RefreshPosition();
@@ -46,24 +48,24 @@ bool BoardModel::Move(Square from, Square to) {
         explicit UnderWay(int& c) : count(c) { ++count; }
         ~UnderWay() { --count; }
     };
-    std::optional<UnderWay> underWay(std::in_place, FMovesUnderWay);
+    std::optional<UnderWay> underWay(std::in_place, m_movesUnderWay);
 
     // MoveIsLegal has made sure that this slot and the next one exist.
-    const int played = SlotIndex(FCurrentMove, WhiteToMove());
+    const int played = SlotIndex(m_currentMove, WhiteToMove());
     WriteSlot(played);
     History[played].OldSq = from;
     History[played].NewSq = to;
-    LastMove = FCurrentMove;
+    LastMove = m_currentMove;
     LastWhiteToMove = WhiteToMove();
-    FEndSlotHoldsMove = true;
+    m_endSlotHoldsMove = true;
 
-    if (!WhiteToMove()) ++FCurrentMove;
-    FWhiteToMove = !WhiteToMove();
+    if (!WhiteToMove()) ++m_currentMove;
+    m_whiteToMove = !WhiteToMove();
 
-    const char captured = FPosBuf[to];
-    const char piece = FPosBuf[from];
-    FPosBuf[to] = piece;
-    FPosBuf[from] = ' ';
+    const char captured = m_posBuf[to];
+    const char piece = m_posBuf[from];
+    m_posBuf[to] = piece;
+    m_posBuf[from] = ' ';
     ClearSquare(from);
     ClearSquare(to);
     DrawPiece(to, piece);
@@ -83,21 +85,21 @@ bool BoardModel::Move(Square from, Square to) {
         if (YPos(to) == 6 && piece == 'P') taken = MouseToSquare(XPos(to), 5);
         if (YPos(to) == 3 && piece == 'p') taken = MouseToSquare(XPos(to), 4);
         if (taken != None) {
-            if (OnCapture) OnCapture(this, from, to, FPosBuf[taken]);
-            FPosBuf[taken] = ' ';
+            if (OnCapture) OnCapture(this, from, to, m_posBuf[taken]);
+            m_posBuf[taken] = ' ';
             ClearSquare(taken);
         }
     }
 
     if ((piece == 'P' && YPos(from) == 2 && YPos(to) == 4) ||
         (piece == 'p' && YPos(from) == 7 && YPos(to) == 5))
-        FEnPassant = static_cast<Square>((from + to) / 2);
+        m_enPassant = static_cast<Square>((from + to) / 2);
     else
-        FEnPassant = None;
+        m_enPassant = None;
 
     auto castleRook = [&](Square corner, Square beside, char rook) {
-        FPosBuf[beside] = rook;
-        FPosBuf[corner] = ' ';
+        m_posBuf[beside] = rook;
+        m_posBuf[corner] = ' ';
         ClearSquare(corner);
         DrawPiece(beside, rook);
         if (OnCastle) OnCastle(this, from, to);
@@ -111,7 +113,7 @@ bool BoardModel::Move(Square from, Square to) {
         if (to == C8) castleRook(A8, D8, 'r');
     }
 
-    FCastlingAllowed = CastlingAllowed() & ~(RightsLostAt(from) | RightsLostAt(to));
+    m_castlingAllowed = CastlingAllowed() & ~(RightsLostAt(from) | RightsLostAt(to));
 
     // Repetition and the record's capacity are not the rules' business here:
     // only a real absence of moves ends the game as mate or stalemate.
@@ -126,16 +128,16 @@ bool BoardModel::Move(Square from, Square to) {
 
     bool bareKings = true;
     for (int k = 1; k <= 64 && bareKings; ++k)
-        bareKings = FPosBuf[k] == ' ' || FPosBuf[k] == 'K' || FPosBuf[k] == 'k';
+        bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
     if (bareKings && OnOnlyTwoKingsLeft) OnOnlyTwoKingsLeft(this);
 
-    const int reached = SlotIndex(FCurrentMove, WhiteToMove());
+    const int reached = SlotIndex(m_currentMove, WhiteToMove());
     if (reached >= 0) {
         WriteSlot(reached);
-        LastMove = FCurrentMove;
+        LastMove = m_currentMove;
         LastWhiteToMove = WhiteToMove();
     }
-    FEndSlotHoldsMove = false;
+    m_endSlotHoldsMove = false;
     RefreshPosition();
 
     if (CheckForThreefoldPosition() && OnThreefoldPosition) OnThreefoldPosition(this);
@@ -144,3 +146,5 @@ bool BoardModel::Move(Square from, Square to) {
     if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();
     return true;
 }
+
+} // namespace skaki

@@ -1,6 +1,8 @@
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cstring>
+
+namespace skaki {
 
 int BoardModel::SlotIndex(int n, bool white) {
     const int index = HalfMoveIndex(n, white);
@@ -8,7 +10,7 @@ int BoardModel::SlotIndex(int n, bool white) {
 }
 
 MoveInfo* BoardModel::Slot(int index) {
-    if (index == FinalIndex) return &FFinalSlot;
+    if (index == FinalIndex) return &m_finalSlot;
     return index >= 0 && index < HistorySize ? &History[index] : nullptr;
 }
 
@@ -19,7 +21,7 @@ const MoveInfo* BoardModel::Slot(int index) const {
 void BoardModel::WriteSlot(int index) {
     MoveInfo* slot = Slot(index);
     if (!slot) return;
-    std::memcpy(slot->PosStr, FPosBuf, PosBufSize);
+    std::memcpy(slot->PosStr, m_posBuf, PosBufSize);
     slot->Castling = CastlingAllowed();
     slot->EnPassant = EnPassant();
 }
@@ -51,24 +53,24 @@ bool BoardModel::GotoMove(int n, bool white) {
     CancelThinking();
     const MoveInfo* slot = InRecord(n, white) ? Slot(SlotIndex(n, white)) : nullptr;
     if (!slot) return false;
-    FCurrentMove = n;
-    FWhiteToMove = white;
+    m_currentMove = n;
+    m_whiteToMove = white;
     char previous[PosBufSize];
-    std::memcpy(previous, FPosBuf, PosBufSize);
-    std::memcpy(FPosBuf + 1, slot->PosStr + 1, 64);
-    FEnPassant = slot->EnPassant;
-    FCastlingAllowed = slot->Castling;
+    std::memcpy(previous, m_posBuf, PosBufSize);
+    std::memcpy(m_posBuf + 1, slot->PosStr + 1, 64);
+    m_enPassant = slot->EnPassant;
+    m_castlingAllowed = slot->Castling;
     RefreshPosition();
     UpdateChessBoard(previous);
     return true;
 }
 
 bool BoardModel::MoveBackward() {
-    return WhiteToMove() ? GotoMove(FCurrentMove - 1, false) : GotoMove(FCurrentMove, true);
+    return WhiteToMove() ? GotoMove(m_currentMove - 1, false) : GotoMove(m_currentMove, true);
 }
 
 bool BoardModel::MoveForward() {
-    return WhiteToMove() ? GotoMove(FCurrentMove, false) : GotoMove(FCurrentMove + 1, true);
+    return WhiteToMove() ? GotoMove(m_currentMove, false) : GotoMove(m_currentMove + 1, true);
 }
 
 bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
@@ -80,13 +82,13 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
     for (int k = 1; k <= 64; ++k)
         if (info.PosStr[k] == '\0' || !std::strchr(" pnbrqkPNBRQK", info.PosStr[k])) return false;
 
-    std::memcpy(FPosBuf + 1, info.PosStr + 1, 64);
-    FWhiteToMove = white;
+    std::memcpy(m_posBuf + 1, info.PosStr + 1, 64);
+    m_whiteToMove = white;
     FirstWhiteToMove = white;
-    FCurrentMove = n;
+    m_currentMove = n;
     FirstMove = n;
-    FCastlingAllowed = info.Castling;
-    FEnPassant = info.EnPassant;
+    m_castlingAllowed = info.Castling;
+    m_enPassant = info.EnPassant;
     // The record starts over here, so the repetition test, navigation and
     // the move list see this position and nothing of an earlier game.
     const int index = SlotIndex(n, white);
@@ -95,7 +97,7 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
     Slot(index)->NewSq = None;
     LastMove = n;
     LastWhiteToMove = white;
-    FEndSlotHoldsMove = false;
+    m_endSlotHoldsMove = false;
     RefreshPosition();
     Paint();
     return true;
@@ -123,7 +125,7 @@ std::vector<std::string> BoardModel::GetMoveList() const {
     std::vector<std::string> lines;
     // Outside Move the end slot is the position reached, from which nothing
     // has been played, so the list ends before it.
-    const int lastIndex = SlotIndex(LastMove, LastWhiteToMove) - (FEndSlotHoldsMove ? 0 : 1);
+    const int lastIndex = SlotIndex(LastMove, LastWhiteToMove) - (m_endSlotHoldsMove ? 0 : 1);
     const int firstIndex = SlotIndex(FirstMove, FirstWhiteToMove);
     if (firstIndex < 0 || lastIndex < firstIndex) return lines;
     for (int n = FirstMove; 2 * n <= lastIndex; ++n) {
@@ -142,3 +144,5 @@ std::vector<std::string> BoardModel::GetMoveList() const {
     }
     return lines;
 }
+
+} // namespace skaki

@@ -1,7 +1,9 @@
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cstdlib>
 #include <cstring>
+
+namespace skaki {
 
 namespace {
 
@@ -63,13 +65,13 @@ bool BoardModel::CheckLegalPawnMove(Square from, Square to) const {
     const int rankStep = YPos(to) - YPos(from);
     const int forward = colour == 1 ? 1 : -1;
     if (rankStep == forward) {
-        if (dx == 0) return FPosBuf[to] == ' ';
+        if (dx == 0) return m_posBuf[to] == ' ';
         if (dx == 1) return ColorOfPiece(to) == 1 - colour || to == EnPassant();
         return false;
     }
     const int startRank = colour == 1 ? 2 : 7;
     return YPos(from) == startRank && YPos(to) == startRank + 2 * forward && dx == 0 &&
-           FPosBuf[to] == ' ' && FPosBuf[(from + to) / 2] == ' ';
+           m_posBuf[to] == ' ' && m_posBuf[(from + to) / 2] == ' ';
 }
 
 bool BoardModel::CheckLegalKnightMove(Square from, Square to) const {
@@ -94,22 +96,22 @@ bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
     const CanStillCastle rights = CastlingAllowed();
     if (from == E1) {
         if (to == G1)
-            return (rights & WhiteKingSide) && FPosBuf[H1] == 'R' && FPosBuf[F1] == ' ' &&
-                   FPosBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) && !WhiteInCheckAfter(E1, F1) &&
+            return (rights & WhiteKingSide) && m_posBuf[H1] == 'R' && m_posBuf[F1] == ' ' &&
+                   m_posBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) && !WhiteInCheckAfter(E1, F1) &&
                    !WhiteInCheckAfter(E1, G1);
         if (to == C1)
-            return (rights & WhiteQueenSide) && FPosBuf[A1] == 'R' && FPosBuf[D1] == ' ' &&
-                   FPosBuf[C1] == ' ' && FPosBuf[B1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
+            return (rights & WhiteQueenSide) && m_posBuf[A1] == 'R' && m_posBuf[D1] == ' ' &&
+                   m_posBuf[C1] == ' ' && m_posBuf[B1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
                    !WhiteInCheckAfter(E1, D1) && !WhiteInCheckAfter(E1, C1);
     }
     if (from == E8) {
         if (to == G8)
-            return (rights & BlackKingSide) && FPosBuf[H8] == 'r' && FPosBuf[F8] == ' ' &&
-                   FPosBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) && !BlackInCheckAfter(E8, F8) &&
+            return (rights & BlackKingSide) && m_posBuf[H8] == 'r' && m_posBuf[F8] == ' ' &&
+                   m_posBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) && !BlackInCheckAfter(E8, F8) &&
                    !BlackInCheckAfter(E8, G8);
         if (to == C8)
-            return (rights & BlackQueenSide) && FPosBuf[A8] == 'r' && FPosBuf[D8] == ' ' &&
-                   FPosBuf[C8] == ' ' && FPosBuf[B8] == ' ' && !BlackInCheckAfter(E8, E8) &&
+            return (rights & BlackQueenSide) && m_posBuf[A8] == 'r' && m_posBuf[D8] == ' ' &&
+                   m_posBuf[C8] == ' ' && m_posBuf[B8] == ' ' && !BlackInCheckAfter(E8, E8) &&
                    !BlackInCheckAfter(E8, D8) && !BlackInCheckAfter(E8, C8);
     }
     return false;
@@ -118,7 +120,7 @@ bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
 bool BoardModel::KingAttackedAfter(Square from, Square to, bool whiteKing) const {
     if (from < 1 || from > 64 || to < 1 || to > 64) return false;
     char buf[PosBufSize];
-    std::memcpy(buf, FPosBuf, PosBufSize);
+    std::memcpy(buf, m_posBuf, PosBufSize);
     const char piece = buf[from];
     buf[from] = ' ';
     buf[to] = piece;
@@ -162,7 +164,7 @@ bool BoardModel::MovePassesRules(Square from, Square to) const {
     if (colour != (WhiteToMove() ? 1 : 0)) return false;
     if (ColorOfPiece(to) == colour) return false;
     bool moves = true;
-    switch (FPosBuf[from] | 0x20) {
+    switch (m_posBuf[from] | 0x20) {
     case 'p':
         moves = CheckLegalPawnMove(from, to);
         break;
@@ -232,3 +234,5 @@ bool BoardModel::CheckForThreefoldPosition() const {
             return true;
     return false;
 }
+
+} // namespace skaki

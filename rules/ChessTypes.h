@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace skaki {
+
 // A square of the board: rank 8 first, each rank from file A to file H.
 // None (0) is the off-board square; its lookup reads the position's sentinel.
 enum Square : std::int8_t {
@@ -51,3 +53,5 @@ struct MoveInfo {
     MoveInfo(); // a fresh slot: the initial position, all rights, no squares
 };
 static_assert(sizeof(MoveInfo) == 70, "MoveInfo keeps its 70-byte layout");
+
+} // namespace skaki

@@ -1,11 +1,13 @@
-#include "FenPosition.h"
+#include "rules/FenPosition.h"
 
-#include "BoardModel.h"
-#include "PositionCheck.h"
+#include "rules/BoardModel.h"
+#include "rules/PositionCheck.h"
 
 #include <charconv>
 #include <cstring>
 #include <vector>
+
+namespace skaki {
 
 namespace {
 
@@ -223,3 +225,5 @@ bool FenPosition::SetUp(BoardModel& board) const {
     }
     return board.SetUpPosition(Info, MoveNumber, WhiteToMove);
 }
+
+} // namespace skaki

@@ -2,10 +2,12 @@
 // A position in Forsyth-Edwards notation: read into the board's own terms,
 // written from a board, and set up on a board as the start of its record.
 
-#include "ChessTypes.h"
+#include "rules/ChessTypes.h"
 
 #include <string>
 #include <string_view>
+
+namespace skaki {
 
 class BoardModel;
 
@@ -34,3 +36,5 @@ struct FenPosition {
     // cannot hold it (a move number beyond its record).
     bool SetUp(BoardModel& board) const;
 };
+
+} // namespace skaki

@@ -1,4 +1,6 @@
-#include "PgnError.h"
+#include "rules/PgnError.h"
+
+namespace skaki {
 
 namespace {
 
@@ -54,3 +56,5 @@ std::string PgnError::Message() const {
     }
     return {};
 }
+
+} // namespace skaki

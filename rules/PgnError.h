@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace skaki {
+
 struct PgnError {
     enum Kind {
         None,
@@ -32,3 +34,5 @@ struct PgnError {
     // to a few dozen bytes without splitting a character.
     static std::string Printable(std::string_view text);
 };
+
+} // namespace skaki

@@ -1,9 +1,11 @@
-#include "PgnGame.h"
+#include "rules/PgnGame.h"
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cstring>
 #include <memory>
+
+namespace skaki {
 
 std::string PgnGame::Tag(std::string_view name) const {
     for (const auto& [key, value] : Tags)
@@ -102,3 +104,5 @@ std::size_t PgnGame::PlayOn(BoardModel& board) const {
     board.PromotionPiece = previous;
     return played;
 }
+
+} // namespace skaki

@@ -2,13 +2,15 @@
 // One game of a PGN file: its tags, the position it starts from, its moves
 // and its result; taken from a board's record, or played out onto a board.
 
-#include "FenPosition.h"
-#include "PgnMove.h"
+#include "rules/FenPosition.h"
+#include "rules/PgnMove.h"
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace skaki {
 
 class BoardModel;
 
@@ -35,3 +37,5 @@ struct PgnGame {
     // refuses.
     std::size_t PlayOn(BoardModel& board) const;
 };
+
+} // namespace skaki

@@ -1,6 +1,8 @@
-#include "PgnIndex.h"
+#include "rules/PgnIndex.h"
 
 #include <cctype>
+
+namespace skaki {
 
 namespace {
 
@@ -128,3 +130,5 @@ PgnIndex::PgnIndex(std::string_view text) {
     }
     finish(text.size());
 }
+
+} // namespace skaki

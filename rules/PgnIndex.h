@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace skaki {
+
 class PgnIndex {
 public:
     struct Game {
@@ -28,3 +30,5 @@ public:
 private:
     std::vector<Game> m_games;
 };
+
+} // namespace skaki

@@ -2,7 +2,9 @@
 // One move of a game as the notation readers and writers pass it on: the
 // board's squares and, for a pawn reaching the last rank, the new piece.
 
-#include "ChessTypes.h"
+#include "rules/ChessTypes.h"
+
+namespace skaki {
 
 struct PgnMove {
     Square From = None;
@@ -11,3 +13,5 @@ struct PgnMove {
 
     bool operator==(const PgnMove&) const = default;
 };
+
+} // namespace skaki

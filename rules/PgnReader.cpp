@@ -1,11 +1,13 @@
-#include "PgnReader.h"
+#include "rules/PgnReader.h"
 
-#include "BoardModel.h"
-#include "SanNotation.h"
+#include "rules/BoardModel.h"
+#include "rules/SanNotation.h"
 
 #include <cctype>
 #include <cstring>
 #include <memory>
+
+namespace skaki {
 
 namespace {
 
@@ -266,3 +268,5 @@ bool PgnReader::Read(std::string_view text, int gameNumber, PgnGame& game, PgnEr
     error = PgnError();
     return true;
 }
+
+} // namespace skaki

@@ -4,10 +4,12 @@
 // into the game. Comments, variations, numeric annotations and move numbers
 // are passed over.
 
-#include "PgnError.h"
-#include "PgnGame.h"
+#include "rules/PgnError.h"
+#include "rules/PgnGame.h"
 
 #include <string_view>
+
+namespace skaki {
 
 class PgnReader {
 public:
@@ -15,3 +17,5 @@ public:
     // as it was and false is returned.
     static bool Read(std::string_view text, int gameNumber, PgnGame& game, PgnError& error);
 };
+
+} // namespace skaki

@@ -1,10 +1,12 @@
-#include "PgnWriter.h"
+#include "rules/PgnWriter.h"
 
-#include "BoardModel.h"
-#include "SanNotation.h"
+#include "rules/BoardModel.h"
+#include "rules/SanNotation.h"
 
 #include <cstdio>
 #include <memory>
+
+namespace skaki {
 
 namespace {
 
@@ -93,3 +95,5 @@ std::string PgnWriter::DateTag(int year, int month, int day) {
     std::snprintf(text, sizeof text, "%04d.%02d.%02d", year, month, day);
     return text;
 }
+
+} // namespace skaki

@@ -4,9 +4,11 @@
 // then the moves in standard algebraic notation, lines of at most 80
 // characters, and the result.
 
-#include "PgnGame.h"
+#include "rules/PgnGame.h"
 
 #include <string>
+
+namespace skaki {
 
 class PgnWriter {
 public:
@@ -18,3 +20,5 @@ public:
     // "2026.12.22" for a date, the form of the Date tag.
     static std::string DateTag(int year, int month, int day);
 };
+
+} // namespace skaki

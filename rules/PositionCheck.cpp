@@ -1,10 +1,12 @@
-#include "PositionCheck.h"
+#include "rules/PositionCheck.h"
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+
+namespace skaki {
 
 namespace {
 
@@ -110,3 +112,5 @@ const char* PositionFaultReason(PositionFault fault) {
     }
     return "";
 }
+
+} // namespace skaki

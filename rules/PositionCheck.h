@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace skaki {
+
 enum class PositionFault {
     None,
     KingCount,          // not exactly one king of each colour
@@ -29,3 +31,5 @@ const char* PositionFaultReason(PositionFault fault);
 // "init" or "newgame" in any case, alone or ending in a line break, gives
 // the initial position.
 std::string PlacementFromText(std::string_view text);
+
+} // namespace skaki

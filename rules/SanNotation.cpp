@@ -1,9 +1,11 @@
-#include "SanNotation.h"
+#include "rules/SanNotation.h"
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cstring>
 #include <memory>
+
+namespace skaki {
 
 namespace {
 
@@ -177,3 +179,5 @@ SanNotation::ReadResult SanNotation::Read(const BoardModel& board, std::string_v
     move = found;
     return ReadResult::Ok;
 }
+
+} // namespace skaki

@@ -4,10 +4,12 @@
 // the check or mate sign, read leniently ("0-0", "e8Q", "e2e4", "Ng1-f3",
 // signs and annotations missing or extra), always against the legal moves.
 
-#include "PgnMove.h"
+#include "rules/PgnMove.h"
 
 #include <string>
 #include <string_view>
+
+namespace skaki {
 
 class BoardModel;
 
@@ -32,3 +34,5 @@ public:
     // The legal move of the board's current position that the text names.
     static ReadResult Read(const BoardModel& board, std::string_view text, PgnMove& move);
 };
+
+} // namespace skaki

@@ -1,8 +1,10 @@
-#include "PasswordStore.h"
+#include "app/mail/PasswordStore.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <qt6keychain/keychain.h>
+
+namespace skaki {
 
 namespace {
 
@@ -49,3 +51,5 @@ void PasswordStore::remove(const QString& key) {
     job->setKey(key);
     job->start();
 }
+
+} // namespace skaki

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace skaki {
+
 // The mail password in the desktop's keyring, over the Secret Service; it is
 // never written to a file, and nothing is stored where no keyring answers.
 class PasswordStore : public QObject {
@@ -23,3 +25,5 @@ public:
 private:
     QString m_service;
 };
+
+} // namespace skaki

@@ -1,4 +1,4 @@
-#include "SmtpClient.h"
+#include "app/mail/SmtpClient.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QUuid>
 
 #include <stdexcept>
+
+namespace skaki {
 
 namespace {
 
@@ -276,3 +278,5 @@ void SmtpClient::deliver(std::exception_ptr failure) {
     emit finished();
     if (failure) std::rethrow_exception(failure); // for the application's error handler
 }
+
+} // namespace skaki

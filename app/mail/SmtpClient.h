@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SmtpTransfer.h"
+#include "app/mail/SmtpTransfer.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,6 +8,8 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+
+namespace skaki {
 
 // The mail client of the e-mail window: server, security, login, greeting
 // name and the fields of one message. sendMail checks everything and reads
@@ -72,3 +74,5 @@ private:
     std::thread m_worker;
     std::atomic<bool> m_abortRequested{false};
 };
+
+} // namespace skaki

@@ -1,4 +1,4 @@
-#include "SmtpTransfer.h"
+#include "app/mail/SmtpTransfer.h"
 
 #include <curl/curl.h>
 
@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+
+namespace skaki {
 
 namespace {
 
@@ -308,3 +310,5 @@ void SmtpTransfer::send(const Request& r, const std::atomic<bool>& abort,
     if (code != CURLE_OK) throw std::runtime_error(FailureText(code, dialogue, r, error));
     accepted();
 }
+
+} // namespace skaki

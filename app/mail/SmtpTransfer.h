@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace skaki {
+
 // One SMTP session on libcurl: greeting, encryption, login, sender,
 // recipient, the MIME message and QUIT. It touches no Qt, so it may run on a
 // worker thread; every failure is thrown as std::runtime_error with a Greek
@@ -49,3 +51,5 @@ public:
     // otherwise the RFC 2231 form with an encoded-word for older readers.
     static std::string dispositionHeader(const std::string& fileName);
 };
+
+} // namespace skaki

@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "app/platform/Application.h"
 
-#include "GreekTranslator.h"
+#include "app/platform/GreekTranslator.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <stdexcept>
+
+namespace skaki {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Numbers, dates and file types in Qt's own dialogs read Greek as well.
@@ -79,3 +81,5 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+} // namespace skaki

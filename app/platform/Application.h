@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 
+namespace skaki {
+
 // The application object: its title, the current m_hint text with a handler
 // told of each change, and one handler for every error that escapes an event
 // handler or slot, so that a failing command ends as a message and the
@@ -49,3 +51,5 @@ private:
     QString m_title;
     QString m_hint;
 };
+
+} // namespace skaki

@@ -1,4 +1,4 @@
-#include "AudioOutputProbe.h"
+#include "app/platform/AudioOutputProbe.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdio>
+
+namespace skaki {
 
 // Shared with the asking thread, which may outlive the probe (and the
 // program's windows) when the sound server never answers.
@@ -80,3 +82,5 @@ AudioOutputProbe::Answer AudioOutputProbe::waitFor(int ms) {
 QString AudioOutputProbe::noOutputText() {
     return QStringLiteral("Δεν βρέθηκε έξοδος ήχου: οι ήχοι του παιχνιδιού δεν θα ακούγονται.");
 }
+
+} // namespace skaki

@@ -6,6 +6,8 @@
 
 class QTimer;
 
+namespace skaki {
+
 // Whether the machine has an audio output at all, asked of Qt Multimedia on a
 // thread of its own: the first question goes to the sound server, and one
 // that accepts the connection and never answers would hold the caller for
@@ -46,3 +48,5 @@ private:
     bool m_told = false;
     QTimer* m_poll;
 };
+
+} // namespace skaki

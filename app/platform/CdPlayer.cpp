@@ -1,4 +1,4 @@
-#include "CdPlayer.h"
+#include "app/platform/CdPlayer.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
@@ -12,6 +12,8 @@
 
 #include <cdio/cdio.h>
 #include <cdio/logging.h>
+
+namespace skaki {
 
 namespace {
 
@@ -262,3 +264,5 @@ void CdPlayer::eject() {
         cdio_eject_media_drive(device.isEmpty() ? nullptr : device.constData());
     if (rc != DRIVER_OP_SUCCESS) fail(QStringLiteral("Ο δίσκος δεν βγήκε από τη μονάδα CD."));
 }
+
+} // namespace skaki

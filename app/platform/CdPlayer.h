@@ -11,7 +11,11 @@
 class QAbstractButton;
 class QAudioOutput;
 class QMediaPlayer;
+
 struct _CdIo;
+
+namespace skaki {
+
 
 class CdPlayer : public QWidget {
     Q_OBJECT
@@ -68,3 +72,5 @@ private:
     QMediaPlayer* m_player = nullptr; // made on the first play: no drive, no media stack
     QAudioOutput* m_output = nullptr;
 };
+
+} // namespace skaki

@@ -1,10 +1,12 @@
-#include "FileHandOff.h"
+#include "app/platform/FileHandOff.h"
 
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
+
+namespace skaki {
 
 namespace {
 
@@ -62,3 +64,5 @@ bool FileHandOff::handOver(const QString& socketName, const QString& filePath, i
         if (!socket.waitForReadyRead(timeoutMs)) return false;
     return socket.readLine().trimmed() == "ok";
 }
+
+} // namespace skaki

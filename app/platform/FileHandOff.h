@@ -8,6 +8,8 @@
 
 class QLocalServer;
 
+namespace skaki {
+
 class FileHandOff : public QObject {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QString m_path;
     QLocalServer* m_server;
 };
+
+} // namespace skaki

@@ -1,4 +1,6 @@
-#include "GreekTranslator.h"
+#include "app/platform/GreekTranslator.h"
+
+namespace skaki {
 
 namespace {
 
@@ -193,3 +195,5 @@ QString GreekTranslator::translate(const char*, const char* sourceText, const ch
     if (!sourceText) return {};
     return m_texts.value(QString::fromUtf8(sourceText));
 }
+
+} // namespace skaki

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTranslator>
 
+namespace skaki {
+
 // Greek texts for what Qt draws itself (print, page set-up, colour and file
 // dialogs, standard buttons, the edit fields' context menu): Qt ships no
 // Greek translation of its own.
@@ -19,3 +21,5 @@ public:
 private:
     QHash<QString, QString> m_texts;
 };
+
+} // namespace skaki

@@ -1,6 +1,6 @@
-#include "MediaSoundPlayer.h"
+#include "app/platform/MediaSoundPlayer.h"
 
-#include "ProgramFiles.h"
+#include "app/platform/ProgramFiles.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+namespace skaki {
 
 MediaSoundPlayer::MediaSoundPlayer(QString directory, OutputCheck outputs)
     : m_directory(std::move(directory)), m_outputs(std::move(outputs)) {
@@ -127,3 +129,5 @@ bool MediaSoundPlayer::play(const QString& fileName) {
     m_player->setSource(QUrl());
     return ended;
 }
+
+} // namespace skaki

@@ -4,8 +4,8 @@
 // painting but holds user input back until the sound has ended. Without an
 // audio output nothing is played and nothing waits.
 
-#include "AudioOutputProbe.h"
-#include "SoundPlayer.h"
+#include "app/platform/AudioOutputProbe.h"
+#include "app/platform/SoundPlayer.h"
 
 #include <QString>
 #include <functional>
@@ -13,6 +13,8 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+
+namespace skaki {
 
 class MediaSoundPlayer : public SoundPlayer {
 public:
@@ -47,3 +49,5 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
 };
+
+} // namespace skaki

@@ -1,8 +1,10 @@
-#include "ProgramFiles.h"
+#include "app/platform/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace skaki {
 
 QString programDataDir() {
     const QString beside = QCoreApplication::applicationDirPath();
@@ -16,3 +18,5 @@ QString programDataDir() {
 QString programDataPath(const QString& relative) {
     return programDataDir() + "/" + relative;
 }
+
+} // namespace skaki

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+namespace skaki {
+
 // The folder that holds the program's files.
 QString programDataDir();
 
 // programDataDir() followed by "/" and the relative name.
 QString programDataPath(const QString& relative);
+
+} // namespace skaki

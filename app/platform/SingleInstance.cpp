@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/platform/SingleInstance.h"
 
-#include "Application.h"
+#include "app/platform/Application.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace skaki {
 
 namespace {
 
@@ -124,3 +126,5 @@ void SingleInstance::showProblem() const {
                          m_problem + QStringLiteral("\nΤο πρόγραμμα ξεκινά χωρίς να ελέγξει αν "
                                                     "τρέχει ήδη."));
 }
+
+} // namespace skaki

@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QString>
 
+namespace skaki {
+
 // Keeps a second copy of the program from running: a lock file in the user's
 // runtime folder, held for as long as the object lives. Only a running copy
 // counts: it holds the lock file open and locked, so a lock file that no
@@ -38,3 +40,5 @@ private:
     QLockFile m_lock;
     QString m_problem;
 };
+
+} // namespace skaki

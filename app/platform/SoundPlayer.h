@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace skaki {
+
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -12,3 +14,5 @@ public:
     // file is skipped silently. True when the file played to its end.
     virtual bool play(const QString& fileName) = 0;
 };
+
+} // namespace skaki

@@ -1,7 +1,9 @@
-#include "Button3D.h"
+#include "app/widgets/Button3D.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+
+namespace skaki {
 
 namespace {
 
@@ -84,3 +86,5 @@ void Button3D::paintEvent(QPaintEvent*) {
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
+
+} // namespace skaki

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace skaki {
+
 // A push button drawn with a raised bevel that sinks while pressed, the look
 // every dialog of the program shares.
 class Button3D : public QPushButton {
@@ -25,3 +27,5 @@ protected:
 private:
     bool m_compact = false;
 };
+
+} // namespace skaki

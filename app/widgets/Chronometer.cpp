@@ -1,6 +1,8 @@
-#include "Chronometer.h"
+#include "app/widgets/Chronometer.h"
 
 #include <cmath>
+
+namespace skaki {
 
 Chronometer::Chronometer(TimeSource now)
     : m_now(now ? std::move(now) : TimeSource([] { return Clock::now(); })) {}
@@ -49,3 +51,5 @@ QString Chronometer::timeText(double seconds) {
         .arg(s, 2, 10, QLatin1Char('0'))
         .arg(c, 2, 10, QLatin1Char('0'));
 }
+
+} // namespace skaki

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+namespace skaki {
+
 class Chronometer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,3 +41,5 @@ private:
     Clock::time_point m_startedAt{};
     double m_accumulated = 0.0;
 };
+
+} // namespace skaki

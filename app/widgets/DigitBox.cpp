@@ -1,9 +1,11 @@
-#include "DigitBox.h"
+#include "app/widgets/DigitBox.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+
+namespace skaki {
 
 namespace {
 
@@ -124,3 +126,5 @@ void DigitBox::paintEvent(QPaintEvent*) {
             p.fillPath(seg[s], (lit >> s & 1) ? m_color1 : m_color2);
     }
 }
+
+} // namespace skaki

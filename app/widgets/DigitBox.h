@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace skaki {
+
 class DigitBox : public QWidget {
     Q_OBJECT
 public:
@@ -51,3 +53,5 @@ private:
     int m_delay = -1;
     QTimer m_timer;
 };
+
+} // namespace skaki

@@ -1,8 +1,10 @@
-#include "FireStrip.h"
+#include "app/widgets/FireStrip.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+namespace skaki {
 
 FireStrip::FireStrip(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -122,3 +124,5 @@ void FireStrip::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_timer.stop();
 }
+
+} // namespace skaki

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace skaki {
+
 // An animated strip of flames: a field of heat cells fed from its bottom
 // row, rising and cooling a little each frame, coloured through a palette.
 // It animates only while it is shown.
@@ -78,3 +80,5 @@ private:
     std::vector<std::uint8_t> m_next;
     QImage m_picture;
 };
+
+} // namespace skaki

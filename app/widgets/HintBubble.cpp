@@ -1,4 +1,4 @@
-#include "HintBubble.h"
+#include "app/widgets/HintBubble.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
+
+namespace skaki {
 
 namespace {
 constexpr int Shadow = 3;  // offset of the shadow, right and down
@@ -104,3 +106,5 @@ void HintBubble::paintEvent(QPaintEvent*) {
     p.drawPath(shape);
     p.drawText(body.adjusted(Padding, 0, -Padding, 0), Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
+
+} // namespace skaki

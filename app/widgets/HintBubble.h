@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace skaki {
+
 class HintBubble : public QWidget {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     QString m_text;
     QTimer m_hideTimer;
 };
+
+} // namespace skaki

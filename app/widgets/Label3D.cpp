@@ -1,6 +1,8 @@
-#include "Label3D.h"
+#include "app/widgets/Label3D.h"
 
 #include <QPainter>
+
+namespace skaki {
 
 Label3D::Label3D(QWidget* parent) : Label3D(QString(), parent) {}
 
@@ -33,3 +35,5 @@ void Label3D::paintEvent(QPaintEvent*) {
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     p.drawText(r, flags, text());
 }
+
+} // namespace skaki

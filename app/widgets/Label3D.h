@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace skaki {
+
 // A transparent label whose text stands out from the window with a light
 // edge above and a shadow below.
 class Label3D : public QLabel {
@@ -16,3 +18,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace skaki

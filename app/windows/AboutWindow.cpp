@@ -1,7 +1,7 @@
-#include "AboutWindow.h"
+#include "app/windows/AboutWindow.h"
 
-#include "FireStrip.h"
-#include "WindowLook.h"
+#include "app/widgets/FireStrip.h"
+#include "app/windows/WindowLook.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace skaki {
 
 namespace {
 
@@ -111,3 +113,5 @@ AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(parent) {
     layout->addWidget(fire);
     layout->activate();
 }
+
+} // namespace skaki

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
 
 class QLabel;
 class QTextEdit;
+
+namespace skaki {
+
 class FireStrip;
 
 // The about box: the program's name and credits over a strip of flames.
@@ -20,3 +23,5 @@ public:
     // The credit lines, in order.
     static QStringList credits();
 };
+
+} // namespace skaki

@@ -1,10 +1,10 @@
-#include "BoardLookDialog.h"
+#include "app/windows/BoardLookDialog.h"
 
-#include "Button3D.h"
-#include "Label3D.h"
-#include "TChessBoard.h"
-#include "WindowLook.h"
-#include "WindowPlacement.h"
+#include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowLook.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 BoardLookDialog::BoardLookDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
@@ -157,3 +159,5 @@ void BoardLookDialog::showEvent(QShowEvent* event) {
     centreOnScreenOnce(this, m_placed);
     QDialog::showEvent(event);
 }
+
+} // namespace skaki

@@ -7,6 +7,9 @@ class QCheckBox;
 class QColorDialog;
 class QComboBox;
 class QImage;
+
+namespace skaki {
+
 class Button3D;
 class TChessBoard;
 class Label3D;
@@ -62,3 +65,5 @@ private:
     QColor m_lastColor{Qt::black}; // where the colour dialog starts: the one chosen last
     bool m_placed = false;
 };
+
+} // namespace skaki

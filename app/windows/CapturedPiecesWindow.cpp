@@ -1,6 +1,6 @@
-#include "CapturedPiecesWindow.h"
+#include "app/windows/CapturedPiecesWindow.h"
 
-#include "WindowLook.h"
+#include "app/windows/WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+namespace skaki {
 
 namespace {
 
@@ -112,3 +114,5 @@ QString CapturedPiecesWindow::pictureName(const QString& lineText, bool white) {
                 .arg(QLatin1String(pictures[i]), white ? QLatin1String("W") : QLatin1String("B"));
     return {};
 }
+
+} // namespace skaki

@@ -2,9 +2,11 @@
 // The captured pieces window: a list of the pieces each side has lost, each
 // line a picture of the piece and its Greek name.
 
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
 
 class QListWidget;
+
+namespace skaki {
 
 class CapturedPiecesWindow : public ToolWindow {
     Q_OBJECT
@@ -22,3 +24,5 @@ public:
     // empty name when the text is none of the five piece names.
     static QString pictureName(const QString& lineText, bool white);
 };
+
+} // namespace skaki

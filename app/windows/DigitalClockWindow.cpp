@@ -1,11 +1,13 @@
-#include "DigitalClockWindow.h"
+#include "app/windows/DigitalClockWindow.h"
 
-#include "DigitBox.h"
-#include "WindowLook.h"
+#include "app/widgets/DigitBox.h"
+#include "app/windows/WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+namespace skaki {
 
 namespace {
 
@@ -124,3 +126,5 @@ void DigitalClockWindow::paintEvent(QPaintEvent*) {
     frame(whiteFrame(), Qt::black, Qt::white);
     frame(blackFrame(), Qt::white, Qt::black);
 }
+
+} // namespace skaki

@@ -1,12 +1,15 @@
 #pragma once
 // The digital clock window: both game clocks in seven-segment digits.
 
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
 
 #include <QList>
 #include <QRect>
 
 class QLabel;
+
+namespace skaki {
+
 class DigitBox;
 
 class DigitalClockWindow : public ToolWindow {
@@ -40,3 +43,5 @@ private:
     QList<QWidget*> m_whiteParts;
     QList<QWidget*> m_blackParts;
 };
+
+} // namespace skaki

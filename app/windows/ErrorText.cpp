@@ -1,6 +1,8 @@
-#include "ErrorText.h"
+#include "app/windows/ErrorText.h"
 
-#include "ProgramWindows.h"
+#include "app/windows/ProgramWindows.h"
+
+namespace skaki {
 
 QString errorText(const QString& message) {
     if (message == QLatin1String("Domain name required"))
@@ -17,3 +19,5 @@ void showError(QObject*, const std::exception& error) {
 std::runtime_error failure(const QString& text) {
     return std::runtime_error(text.toStdString());
 }
+
+} // namespace skaki

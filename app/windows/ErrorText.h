@@ -9,6 +9,8 @@
 
 class QObject;
 
+namespace skaki {
+
 // The text the message window shows for an error message: two messages of
 // the mail client have a Greek wording, every other text is shown as it is.
 QString errorText(const QString& message);
@@ -18,3 +20,5 @@ void showError(QObject* sender, const std::exception& error);
 
 // The error a command throws to end in the message window with this text.
 std::runtime_error failure(const QString& text);
+
+} // namespace skaki

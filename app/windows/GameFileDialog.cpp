@@ -1,4 +1,4 @@
-#include "GameFileDialog.h"
+#include "app/windows/GameFileDialog.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+
+namespace skaki {
 
 namespace {
 
@@ -155,3 +157,5 @@ bool GameFileDialog::exec() {
         return true;
     }
 }
+
+} // namespace skaki

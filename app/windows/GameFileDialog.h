@@ -6,6 +6,8 @@
 class QFileDialog;
 class QWidget;
 
+namespace skaki {
+
 // The dialog that chooses a game file to open or to save: Qt's own file
 // dialog with Greek texts, starting in the folder of the file chosen last.
 // Opening accepts only an existing regular file; saving asks before
@@ -55,3 +57,5 @@ private:
     QString m_selectedFilter;
     quint64 m_chosenAt = 0;
 };
+
+} // namespace skaki

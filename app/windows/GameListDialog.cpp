@@ -1,4 +1,4 @@
-#include "GameListDialog.h"
+#include "app/windows/GameListDialog.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 // Reads the tags straight from the index as rows are drawn, so that a list
 // of ten thousand games costs no more than the rows on screen.
@@ -117,3 +119,5 @@ void GameListDialog::chooseSelected() {
     if (rows.isEmpty()) return;
     emit gameChosen(rows.first().row());
 }
+
+} // namespace skaki

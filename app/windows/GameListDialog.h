@@ -3,7 +3,7 @@
 // from which the user chooses the game to open. It holds the file's text
 // and its index, so that a game is read only when it is chosen.
 
-#include "PgnIndex.h"
+#include "rules/PgnIndex.h"
 
 #include <QDialog>
 
@@ -13,6 +13,8 @@
 class QDialogButtonBox;
 class QPushButton;
 class QTableView;
+
+namespace skaki {
 
 class GameListDialog : public QDialog {
     Q_OBJECT
@@ -45,3 +47,5 @@ private:
     std::shared_ptr<const std::string> m_text;
     std::shared_ptr<const PgnIndex> m_index;
 };
+
+} // namespace skaki

@@ -1,9 +1,9 @@
-#include "HintWindow.h"
+#include "app/windows/HintWindow.h"
 
-#include "Label3D.h"
-#include "MainWindow.h"
-#include "TChessBoard.h"
-#include "WindowLook.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/MainWindow.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowLook.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace skaki {
 
 namespace {
 constexpr int TextMargin = 2;
@@ -109,3 +111,5 @@ void HintWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     if (!event->spontaneous()) askForHint();
 }
+
+} // namespace skaki

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
+
+class QPlainTextEdit;
+
+namespace skaki {
 
 class BoardModel;
-class QPlainTextEdit;
 class TChessBoard;
 class Label3D;
 
@@ -33,3 +36,5 @@ protected:
 private:
     const BoardModel* m_mainBoard = nullptr;
 };
+
+} // namespace skaki

@@ -1,13 +1,13 @@
-#include "MailWindow.h"
+#include "app/windows/MailWindow.h"
 
-#include "Button3D.h"
-#include "GameFileDialog.h"
-#include "Label3D.h"
-#include "PasswordStore.h"
-#include "ProgramWindows.h"
-#include "SmtpClient.h"
-#include "WindowLook.h"
-#include "WindowPlacement.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/GameFileDialog.h"
+#include "app/widgets/Label3D.h"
+#include "app/mail/PasswordStore.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/mail/SmtpClient.h"
+#include "app/windows/WindowLook.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 namespace {
 
@@ -337,3 +339,5 @@ void MailWindow::showEvent(QShowEvent* event) {
     offerLatestGameFile();
     QDialog::showEvent(event);
 }
+
+} // namespace skaki

@@ -7,6 +7,9 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace skaki {
+
 class GameFileDialog;
 class PasswordStore;
 class SmtpClient;
@@ -82,3 +85,5 @@ private:
     bool m_portTyped = false; // the user chose a port of their own
     bool m_keyring = false;   // a Secret Service answers
 };
+
+} // namespace skaki

@@ -1,16 +1,16 @@
 // The main window's construction, layout and window events.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "Application.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "ErrorText.h"
-#include "HintBubble.h"
-#include "MediaSoundPlayer.h"
-#include "MoveListWindow.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
-#include "WindowPlacement.h"
+#include "app/platform/Application.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/ErrorText.h"
+#include "app/widgets/HintBubble.h"
+#include "app/platform/MediaSoundPlayer.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdint>
+
+namespace skaki {
 
 namespace {
 
@@ -408,3 +410,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever else is shown.
     QCoreApplication::quit();
 }
+
+} // namespace skaki

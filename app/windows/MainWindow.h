@@ -3,9 +3,9 @@
 // clocks, and the reactions to the board's events that keep the other
 // windows in step with the game.
 
-#include "ChessTypes.h"
-#include "Chronometer.h"
-#include "PgnGame.h"
+#include "rules/ChessTypes.h"
+#include "app/widgets/Chronometer.h"
+#include "rules/PgnGame.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -18,9 +18,6 @@
 #include <memory>
 #include <utility>
 
-class BoardModel;
-class GameFileDialog;
-class GameListDialog;
 class QAction;
 class QFile;
 class QLabel;
@@ -28,6 +25,12 @@ class QMenu;
 class QTextEdit;
 class QToolBar;
 class QUrl;
+
+namespace skaki {
+
+class BoardModel;
+class GameFileDialog;
+class GameListDialog;
 class TChessBoard;
 class SoundPlayer;
 
@@ -271,3 +274,5 @@ private:
     bool m_holdPending = false;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
 };
+
+} // namespace skaki

@@ -1,19 +1,19 @@
 // The main window's commands: one action each, with its caption, hint,
 // picture, shortcut, toolbar tip and what it runs, placed in the menu bar
 // and on the toolbar.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "AboutWindow.h"
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "MailWindow.h"
-#include "MoveListWindow.h"
-#include "PlayersDialog.h"
-#include "ProgramWindows.h"
-#include "SoundWindow.h"
-#include "TChessBoard.h"
-#include "WindowLook.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/SoundWindow.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowLook.h"
 
 #include <QAction>
 #include <QIcon>
@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace skaki {
 
 const char* const MainWindow::webAddresses[7] = {
     "https://skaki.example.org/",                 // the program's own site
@@ -339,3 +341,5 @@ void MainWindow::createToolbar() {
         connect(action, &QAction::changed, button, hintIsTip);
     }
 }
+
+} // namespace skaki

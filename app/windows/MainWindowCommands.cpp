@@ -1,21 +1,23 @@
 // The main window's commands on the board and the game (reverse, stop
 // thinking, navigation, pause) and on the other windows (show, open all,
 // close all).
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "HintWindow.h"
-#include "MoveListWindow.h"
-#include "PauseWindow.h"
-#include "PlayersDialog.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
-#include "WindowPlacement.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
+
+namespace skaki {
 
 void MainWindow::connectCommandWindows() {
     if (moveListWindow)
@@ -123,3 +125,5 @@ void MainWindow::closeAllWindows() {
         tick->setChecked(false);
     }
 }
+
+} // namespace skaki

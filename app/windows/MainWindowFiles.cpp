@@ -1,14 +1,14 @@
 // The main window's commands on game files, the clipboard, printing and the
 // screen capture.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "ErrorText.h"
-#include "GameFileDialog.h"
-#include "MoveListWindow.h"
-#include "PositionCheck.h"
-#include "PositionFaultText.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
+#include "app/windows/ErrorText.h"
+#include "app/windows/GameFileDialog.h"
+#include "app/windows/MoveListWindow.h"
+#include "rules/PositionCheck.h"
+#include "app/windows/PositionFaultText.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -27,6 +27,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace skaki {
 
 namespace {
 
@@ -272,3 +274,5 @@ void MainWindow::captureScreen() {
     screenCapture = shot.toImage();
     QGuiApplication::clipboard()->setImage(screenCapture);
 }
+
+} // namespace skaki

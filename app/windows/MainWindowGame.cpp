@@ -1,15 +1,15 @@
 // The main window's answers to the board's events: the move list, the clock
 // hand-over, the spoken move, the captured pieces and the end-of-game
 // questions; and the new game they may lead to.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "MoveListWindow.h"
-#include "ProgramWindows.h"
-#include "SoundPlayer.h"
-#include "SoundWindow.h"
-#include "TChessBoard.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/platform/SoundPlayer.h"
+#include "app/windows/SoundWindow.h"
+#include "board/TChessBoard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +19,8 @@
 
 #include <cctype>
 #include <vector>
+
+namespace skaki {
 
 namespace {
 
@@ -212,3 +214,5 @@ void MainWindow::refreshClocks() {
     blackClockPanel->setText(room + black);
     if (digitalClockWindow) digitalClockWindow->showTimes(white, black);
 }
+
+} // namespace skaki

@@ -1,13 +1,15 @@
 // The main window's openings through the desktop: the tutorial pages of the
 // Help folder, the web links and the mail program.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "ProgramFiles.h"
-#include "ProgramWindows.h"
+#include "app/platform/ProgramFiles.h"
+#include "app/windows/ProgramWindows.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+
+namespace skaki {
 
 namespace {
 
@@ -45,3 +47,5 @@ void MainWindow::openTutorialPage(const QString& page) {
 void MainWindow::openMailProgram() {
     openWithShell(QStringLiteral("mailto:"));
 }
+
+} // namespace skaki

@@ -1,14 +1,14 @@
 // The main window's games in PGN and positions in FEN: a game text opened
 // from a file or the clipboard and replayed onto the board, the list of a
 // file's games, and the FEN copy and paste.
-#include "MainWindow.h"
+#include "app/windows/MainWindow.h"
 
-#include "ErrorText.h"
-#include "GameListDialog.h"
-#include "PgnReader.h"
-#include "PgnWriter.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
+#include "app/windows/ErrorText.h"
+#include "app/windows/GameListDialog.h"
+#include "rules/PgnReader.h"
+#include "rules/PgnWriter.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -18,6 +18,8 @@
 #include <QTextEdit>
 
 #include <stdexcept>
+
+namespace skaki {
 
 namespace {
 
@@ -220,3 +222,5 @@ void MainWindow::pasteGame() {
         showError(this, e);
     }
 }
+
+} // namespace skaki

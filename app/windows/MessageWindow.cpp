@@ -1,14 +1,16 @@
-#include "MessageWindow.h"
+#include "app/windows/MessageWindow.h"
 
-#include "Button3D.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "WindowLook.h"
-#include "WindowPlacement.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/WindowLook.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 void showMessage(const QString& text) {
     // A message raised before the windows exist (or in a test that builds only
@@ -69,3 +71,5 @@ void MessageWindow::showEvent(QShowEvent* event) {
     okButton->setFocus();
     QDialog::showEvent(event);
 }
+
+} // namespace skaki

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+
+namespace skaki {
+
 class Button3D;
 
 // The message window: the one place where the program tells the user about
@@ -23,3 +26,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace skaki

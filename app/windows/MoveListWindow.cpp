@@ -1,8 +1,8 @@
-#include "MoveListWindow.h"
+#include "app/windows/MoveListWindow.h"
 
-#include "BoardModel.h"
-#include "ProgramWindows.h"
-#include "WindowLook.h"
+#include "rules/BoardModel.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/WindowLook.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace skaki {
 
 namespace {
 
@@ -271,3 +273,5 @@ void MoveListWindow::printList() {
     if (m_printer->printerState() == QPrinter::Error && m_message)
         m_message(QStringLiteral("Η εκτύπωση του καταλόγου κινήσεων απέτυχε."));
 }
+
+} // namespace skaki

@@ -2,19 +2,22 @@
 // The move list window: the game's half-moves, one a line, through which the
 // user steps or jumps in the game, copies the list or prints it.
 
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class BoardModel;
 class QAction;
 class QListWidget;
 class QPrinter;
 class QTextEdit;
 class QToolBar;
+
+namespace skaki {
+
+class BoardModel;
 
 class MoveListWindow : public ToolWindow {
     Q_OBJECT
@@ -82,3 +85,5 @@ private:
     PrintConfirm m_confirm;
     std::unique_ptr<QPrinter> m_printer;
 };
+
+} // namespace skaki

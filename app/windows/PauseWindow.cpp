@@ -1,7 +1,7 @@
-#include "PauseWindow.h"
+#include "app/windows/PauseWindow.h"
 
-#include "Chronometer.h"
-#include "WindowLook.h"
+#include "app/widgets/Chronometer.h"
+#include "app/windows/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 namespace {
 
@@ -101,3 +103,5 @@ void PauseWindow::closeEvent(QCloseEvent* event) {
     m_paused = false;
     restartClock();
 }
+
+} // namespace skaki

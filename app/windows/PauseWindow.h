@@ -4,6 +4,9 @@
 
 class QFrame;
 class QLabel;
+
+namespace skaki {
+
 class Chronometer;
 
 // The pause window: covers the middle of the main window and holds the
@@ -39,3 +42,5 @@ private:
     // Only a shown window restarts the clock it stopped.
     bool m_paused = false;
 };
+
+} // namespace skaki

@@ -1,10 +1,10 @@
-#include "PlayersDialog.h"
+#include "app/windows/PlayersDialog.h"
 
-#include "BoardModel.h"
-#include "Button3D.h"
-#include "Label3D.h"
-#include "WindowLook.h"
-#include "WindowPlacement.h"
+#include "rules/BoardModel.h"
+#include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/WindowLook.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Ρυθμίσεις παικτών και χρόνου"));
@@ -117,3 +119,5 @@ void PlayersDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) readBoard();
 }
+
+} // namespace skaki

@@ -2,10 +2,13 @@
 
 #include <QDialog>
 
-class BoardModel;
 class QCheckBox;
 class QFrame;
 class QSlider;
+
+namespace skaki {
+
+class BoardModel;
 class Button3D;
 class Label3D;
 
@@ -58,3 +61,5 @@ private:
     Shown m_shown{};
     bool m_placed = false;
 };
+
+} // namespace skaki

@@ -1,5 +1,9 @@
-#include "PositionFaultText.h"
+#include "app/windows/PositionFaultText.h"
+
+namespace skaki {
 
 QString positionFaultText(PositionFault fault) {
     return QString::fromUtf8(PositionFaultReason(fault));
 }
+
+} // namespace skaki

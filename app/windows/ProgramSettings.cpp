@@ -1,18 +1,18 @@
-#include "ProgramSettings.h"
+#include "app/windows/ProgramSettings.h"
 
-#include "AboutWindow.h"
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "HintWindow.h"
-#include "MailWindow.h"
-#include "MainWindow.h"
-#include "MoveListWindow.h"
-#include "PlayersDialog.h"
-#include "ProgramWindows.h"
-#include "SoundWindow.h"
-#include "TChessBoard.h"
-#include "WindowPlacement.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/SoundWindow.h"
+#include "board/TChessBoard.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+namespace skaki {
 
 namespace {
 
@@ -246,3 +248,5 @@ void ProgramSettings::save() const {
     }
     s.sync();
 }
+
+} // namespace skaki

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace skaki {
+
 // What the user sets, kept between runs in an INI file under the user's
 // configuration folder: the players and the depth, the board's colours,
 // piece set and size, the move announcements, which of the move list, clock
@@ -27,3 +29,5 @@ public:
 private:
     QString m_path;
 };
+
+} // namespace skaki

@@ -1,4 +1,6 @@
-#include "ProgramWindows.h"
+#include "app/windows/ProgramWindows.h"
+
+namespace skaki {
 
 // The handles are set in main() as the windows are created; a test sets the
 // ones it builds.
@@ -14,3 +16,5 @@ PlayersDialog* playersDialog = nullptr;
 BoardLookDialog* boardLookDialog = nullptr;
 MoveListWindow* moveListWindow = nullptr;
 CapturedPiecesWindow* capturedPiecesWindow = nullptr;
+
+} // namespace skaki

@@ -1,8 +1,12 @@
+
+class QString;
+
+namespace skaki {
+
 #pragma once
 // Every window of the program has exactly one instance, created at start in
 // main() and alive for the whole run; these are the program-wide handles.
 
-class QString;
 class MainWindow;
 class MailWindow;
 class MessageWindow;
@@ -41,3 +45,5 @@ void destroyWindows();
 // Shows a text in the message window (replacing what it showed): the one
 // channel for errors, warnings and confirmations. Defined with MessageWindow.
 void showMessage(const QString& text);
+
+} // namespace skaki

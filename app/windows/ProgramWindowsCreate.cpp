@@ -1,18 +1,20 @@
 // Creating and deleting the program's windows, in their fixed order.
-#include "ProgramWindows.h"
+#include "app/windows/ProgramWindows.h"
 
-#include "AboutWindow.h"
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "HintWindow.h"
-#include "MailWindow.h"
-#include "MainWindow.h"
-#include "MessageWindow.h"
-#include "MoveListWindow.h"
-#include "PauseWindow.h"
-#include "PlayersDialog.h"
-#include "SoundWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/SoundWindow.h"
+
+namespace skaki {
 
 void createWindows(MainWindow* main) {
     mainWindow = main;
@@ -57,3 +59,5 @@ void destroyWindows() {
     Release(capturedPiecesWindow);
     Release(mainWindow);
 }
+
+} // namespace skaki

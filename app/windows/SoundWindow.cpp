@@ -1,17 +1,19 @@
-#include "SoundWindow.h"
+#include "app/windows/SoundWindow.h"
 
-#include "AudioOutputProbe.h"
-#include "Button3D.h"
-#include "CdPlayer.h"
-#include "Label3D.h"
-#include "ProgramWindows.h"
-#include "WindowLook.h"
-#include "WindowPlacement.h"
+#include "app/platform/AudioOutputProbe.h"
+#include "app/widgets/Button3D.h"
+#include "app/platform/CdPlayer.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/WindowLook.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 SoundWindow::SoundWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool), m_message([](const QString& text) { showMessage(text); }) {
@@ -68,3 +70,5 @@ void SoundWindow::showEvent(QShowEvent* event) {
         AudioOutputProbe::shared()->start();
     }
 }
+
+} // namespace skaki

@@ -6,6 +6,9 @@
 
 class QCheckBox;
 class QLabel;
+
+namespace skaki {
+
 class Button3D;
 class CdPlayer;
 class Label3D;
@@ -39,3 +42,5 @@ private:
     MessageSink m_message;
     bool m_placed = false;
 };
+
+} // namespace skaki

@@ -1,11 +1,13 @@
-#include "ToolWindow.h"
+#include "app/windows/ToolWindow.h"
 
-#include "WindowPlacement.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+
+namespace skaki {
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {}
 
@@ -39,3 +41,5 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     if (m_menuItem) m_menuItem->setChecked(false);
     event->accept();
 }
+
+} // namespace skaki

@@ -5,6 +5,8 @@
 
 class QAction;
 
+namespace skaki {
+
 // A small window beside the main window: it stays on top, is placed the
 // first time it is shown and, when the user closes it, hides and takes the
 // tick off the menu item that shows it.
@@ -32,3 +34,5 @@ private:
     QPointer<QWidget> m_anchor;
     bool m_placed = false;
 };
+
+} // namespace skaki

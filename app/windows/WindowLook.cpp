@@ -1,7 +1,7 @@
-#include "WindowLook.h"
+#include "app/windows/WindowLook.h"
 
-#include "Button3D.h"
-#include "Label3D.h"
+#include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,8 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+namespace skaki {
 
 namespace {
 constexpr double DesignFontPixels = 12.0;
@@ -118,3 +120,5 @@ void layOutNow(QWidget* window) {
     for (QWidget* child : window->findChildren<QWidget*>())
         if (child->layout()) child->layout()->activate();
 }
+
+} // namespace skaki

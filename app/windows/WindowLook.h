@@ -10,13 +10,16 @@
 #include <QIcon>
 #include <QMargins>
 
-class Button3D;
 class QCheckBox;
 class QListWidget;
 class QVBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QWidget;
+
+namespace skaki {
+
+class Button3D;
 class Label3D;
 
 // A size of the window layouts' design, at the application font's scale.
@@ -68,3 +71,5 @@ void setListLook(QListWidget* list, const QColor& base, const QColor& text);
 // Lays the window and the frames in it out at once, so that the geometry is
 // settled before the window is first shown.
 void layOutNow(QWidget* window);
+
+} // namespace skaki

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace skaki {
 
 namespace {
 
@@ -139,3 +141,5 @@ QPoint pulledOntoScreens(const QRect& frame) {
         areas << s->availableGeometry();
     return pulledOntoScreens(frame, areas);
 }
+
+} // namespace skaki

@@ -10,6 +10,8 @@ class QRect;
 class QSize;
 class QWidget;
 
+namespace skaki {
+
 // Centres the window's frame on its screen.
 void centreOnScreen(QWidget* window);
 
@@ -48,3 +50,5 @@ QPoint pulledOntoScreens(const QRect& frame, const QList<QRect>& screens);
 
 // The same for a window, with the available areas of the screens there are.
 QPoint pulledOntoScreens(const QRect& frame);
+
+} // namespace skaki

@@ -1,3 +1,6 @@
+
+namespace skaki {
+
 #pragma once
 // The fixed positions of `skaki-engine bench`: openings, middlegames,
 // endgames and tactics. Changing the list changes the bench node count.
@@ -30,3 +33,5 @@ inline constexpr const char* BenchPositions[] = {
     "2r3k1/pp3ppp/8/3N4/8/8/PP3PPP/2R3K1 w - - 0 1",
     "8/P7/8/8/8/8/6kp/K7 w - - 0 1",
 };
+
+} // namespace skaki

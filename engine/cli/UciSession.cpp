@@ -1,8 +1,10 @@
-#include "UciSession.h"
+#include "engine/cli/UciSession.h"
 
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+
+namespace skaki {
 
 namespace {
 
@@ -48,8 +50,8 @@ const UciSession::EloLevel UciSession::EloLevels[] = {
 const int UciSession::EloLevelCount = int(std::size(EloLevels));
 
 UciSession::UciSession(std::istream& in, std::ostream& out)
-    : FIn(in), FOut(out), FEngine(std::make_unique<ChessEngine>(&FStop)), FElo(EloLevels[0].Elo) {
-    FEngine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    : m_in(in), m_out(out), m_engine(std::make_unique<ChessEngine>(&m_stop)), m_elo(EloLevels[0].Elo) {
+    m_engine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
 
 UciSession::~UciSession() {
@@ -57,14 +59,14 @@ UciSession::~UciSession() {
 }
 
 void UciSession::Run() {
-    for (std::string line; std::getline(FIn, line);)
+    for (std::string line; std::getline(m_in, line);)
         if (!Handle(line)) return;
     FinishSearch();
 }
 
 void UciSession::Send(const std::string& line) {
-    std::lock_guard<std::mutex> lock(FOutLock);
-    FOut << line << std::endl;
+    std::lock_guard<std::mutex> lock(m_outLock);
+    m_out << line << std::endl;
 }
 
 bool UciSession::Handle(const std::string& line) {
@@ -80,10 +82,10 @@ bool UciSession::Handle(const std::string& line) {
         Send("readyok"); // at once, even while a search runs
     } else if (command == "ucinewgame") {
         StopSearch();
-        FEngine = std::make_unique<ChessEngine>(&FStop);
-        FEngine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-        FGameKeys.clear();
-        FHalfMoves = 0;
+        m_engine = std::make_unique<ChessEngine>(&m_stop);
+        m_engine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        m_gameKeys.clear();
+        m_halfMoves = 0;
     } else if (command == "position") {
         // The running search ends first, and still answers.
         StopSearch();
@@ -132,19 +134,19 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     int number = 0;
     if (key == "level") {
         if (ParseInRange(value, 1, MaxLevel, number))
-            FLevel = number;
+            m_level = number;
         else
             Send("info string setoption: Level takes 1 to " + std::to_string(MaxLevel) + ", not '" +
                  value + "'");
     } else if (key == "uci_limitstrength") {
         if (Lower(value) == "true" || Lower(value) == "false")
-            FLimitStrength = Lower(value) == "true";
+            m_limitStrength = Lower(value) == "true";
         else
             Send("info string setoption: UCI_LimitStrength takes true or false, not '" + value +
                  "'");
     } else if (key == "uci_elo") {
         if (ParseInRange(value, EloLevels[0].Elo, EloLevels[EloLevelCount - 1].Elo, number))
-            FElo = number;
+            m_elo = number;
         else
             Send("info string setoption: UCI_Elo takes " + std::to_string(EloLevels[0].Elo) +
                  " to " + std::to_string(EloLevels[EloLevelCount - 1].Elo) + ", not '" + value +
@@ -155,10 +157,12 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
 }
 
 int UciSession::Level() const {
-    if (!FLimitStrength) return FLevel;
+    if (!m_limitStrength) return m_level;
     // The strongest level whose measured rating does not exceed the one asked for.
     int level = EloLevels[0].Level;
     for (int i = 0; i < EloLevelCount; ++i)
-        if (EloLevels[i].Elo <= FElo) level = EloLevels[i].Level;
+        if (EloLevels[i].Elo <= m_elo) level = EloLevels[i].Level;
     return level;
 }
+
+} // namespace skaki

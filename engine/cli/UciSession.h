@@ -3,7 +3,7 @@
 // led to it, and runs each search on a thread of its own so that "stop",
 // "isready", a new "position" and the clock are heard while it runs.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace skaki {
 
 class UciSession {
 public:
@@ -73,36 +75,38 @@ private:
     static void OnIteration(void* context, const ChessEngine& engine);
     std::int64_t ElapsedMs() const;
 
-    std::istream& FIn;
-    std::ostream& FOut;
-    std::mutex FOutLock;
+    std::istream& m_in;
+    std::ostream& m_out;
+    std::mutex m_outLock;
 
-    std::atomic<bool> FStop{false};
-    std::atomic<int> FDepth{1};
-    std::unique_ptr<ChessEngine> FEngine;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_depth{1};
+    std::unique_ptr<ChessEngine> m_engine;
     // The game's positions since its last capture or pawn move, the
     // current one left out, and its fifty-move count (SetGameHistory).
-    std::vector<std::uint64_t> FGameKeys;
-    int FHalfMoves = 0;
-    std::vector<std::uint32_t> FRootMoves; // of the running search
-    ChessEngine::Progress FProgress;
-    std::thread FSearch;
-    bool FInfinite = false; // of the search running on FSearch
+    std::vector<std::uint64_t> m_gameKeys;
+    int m_halfMoves = 0;
+    std::vector<std::uint32_t> m_rootMoves; // of the running search
+    ChessEngine::Progress m_progress;
+    std::thread m_search;
+    bool m_infinite = false; // of the search running on m_search
 
     // Options.
-    int FLevel = MaxLevel;
-    bool FLimitStrength = false;
-    int FElo = 0; // set in the constructor: the weakest level's rating
+    int m_level = MaxLevel;
+    bool m_limitStrength = false;
+    int m_elo = 0; // set in the constructor: the weakest level's rating
 
     // Shared between the search thread, its clock and "stop".
-    std::mutex FLock;
-    std::condition_variable FWake;
-    bool FSearchDone = false;
-    bool FStopAsked = false;
-    Clock::time_point FLastInfo; // the last line sent about the search
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    bool m_searchDone = false;
+    bool m_stopAsked = false;
+    Clock::time_point m_lastInfo; // the last line sent about the search
 
     // Written by the search thread only (and before it starts).
-    Clock::time_point FStart;
-    Limits FLimits;
-    std::uint32_t FBestMove = 0;
+    Clock::time_point m_start;
+    Limits m_limits;
+    std::uint32_t m_bestMove = 0;
 };
+
+} // namespace skaki

@@ -1,9 +1,11 @@
 // "go": its limits, the search thread, its clock and what it reports.
 
-#include "UciSession.h"
+#include "engine/cli/UciSession.h"
 
 #include <algorithm>
 #include <array>
+
+namespace skaki {
 
 using namespace std::chrono_literals;
 
@@ -53,7 +55,7 @@ std::string ScoreText(int score) {
 void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) {
     std::int64_t time[2] = {-1, -1}, increment[2] = {0, 0}, movesToGo = 0, moveTime = -1;
     std::int64_t depth = 0;
-    FRootMoves.clear();
+    m_rootMoves.clear();
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "infinite") {
@@ -63,14 +65,14 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
         if (word == "ponder") continue;
         if (word == "searchmoves") {
             for (; i + 1 < words.size() && !IsGoWord(words[i + 1]); ++i) {
-                const std::uint32_t move = FEngine->FindMove(words[i + 1]);
+                const std::uint32_t move = m_engine->FindMove(words[i + 1]);
                 if (move == 0)
                     Send("info string go: searchmoves: '" + words[i + 1] +
                          "' is no legal move here, skipped");
-                else if (std::find(FRootMoves.begin(), FRootMoves.end(), move) == FRootMoves.end())
-                    FRootMoves.push_back(move);
+                else if (std::find(m_rootMoves.begin(), m_rootMoves.end(), move) == m_rootMoves.end())
+                    m_rootMoves.push_back(move);
             }
-            if (FRootMoves.empty()) Send("info string go: searchmoves names no legal move");
+            if (m_rootMoves.empty()) Send("info string go: searchmoves names no legal move");
             continue;
         }
         std::int64_t value = 0;
@@ -110,7 +112,7 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
         else if (word == "mate")
             limits.Mate = int(std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly / 2));
     }
-    const int side = FEngine->ColourToMove();
+    const int side = m_engine->ColourToMove();
     if (moveTime >= 0) {
         limits.HardMs = moveTime;
         limits.SoftMs = moveTime;
@@ -140,43 +142,43 @@ void UciSession::Go(const std::vector<std::string>& words) {
     Limits limits;
     ParseGo(words, limits);
     {
-        std::lock_guard<std::mutex> lock(FLock);
-        FSearchDone = false;
-        FStopAsked = false;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_searchDone = false;
+        m_stopAsked = false;
     }
-    FStop = false;
-    FInfinite = limits.Infinite;
-    FProgress.Nodes = 0;
-    FProgress.Depth = 0;
-    FProgress.RootMove = 0;
-    FProgress.RootMoveNumber = 0;
-    FSearch = std::thread(&UciSession::SearchBody, this, limits);
+    m_stop = false;
+    m_infinite = limits.Infinite;
+    m_progress.Nodes = 0;
+    m_progress.Depth = 0;
+    m_progress.RootMove = 0;
+    m_progress.RootMoveNumber = 0;
+    m_search = std::thread(&UciSession::SearchBody, this, limits);
 }
 
 void UciSession::FinishSearch() {
-    if (!FSearch.joinable()) return;
+    if (!m_search.joinable()) return;
     // A search with an end of its own is waited for; only an infinite one
     // would never come back by itself.
-    if (FInfinite)
+    if (m_infinite)
         StopSearch();
     else
-        FSearch.join();
+        m_search.join();
 }
 
 void UciSession::StopSearch() {
-    if (!FSearch.joinable()) return;
+    if (!m_search.joinable()) return;
     {
-        std::lock_guard<std::mutex> lock(FLock);
-        FStopAsked = true;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_stopAsked = true;
     }
-    FStop = true;
-    FWake.notify_all();
-    FSearch.join();
-    FStop = false;
+    m_stop = true;
+    m_wake.notify_all();
+    m_search.join();
+    m_stop = false;
 }
 
 std::int64_t UciSession::ElapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - FStart).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count();
 }
 
 void UciSession::OnIteration(void* context, const ChessEngine& engine) {
@@ -184,7 +186,7 @@ void UciSession::OnIteration(void* context, const ChessEngine& engine) {
     const std::int64_t ms = session->ElapsedMs();
     // Without a legal root move the line is empty and its first entry stale.
     const bool anyMove = engine.PrincipalLength() > 0;
-    session->FBestMove = anyMove ? engine.BestMove() : 0;
+    session->m_bestMove = anyMove ? engine.BestMove() : 0;
     std::string line = "info depth " + std::to_string(engine.CompletedDepth()) + " seldepth " +
                        std::to_string(engine.SelectiveDepth()) + " score " +
                        ScoreText(engine.Score()) + " nodes " + std::to_string(engine.Nodes()) +
@@ -194,10 +196,10 @@ void UciSession::OnIteration(void* context, const ChessEngine& engine) {
         line.append(" ").append(ChessEngine::MoveText(engine.PrincipalMoves()[i]));
     session->Send(line);
     {
-        std::lock_guard<std::mutex> lock(session->FLock);
-        session->FLastInfo = Clock::now();
+        std::lock_guard<std::mutex> lock(session->m_lock);
+        session->m_lastInfo = Clock::now();
     }
-    const Limits& limits = session->FLimits;
+    const Limits& limits = session->m_limits;
     const int score = engine.Score();
     // Mated or stalemated at the root: deeper iterations find nothing new.
     const bool settled = !anyMove || (limits.Mate > 0 && score > MateLine &&
@@ -205,36 +207,36 @@ void UciSession::OnIteration(void* context, const ChessEngine& engine) {
     // An iteration takes several times as long as the one before: when half
     // the time has gone, the next one would not finish.
     if (settled || (limits.SoftMs >= 0 && ms >= limits.SoftMs))
-        session->FDepth = engine.CompletedDepth();
+        session->m_depth = engine.CompletedDepth();
 }
 
 void UciSession::SendProgress() {
-    const std::uint32_t move = FProgress.RootMove.load(std::memory_order_relaxed);
+    const std::uint32_t move = m_progress.RootMove.load(std::memory_order_relaxed);
     if (move == 0) return;
     const std::int64_t ms = ElapsedMs();
-    const std::uint64_t nodes = FProgress.Nodes.load(std::memory_order_relaxed);
-    Send("info depth " + std::to_string(FProgress.Depth.load(std::memory_order_relaxed)) +
+    const std::uint64_t nodes = m_progress.Nodes.load(std::memory_order_relaxed);
+    Send("info depth " + std::to_string(m_progress.Depth.load(std::memory_order_relaxed)) +
          " nodes " + std::to_string(nodes) + " nps " +
          std::to_string(nodes * 1000 / std::uint64_t(ms + 1)) + " time " + std::to_string(ms) +
          " currmove " + ChessEngine::MoveText(move) + " currmovenumber " +
-         std::to_string(FProgress.RootMoveNumber.load(std::memory_order_relaxed)));
+         std::to_string(m_progress.RootMoveNumber.load(std::memory_order_relaxed)));
 }
 
 void UciSession::Watch(Limits limits) {
-    std::unique_lock<std::mutex> lock(FLock);
-    const auto deadline = FStart + std::chrono::milliseconds(limits.HardMs);
+    std::unique_lock<std::mutex> lock(m_lock);
+    const auto deadline = m_start + std::chrono::milliseconds(limits.HardMs);
     for (;;) {
         // A line at least every second, and the stop at the deadline.
-        auto wake = FLastInfo + 1s;
+        auto wake = m_lastInfo + 1s;
         if (limits.HardMs >= 0) wake = std::min(wake, deadline);
-        if (FWake.wait_until(lock, wake, [this] { return FSearchDone || FStopAsked; })) return;
+        if (m_wake.wait_until(lock, wake, [this] { return m_searchDone || m_stopAsked; })) return;
         const auto now = Clock::now();
         if (limits.HardMs >= 0 && now >= deadline) {
-            FStop = true;
+            m_stop = true;
             return;
         }
-        if (now - FLastInfo >= 1s) {
-            FLastInfo = now;
+        if (now - m_lastInfo >= 1s) {
+            m_lastInfo = now;
             lock.unlock();
             SendProgress();
             lock.lock();
@@ -243,36 +245,36 @@ void UciSession::Watch(Limits limits) {
 }
 
 void UciSession::SearchBody(Limits limits) {
-    FStart = Clock::now();
-    FLimits = limits;
-    FBestMove = 0;
-    FDepth = limits.Depth;
+    m_start = Clock::now();
+    m_limits = limits;
+    m_bestMove = 0;
+    m_depth = limits.Depth;
     {
-        std::lock_guard<std::mutex> lock(FLock);
-        FLastInfo = FStart;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_lastInfo = m_start;
     }
     std::thread watch(&UciSession::Watch, this, limits);
-    ChessEngine& engine = *FEngine;
+    ChessEngine& engine = *m_engine;
     engine.SetIterationHook(&UciSession::OnIteration, this);
     engine.SetNodeLimit(limits.Nodes);
-    engine.SetRootMoves(FRootMoves.data(), int(FRootMoves.size()));
-    engine.SetGameHistory(FGameKeys.data(), int(FGameKeys.size()), FHalfMoves);
-    engine.SetProgress(&FProgress);
-    engine.Search(FDepth);
+    engine.SetRootMoves(m_rootMoves.data(), int(m_rootMoves.size()));
+    engine.SetGameHistory(m_gameKeys.data(), int(m_gameKeys.size()), m_halfMoves);
+    engine.SetProgress(&m_progress);
+    engine.Search(m_depth);
     engine.SetIterationHook(nullptr, nullptr);
     engine.SetNodeLimit(0);
     engine.SetRootMoves(nullptr, 0);
     engine.ClearGameHistory();
     engine.SetProgress(nullptr);
     {
-        std::unique_lock<std::mutex> lock(FLock);
-        FSearchDone = true;
-        FWake.notify_all();
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_searchDone = true;
+        m_wake.notify_all();
         // "go infinite" answers only when told to stop.
-        if (limits.Infinite) FWake.wait(lock, [this] { return FStopAsked; });
+        if (limits.Infinite) m_wake.wait(lock, [this] { return m_stopAsked; });
     }
     watch.join();
-    std::uint32_t best = FBestMove;
+    std::uint32_t best = m_bestMove;
     if (best == 0) {
         // Stopped before the first iteration ended: any legal move it may
         // search will do.
@@ -280,8 +282,8 @@ void UciSession::SearchBody(Limits limits) {
         for (int i = 0; i < engine.MovesAtPly() && best == 0; ++i) {
             const std::uint32_t m = engine.MoveAtPly(i);
             const bool allowed =
-                FRootMoves.empty() ||
-                std::find(FRootMoves.begin(), FRootMoves.end(), m) != FRootMoves.end();
+                m_rootMoves.empty() ||
+                std::find(m_rootMoves.begin(), m_rootMoves.end(), m) != m_rootMoves.end();
             if (allowed && engine.DoMove(m)) {
                 engine.UndoMove();
                 best = m;
@@ -290,3 +292,5 @@ void UciSession::SearchBody(Limits limits) {
     }
     Send(best ? "bestmove " + ChessEngine::MoveText(best) : "bestmove 0000");
 }
+
+} // namespace skaki

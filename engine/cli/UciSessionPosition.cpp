@@ -1,9 +1,11 @@
 // "position": the new position, the game that led to it, and what is refused.
 
-#include "UciSession.h"
+#include "engine/cli/UciSession.h"
 
 #include <algorithm>
 #include <sstream>
+
+namespace skaki {
 
 namespace {
 
@@ -44,7 +46,7 @@ int HalfMoveField(const std::string& fen) {
 
 void UciSession::Position(const std::vector<std::string>& words) {
     // Work on a copy so that a refused position leaves the one before.
-    auto next = std::make_unique<ChessEngine>(*FEngine);
+    auto next = std::make_unique<ChessEngine>(*m_engine);
     std::vector<std::uint64_t> keys;
     int halfMoves = 0;
     size_t i = 1;
@@ -94,7 +96,9 @@ void UciSession::Position(const std::vector<std::string>& words) {
             }
         }
     }
-    FEngine = std::move(next);
-    FGameKeys = std::move(keys);
-    FHalfMoves = halfMoves;
+    m_engine = std::move(next);
+    m_gameKeys = std::move(keys);
+    m_halfMoves = halfMoves;
 }
+
+} // namespace skaki

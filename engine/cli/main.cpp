@@ -1,8 +1,8 @@
 // skaki-engine: perft, a fixed-depth benchmark and a UCI front end.
 
-#include "BenchPositions.h"
-#include "ChessEngine.h"
-#include "UciSession.h"
+#include "engine/cli/BenchPositions.h"
+#include "engine/ChessEngine.h"
+#include "engine/cli/UciSession.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+using namespace skaki;
 
 namespace {
 

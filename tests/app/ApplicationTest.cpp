@@ -1,12 +1,14 @@
 // The application object's title and its handler for the end of the run.
 
-#include "Application.h"
+#include "app/platform/Application.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 TEST(Application, TheTitleIsNotAddedToWindowTitles) {
     Application* app = Application::current();

@@ -1,6 +1,6 @@
 // The captured pieces window: its two lists and how their lines are drawn.
 
-#include "CapturedPiecesWindow.h"
+#include "app/windows/CapturedPiecesWindow.h"
 
 #include <QAction>
 #include <QImage>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game clocks' stopwatch and the seven-segment digits.
 
-#include "Chronometer.h"
-#include "DigitBox.h"
+#include "app/widgets/Chronometer.h"
+#include "app/widgets/DigitBox.h"
 
 #include <QImage>
 #include <QTest>
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

@@ -1,16 +1,16 @@
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "AboutWindow.h"
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "HintWindow.h"
-#include "MailWindow.h"
-#include "MessageWindow.h"
-#include "MoveListWindow.h"
-#include "PauseWindow.h"
-#include "PlayersDialog.h"
-#include "SoundWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/SoundWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace skaki;
 
 ModalSteps::ModalSteps(int timeoutMs) : m_remainingMs(timeoutMs) {
     m_timer.setInterval(20);

@@ -4,11 +4,11 @@
 // a clock moved by hand, and a helper that answers the modal dialogs a
 // command opens.
 
-#include "Chronometer.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "SoundPlayer.h"
-#include "TChessBoard.h"
+#include "app/widgets/Chronometer.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/platform/SoundPlayer.h"
+#include "board/TChessBoard.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +23,9 @@
 #include <chrono>
 #include <functional>
 #include <vector>
+
+namespace skaki {}
+using namespace skaki;
 
 class QFileDialog;
 class QWidget;

@@ -1,17 +1,17 @@
 // The main window's commands: which window or address each one opens, the
 // two copy commands, printing to a PDF file read back, the screen capture,
 // the tutorial pages and the shell's failure.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "AboutWindow.h"
-#include "BoardLookDialog.h"
-#include "HintWindow.h"
-#include "MailWindow.h"
-#include "MessageWindow.h"
-#include "MoveListWindow.h"
-#include "PauseWindow.h"
-#include "PlayersDialog.h"
-#include "ProgramFiles.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/platform/ProgramFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +28,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The dialogs keep their drawn size at the default font and grow with a
 // larger one, so that no text is cut and nothing overlaps.
-#include "BoardLookDialog.h"
-#include "Button3D.h"
-#include "Label3D.h"
-#include "MailWindow.h"
-#include "MessageWindow.h"
-#include "PlayersDialog.h"
-#include "SoundWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/SoundWindow.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The digital clock window: layout, colours and the times it shows.
 
-#include "DigitalClockWindow.h"
-#include "DigitBox.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/widgets/DigitBox.h"
 
 #include <QAction>
 #include <QImage>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 TEST(DigitalClockWindow, Layout) {
     DigitalClockWindow form;

@@ -1,8 +1,8 @@
 // A file named on a second start reaches the copy already running: the
 // socket itself, and two real processes on a private runtime folder.
 
-#include "FileHandOff.h"
-#include "SingleInstance.h"
+#include "app/platform/FileHandOff.h"
+#include "app/platform/SingleInstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Game files against a hostile file system: a full disk never costs the old
 // file, a folder the user cannot write still takes a save over a file he may
 // write, and what is not a regular file is refused without waiting.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "GameFileDialog.h"
+#include "app/windows/GameFileDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace skaki;
 
 namespace {
 

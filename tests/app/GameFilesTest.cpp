@@ -1,15 +1,15 @@
 // Game files: what the save command writes, what the open command makes of
 // files it did not write, and that a file that cannot be read or written
 // changes nothing.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "Button3D.h"
-#include "CapturedPiecesWindow.h"
-#include "GameFileDialog.h"
-#include "HintWindow.h"
-#include "MoveListWindow.h"
-#include "PlayersDialog.h"
-#include "TChessBoard.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/GameFileDialog.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "board/TChessBoard.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 #include <QTextEdit>
 
 #include <functional>
+
+using namespace skaki;
 
 namespace {
 

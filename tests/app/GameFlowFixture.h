@@ -3,16 +3,16 @@
 // plus a sound player that only records, a clock moved by hand and a helper
 // that answers the message boxes the main window asks.
 
-#include "CapturedPiecesWindow.h"
-#include "Chronometer.h"
-#include "DigitalClockWindow.h"
-#include "MainWindow.h"
-#include "MessageWindow.h"
-#include "MoveListWindow.h"
-#include "ProgramWindows.h"
-#include "SoundPlayer.h"
-#include "SoundWindow.h"
-#include "TChessBoard.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/widgets/Chronometer.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/platform/SoundPlayer.h"
+#include "app/windows/SoundWindow.h"
+#include "board/TChessBoard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +28,9 @@
 #include <chrono>
 #include <memory>
 #include <vector>
+
+namespace skaki {}
+using namespace skaki;
 
 // Records the names of the files it is asked to play, in order.
 class RecordingSoundPlayer : public SoundPlayer {

@@ -1,9 +1,9 @@
 // The main window's answers to the board's events: announcements, the move
 // list, captured pieces, the clock hand-over and the end-of-game questions.
 
-#include "GameFlowFixture.h"
+#include "tests/app/GameFlowFixture.h"
 
-#include "DigitBox.h"
+#include "app/widgets/DigitBox.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

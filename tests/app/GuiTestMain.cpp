@@ -1,10 +1,12 @@
-#include "Application.h"
+#include "app/platform/Application.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using namespace skaki;
 
 // gtest_discover_tests runs the binary at build time without the tests'
 // environment, so the offscreen platform is chosen here. The program's own

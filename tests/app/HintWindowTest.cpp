@@ -1,12 +1,14 @@
 // The hint window: its own board plays the main game's side to move once,
 // and the main game stays as it was.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "HintWindow.h"
+#include "app/windows/HintWindow.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+using namespace skaki;
 
 namespace {
 

@@ -2,14 +2,14 @@
 // Qt's default: their texts grow with it and the windows grow around them,
 // while the lists keep the line heights of their look.
 
-#include "AboutWindow.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitBox.h"
-#include "DigitalClockWindow.h"
-#include "FireStrip.h"
-#include "HintWindow.h"
-#include "MoveListWindow.h"
-#include "PauseWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/widgets/DigitBox.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/widgets/FireStrip.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -26,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The main window as the user meets it: layout, menus, toolbar, hints, the
 // placement of the board, the error handler and the auxiliary windows.
 
-#include "GameFlowFixture.h"
+#include "tests/app/GameFlowFixture.h"
 
-#include "Application.h"
-#include "HintBubble.h"
-#include "ToolWindow.h"
+#include "app/platform/Application.h"
+#include "app/widgets/HintBubble.h"
+#include "app/windows/ToolWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +31,8 @@
 #include <algorithm>
 
 #include <stdexcept>
+
+using namespace skaki;
 
 namespace {
 

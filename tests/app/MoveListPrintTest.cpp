@@ -1,7 +1,7 @@
 // The printed move list read back from PDF: a readable size on paper and as
 // many pages as a long game needs.
 
-#include "MoveListWindow.h"
+#include "app/windows/MoveListWindow.h"
 
 #include <QListWidget>
 #include <QPrinter>
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The move list window against a real board: lines, selection, navigation,
 // copying and printing.
 
-#include "MoveListWindow.h"
-#include "Application.h"
-#include "HintBubble.h"
-#include "MessageWindow.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/platform/Application.h"
+#include "app/widgets/HintBubble.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +30,8 @@
 
 #include <string>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

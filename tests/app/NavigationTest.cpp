@@ -1,13 +1,15 @@
 // Stepping through a game through the main window's commands and the move
 // list: the record stays whole, the computer waits, and the captured pieces
 // and the running clock follow the position shown.
-#include "GameFlowFixture.h"
+#include "tests/app/GameFlowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

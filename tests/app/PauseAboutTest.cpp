@@ -1,16 +1,18 @@
 // The pause window holding the clock of the side to move, and the about box
 // with its flames.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "AboutWindow.h"
-#include "FireStrip.h"
-#include "PauseWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/widgets/FireStrip.h"
+#include "app/windows/PauseWindow.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

@@ -2,16 +2,16 @@
 // last move, a file of many games offers their list, a faulty file changes
 // nothing, saving writes the whole record, and FEN goes through the
 // clipboard both ways.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
 #include "../rules/PgnFixture.h"
-#include "CapturedPiecesWindow.h"
-#include "FenPosition.h"
-#include "GameFileDialog.h"
-#include "GameListDialog.h"
-#include "MoveListWindow.h"
-#include "PgnReader.h"
-#include "SoundWindow.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "rules/FenPosition.h"
+#include "app/windows/GameFileDialog.h"
+#include "app/windows/GameListDialog.h"
+#include "app/windows/MoveListWindow.h"
+#include "rules/PgnReader.h"
+#include "app/windows/SoundWindow.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+
+using namespace skaki;
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the file, indexing it, replaying its first game onto the board and
 // showing the list of games; run by hand.
 
-#include "Application.h"
-#include "GameListDialog.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "TChessBoard.h"
+#include "app/platform/Application.h"
+#include "app/windows/GameListDialog.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "board/TChessBoard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+
+using namespace skaki;
 
 namespace {
 

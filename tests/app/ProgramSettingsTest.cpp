@@ -1,16 +1,16 @@
 // What the user sets is kept from one run to the next: the program started
 // as main() starts it, its settings changed, ended, and started again.
 
-#include "ProgramSettings.h"
-#include "BoardLookDialog.h"
-#include "CapturedPiecesWindow.h"
-#include "DigitalClockWindow.h"
-#include "MainWindow.h"
-#include "MoveListWindow.h"
-#include "PlayersDialog.h"
-#include "ProgramWindows.h"
-#include "SoundWindow.h"
-#include "TChessBoard.h"
+#include "app/windows/ProgramSettings.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/windows/SoundWindow.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

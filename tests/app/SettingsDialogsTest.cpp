@@ -1,12 +1,12 @@
 // The players and board dialogs acting on the main board, and the Greek
 // texts of the standard dialogs the user meets.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "BoardLookDialog.h"
-#include "Button3D.h"
-#include "GreekTranslator.h"
-#include "MoveListWindow.h"
-#include "PlayersDialog.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/widgets/Button3D.h"
+#include "app/platform/GreekTranslator.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PlayersDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+
+using namespace skaki;
 
 using SettingsTest = CommandsTest;
 

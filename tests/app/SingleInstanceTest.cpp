@@ -2,7 +2,7 @@
 // private runtime folder, the recovery after a copy that was killed, and lock
 // files that no running copy holds.
 
-#include "SingleInstance.h"
+#include "app/platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +19,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+using namespace skaki;
 
 namespace {
 

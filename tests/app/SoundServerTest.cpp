@@ -2,14 +2,14 @@
 // all, and a server that accepts the connection and never answers. Qt's sound
 // system is set up once per process, so each case runs in a process of its
 // own, started by the test itself with the server named in PULSE_SERVER.
-#include "CommandsFixture.h"
+#include "tests/app/CommandsFixture.h"
 
-#include "AudioOutputProbe.h"
-#include "Button3D.h"
-#include "CdPlayer.h"
-#include "MediaSoundPlayer.h"
-#include "MoveListWindow.h"
-#include "SoundWindow.h"
+#include "app/platform/AudioOutputProbe.h"
+#include "app/widgets/Button3D.h"
+#include "app/platform/CdPlayer.h"
+#include "app/platform/MediaSoundPlayer.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/SoundWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +26,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using namespace skaki;
 
 namespace {
 

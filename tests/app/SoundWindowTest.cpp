@@ -1,11 +1,11 @@
 // The sound settings window on a machine without a CD drive.
 
-#include "SoundWindow.h"
-#include "Button3D.h"
-#include "CdPlayer.h"
-#include "Label3D.h"
-#include "MessageWindow.h"
-#include "ProgramWindows.h"
+#include "app/windows/SoundWindow.h"
+#include "app/widgets/Button3D.h"
+#include "app/platform/CdPlayer.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,6 +16,8 @@
 #include <cdio/cdio.h>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The spoken announcements: the set of sound files and the player that plays
 // them one after another.
 
-#include "MediaSoundPlayer.h"
+#include "app/platform/MediaSoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Where windows are put: beside the main window and clear of each other,
 // and back onto a screen from a place no screen shows.
 
-#include "WindowPlacement.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QPoint>
 #include <QRect>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Figures for the board's drawing: a full Paint against the small repaints
 // a move and a jump through the record use. Run by hand.
 
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
 #include <QApplication>
 
@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
-#include "PromotionChooser.h"
+#include "board/PromotionChooser.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

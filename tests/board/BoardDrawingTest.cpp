@@ -1,4 +1,4 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

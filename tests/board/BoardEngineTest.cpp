@@ -1,4 +1,4 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -6,6 +6,8 @@
 
 #include <string>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

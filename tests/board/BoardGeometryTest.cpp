@@ -1,6 +1,8 @@
-#include "BoardGeometry.h"
+#include "board/BoardGeometry.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <QPaintEvent>
 
 #include <initializer_list>
+
+using namespace skaki;
 
 namespace {
 

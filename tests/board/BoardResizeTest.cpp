@@ -1,10 +1,12 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <string>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 
+namespace skaki {}
+using namespace skaki;
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

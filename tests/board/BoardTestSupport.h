@@ -2,7 +2,7 @@
 // Shared pieces of the board's widget tests: a shown window holding a
 // board the way the program's windows do, and small pixel helpers.
 
-#include "TChessBoard.h"
+#include "board/TChessBoard.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,12 +14,15 @@
 
 #include <memory>
 
+namespace skaki {}
+using namespace skaki;
+
 // A board without an engine thread, whose Thinking flag a test may raise
 // as the engine would.
 class TestBoard : public TChessBoard {
 public:
     explicit TestBoard(QWidget* parent) : TChessBoard(parent, true) {}
-    void SetThinking(bool value) { FThinking = value; }
+    void SetThinking(bool value) { m_thinking = value; }
 };
 
 class BoardFixture : public ::testing::Test {

@@ -1,6 +1,8 @@
-#include "BoardTestSupport.h"
+#include "tests/board/BoardTestSupport.h"
 
 #include <string>
+
+using namespace skaki;
 
 namespace {
 

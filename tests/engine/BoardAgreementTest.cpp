@@ -2,14 +2,16 @@
 // over positions from seeded random play, the from-to pairs that the engine
 // generates and DoMove accepts are exactly those that MoveIsLegal accepts.
 
-#include "BoardModel.h"
-#include "EngineTestSupport.h"
+#include "rules/BoardModel.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <utility>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The position key behind the draw rules of the command-line engine, and
 // the rules themselves staying out of a search that was not given a game.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace skaki;
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace skaki {}
+using namespace skaki;
+
 class EngineProcess {
 public:
     using Lines = std::vector<std::string>;
@@ -26,8 +29,8 @@ public:
             ADD_FAILURE() << "no pipes";
             return;
         }
-        FPid = fork();
-        if (FPid == 0) {
+        m_pid = fork();
+        if (m_pid == 0) {
             dup2(toChild[0], 0);
             dup2(fromChild[1], 1);
             close(toChild[1]);
@@ -41,26 +44,26 @@ public:
         }
         close(toChild[0]);
         close(fromChild[1]);
-        FIn = toChild[1];
-        FOut = fromChild[0];
+        m_in = toChild[1];
+        m_out = fromChild[0];
         signal(SIGPIPE, SIG_IGN); // a dead engine fails the test, not the runner
     }
     // A crash or a sanitizer's report ends the engine with a status other than 0.
     ~EngineProcess() {
-        if (FIn >= 0) close(FIn);
-        if (FPid > 0) {
+        if (m_in >= 0) close(m_in);
+        if (m_pid > 0) {
             const int status = Finish(std::chrono::seconds(10));
             if (status == -1) ADD_FAILURE() << "engine hung";
             if (status > 0) ADD_FAILURE() << "engine ended with status " << status;
         }
-        if (FOut >= 0) close(FOut);
+        if (m_out >= 0) close(m_out);
     }
     EngineProcess(const EngineProcess&) = delete;
     EngineProcess& operator=(const EngineProcess&) = delete;
 
     void Send(const std::string& line) {
         const std::string text = line + "\n";
-        if (write(FIn, text.data(), text.size()) != ssize_t(text.size()))
+        if (write(m_in, text.data(), text.size()) != ssize_t(text.size()))
             ADD_FAILURE() << "could not send '" << line << "'";
     }
 
@@ -91,20 +94,20 @@ public:
     // Closes the engine's input and waits for it to end: its exit status,
     // or -1 when it had to be killed.
     int Finish(std::chrono::milliseconds timeout) {
-        if (FIn >= 0) close(FIn);
-        FIn = -1;
+        if (m_in >= 0) close(m_in);
+        m_in = -1;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         int status = 0;
-        while (waitpid(FPid, &status, WNOHANG) == 0) {
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
-                kill(FPid, SIGKILL);
-                waitpid(FPid, &status, 0);
-                FPid = -1;
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+                m_pid = -1;
                 return -1;
             }
             usleep(2000);
         }
-        FPid = -1;
+        m_pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
@@ -118,28 +121,28 @@ public:
 private:
     bool NextLine(std::string& line, std::chrono::steady_clock::time_point deadline) {
         for (;;) {
-            const size_t end = FBuffer.find('\n');
+            const size_t end = m_buffer.find('\n');
             if (end != std::string::npos) {
-                line = FBuffer.substr(0, end);
-                FBuffer.erase(0, end + 1);
+                line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
                 return true;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || FOut < 0) return false;
-            pollfd ready{FOut, POLLIN, 0};
+            if (left.count() <= 0 || m_out < 0) return false;
+            pollfd ready{m_out, POLLIN, 0};
             const int polled = poll(&ready, 1, int(left.count()));
             if (polled < 0 && errno == EINTR) continue;
             if (polled <= 0) return false;
             char chunk[4096];
-            const ssize_t got = read(FOut, chunk, sizeof chunk);
+            const ssize_t got = read(m_out, chunk, sizeof chunk);
             if (got <= 0) return false; // the engine closed its output
-            FBuffer.append(chunk, size_t(got));
+            m_buffer.append(chunk, size_t(got));
         }
     }
 
-    pid_t FPid = -1;
-    int FIn = -1;
-    int FOut = -1;
-    std::string FBuffer;
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    std::string m_buffer;
 };

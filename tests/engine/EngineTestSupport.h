@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the engine tests.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace skaki {}
+using namespace skaki;
 
 inline constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 

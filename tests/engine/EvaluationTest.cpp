@@ -1,6 +1,8 @@
 // The prepared tables and the static evaluation, with hand-worked values.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace skaki;
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Positions in and out: FEN, the board's letters, and moves as text.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace skaki;
 
 namespace {
 

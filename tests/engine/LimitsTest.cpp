@@ -1,7 +1,9 @@
 // The fixed stacks and odd positions from outside: nothing runs off the
 // board or the stacks, and every search ends normally.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace skaki;
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Move generation, attack tests and DoMove/UndoMove, checked against
 // published perft counts and the generators' exact order and scores.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace skaki;
 
 namespace {
 

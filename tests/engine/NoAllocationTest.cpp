@@ -1,7 +1,7 @@
 // A search allocates nothing: every global operator new is counted while a
 // search runs.
 
-#include "ChessEngine.h"
+#include "engine/ChessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+
+using namespace skaki;
 
 namespace {
 std::atomic<bool> Counting{false};

@@ -2,9 +2,11 @@
 // move lists with their order and scores, attack tests and the evaluation,
 // over positions from seeded random play and random placements.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <random>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The search: scores of mates and stalemates, its tie rule, the check
 // extension, giving up on request, and node counts pinned for repeatability.
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <chrono>
 #include <thread>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // skaki-engine spoken to as a chess GUI does: the exchanges line by line,
 // each read bounded in time, so that an answer that never comes fails.
 
-#include "EngineProcess.h"
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineProcess.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <algorithm>
 #include <set>
 #include <sstream>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

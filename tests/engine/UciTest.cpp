@@ -1,11 +1,13 @@
 // The UCI front end of skaki-engine, driven by whole scripts of commands.
 
-#include "BenchPositions.h"
-#include "UciSession.h"
+#include "engine/cli/BenchPositions.h"
+#include "engine/cli/UciSession.h"
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <sstream>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,9 +1,11 @@
 // FEN in and out: known positions, what a board makes of them, and texts
 // that are refused with a reason.
-#include "FenPosition.h"
-#include "ModelFixture.h"
+#include "rules/FenPosition.h"
+#include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

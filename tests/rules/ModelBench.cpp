@@ -1,9 +1,11 @@
 // Figures for the model's hot paths on a long record: Move, LegalMoveAvailable
 // and the repetition scan they run.
 
-#include "ModelFixture.h"
+#include "tests/rules/ModelFixture.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -2,17 +2,20 @@
 // Helpers shared by the model tests: positions from piece lists, moves from
 // their text, an event listener, and a board whose engine hooks are visible.
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+namespace skaki {}
+using namespace skaki;
+
 // A board that lets a test play the engine's part.
 class TestBoard : public BoardModel {
 public:
-    void SetThinking(bool value) { FThinking = value; }
+    void SetThinking(bool value) { m_thinking = value; }
     int ThinkingRequests = 0;
     int StopRequests = 0;
     int MessageRequests = 0;
@@ -23,7 +26,7 @@ protected:
     void RequestMessage() override { ++MessageRequests; }
     void ThinkingRequested() override {
         ++ThinkingRequests;
-        if (ClearThinkingWhenRequested) FThinking = false;
+        if (ClearThinkingWhenRequested) m_thinking = false;
     }
 };
 

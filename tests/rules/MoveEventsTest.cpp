@@ -1,6 +1,8 @@
-#include "ModelFixture.h"
+#include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

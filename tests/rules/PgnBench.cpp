@@ -1,13 +1,15 @@
 // Figures for opening a PGN file of 10,000 games: indexing it, reading the
 // game chosen, and the two together as opening the file does.
 
-#include "PgnFixture.h"
-#include "PgnIndex.h"
-#include "PgnReader.h"
+#include "tests/rules/PgnFixture.h"
+#include "rules/PgnIndex.h"
+#include "rules/PgnReader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+
+using namespace skaki;
 
 namespace {
 

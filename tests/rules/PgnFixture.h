@@ -2,12 +2,15 @@
 // The real games kept beside the tests, and generated games for the
 // hostile and large inputs.
 
-#include "BoardModel.h"
+#include "rules/BoardModel.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace skaki {}
+using namespace skaki;
 
 inline std::string GameFile(const std::string& name) {
     std::ifstream in(std::string(SKAKI_GAMES_DIR) + "/" + name, std::ios::binary);

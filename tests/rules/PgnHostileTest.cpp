@@ -1,13 +1,15 @@
 // Texts that are no good game: each is refused with the game, the move and
 // the text that failed, and a game read before it is not touched.
-#include "ModelFixture.h"
-#include "PgnFixture.h"
-#include "PgnIndex.h"
-#include "PgnReader.h"
+#include "tests/rules/ModelFixture.h"
+#include "tests/rules/PgnFixture.h"
+#include "rules/PgnIndex.h"
+#include "rules/PgnReader.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Whole games: real games read and written back identically, through a
 // board's record too, and the many ways a PGN text wraps its moves.
-#include "ModelFixture.h"
-#include "PgnFixture.h"
-#include "PgnIndex.h"
-#include "PgnReader.h"
-#include "PgnWriter.h"
+#include "tests/rules/ModelFixture.h"
+#include "tests/rules/PgnFixture.h"
+#include "rules/PgnIndex.h"
+#include "rules/PgnReader.h"
+#include "rules/PgnWriter.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,9 +1,11 @@
 // Which placements from outside can stand on the board, and how a text
 // becomes a placement.
-#include "PositionCheck.h"
-#include "ModelFixture.h"
+#include "rules/PositionCheck.h"
+#include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Standard algebraic notation both ways, against known answers.
-#include "SanNotation.h"
-#include "ModelFixture.h"
+#include "rules/SanNotation.h"
+#include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

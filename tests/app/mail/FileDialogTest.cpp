@@ -1,6 +1,6 @@
-#include "GameFileDialog.h"
-#include "ModalScript.h"
-#include "QtPrinters.h"
+#include "app/windows/GameFileDialog.h"
+#include "tests/app/mail/ModalScript.h"
+#include "tests/app/mail/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,6 +23,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+
+using namespace skaki;
 
 namespace {
 

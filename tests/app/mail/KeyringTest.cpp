@@ -1,12 +1,14 @@
 // With a keyring on the desktop the tick keeps the password there, and only
 // there; untick it and the keyring forgets it.
-#include "PasswordStore.h"
-#include "ProviderFixture.h"
+#include "app/mail/PasswordStore.h"
+#include "tests/app/mail/ProviderFixture.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 extern QString keyringTrouble;
 

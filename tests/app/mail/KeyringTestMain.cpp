@@ -1,13 +1,15 @@
 // The mail password in a real keyring: this program starts its own session
 // bus and Secret Service before anything else, and stops them at its end.
-#include "Application.h"
-#include "ErrorText.h"
-#include "PrivateKeyring.h"
+#include "app/platform/Application.h"
+#include "app/windows/ErrorText.h"
+#include "tests/app/mail/PrivateKeyring.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+
+using namespace skaki;
 
 QString keyringTrouble; // why the keyring is not there; empty when it is
 

@@ -1,8 +1,8 @@
 // Sending to a provider: encryption, login, certificate checks, remembered
 // fields, the greeting name, international addresses and bounded waits.
-#include "ProviderFixture.h"
-#include "SmtpSink.h"
-#include "StderrCapture.h"
+#include "tests/app/mail/ProviderFixture.h"
+#include "tests/app/mail/SmtpSink.h"
+#include "tests/app/mail/StderrCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace skaki;
 
 namespace {
 

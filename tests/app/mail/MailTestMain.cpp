@@ -1,12 +1,14 @@
-#include "Application.h"
-#include "ErrorText.h"
-#include "ProgramWindows.h"
+#include "app/platform/Application.h"
+#include "app/windows/ErrorText.h"
+#include "app/windows/ProgramWindows.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using namespace skaki;
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,12 +1,12 @@
 #pragma once
 // What the e-mail window's tests share: a window with the main window's file
 // dialogs, a message window to read, and files to attach.
-#include "Button3D.h"
-#include "GameFileDialog.h"
-#include "MailWindow.h"
-#include "MessageWindow.h"
-#include "ProgramWindows.h"
-#include "SmtpClient.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/GameFileDialog.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/ProgramWindows.h"
+#include "app/mail/SmtpClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace skaki {}
+using namespace skaki;
 
 inline const QString kSent = QStringLiteral("Το μήνυμα στάλθηκε !");
 

@@ -1,13 +1,13 @@
-#include "MailWindow.h"
-#include "Button3D.h"
-#include "GameFileDialog.h"
-#include "MailWindowFixture.h"
-#include "MessageWindow.h"
-#include "ModalScript.h"
-#include "ProgramWindows.h"
-#include "QtPrinters.h"
-#include "SmtpClient.h"
-#include "SmtpSink.h"
+#include "app/windows/MailWindow.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/GameFileDialog.h"
+#include "tests/app/mail/MailWindowFixture.h"
+#include "app/windows/MessageWindow.h"
+#include "tests/app/mail/ModalScript.h"
+#include "app/windows/ProgramWindows.h"
+#include "tests/app/mail/QtPrinters.h"
+#include "app/mail/SmtpClient.h"
+#include "tests/app/mail/SmtpSink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +27,8 @@
 
 #include <functional>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "MessageWindow.h"
-#include "Application.h"
-#include "Button3D.h"
-#include "ErrorText.h"
-#include "ProgramWindows.h"
-#include "QtPrinters.h"
+#include "app/windows/MessageWindow.h"
+#include "app/platform/Application.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/ErrorText.h"
+#include "app/windows/ProgramWindows.h"
+#include "tests/app/mail/QtPrinters.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+using namespace skaki;
 
 namespace {
 

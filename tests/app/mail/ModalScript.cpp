@@ -1,4 +1,4 @@
-#include "ModalScript.h"
+#include "tests/app/mail/ModalScript.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QWidget>
+
+using namespace skaki;
 
 namespace {
 ModalScript* active = nullptr;

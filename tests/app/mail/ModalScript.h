@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+namespace skaki {}
+using namespace skaki;
+
 class QFileDialog;
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "PrivateKeyring.h"
+#include "tests/app/mail/PrivateKeyring.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
+
+using namespace skaki;
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace skaki {}
+using namespace skaki;
+
 // A desktop keyring of the test's own: a private session bus and a Secret
 // Service on it (gnome-keyring), with home, data and configuration folders
 // of a temporary directory, so that the user's own keyring and settings are

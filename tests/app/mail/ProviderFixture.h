@@ -1,11 +1,14 @@
 #pragma once
 // The e-mail window set up for a provider on 127.0.0.1: encrypted, with a
 // login, its certificate signed by the test CA.
-#include "MailWindowFixture.h"
-#include "SmtpSink.h"
-#include "TestCertificates.h"
+#include "tests/app/mail/MailWindowFixture.h"
+#include "tests/app/mail/SmtpSink.h"
+#include "tests/app/mail/TestCertificates.h"
 
 #include <QComboBox>
+
+namespace skaki {}
+using namespace skaki;
 
 inline const QString kLogin = QStringLiteral("paiktis");
 inline const QString kPassword = QStringLiteral("Kryf0s-Kodikos!7");

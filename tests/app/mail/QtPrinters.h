@@ -6,6 +6,9 @@
 
 #include <ostream>
 
+namespace skaki {}
+using namespace skaki;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

@@ -1,9 +1,11 @@
-#include "SmtpSink.h"
+#include "tests/app/mail/SmtpSink.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+
+using namespace skaki;
 
 SmtpSink::SmtpSink(const Options& o) {
     QStringList args{QStringLiteral(SKAKI_SMTP_SINK), QStringLiteral("--dir"), m_dir.path(),

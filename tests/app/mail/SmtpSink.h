@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace skaki {}
+using namespace skaki;
+
 // How the test server of SmtpSink behaves.
 struct SmtpSinkOptions {
     // The server refuses these recipients (550), senders (553) and

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace skaki {}
+using namespace skaki;
+
 // Everything the process writes to its standard error while this lives,
 // libcurl's and Qt's output included, for reading back.
 class StderrCapture {

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace skaki {}
+using namespace skaki;
+
 inline const QString& CertificateDir() {
     static QTemporaryDir dir;
     static const bool made =

@@ -1,13 +1,15 @@
 // How a board and its engine thread meet: when a search starts, how it is
 // stopped, and what reaches the board afterwards.
 
-#include "TestBoard.h"
+#include "tests/engine/thread/TestBoard.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <sys/resource.h>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

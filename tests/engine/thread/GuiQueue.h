@@ -8,16 +8,19 @@
 #include <functional>
 #include <mutex>
 
+namespace skaki {}
+using namespace skaki;
+
 class GuiQueue {
 public:
     using Task = std::function<void()>;
 
     void Post(Task task) {
         {
-            std::lock_guard guard(FLock);
-            FTasks.push_back(std::move(task));
+            std::lock_guard guard(m_lock);
+            m_tasks.push_back(std::move(task));
         }
-        FPosted.notify_all();
+        m_posted.notify_all();
     }
 
     // What a board takes as its `post`.
@@ -29,8 +32,8 @@ public:
     int RunPending() {
         std::deque<Task> batch;
         {
-            std::lock_guard guard(FLock);
-            batch.swap(FTasks);
+            std::lock_guard guard(m_lock);
+            batch.swap(m_tasks);
         }
         for (auto& task : batch)
             task();
@@ -47,9 +50,9 @@ public:
             RunPending();
             if (done()) return true;
             if (std::chrono::steady_clock::now() >= deadline) return false;
-            std::unique_lock lock(FLock);
-            FPosted.wait_for(lock, std::chrono::milliseconds(1),
-                             [this] { return !FTasks.empty(); });
+            std::unique_lock lock(m_lock);
+            m_posted.wait_for(lock, std::chrono::milliseconds(1),
+                             [this] { return !m_tasks.empty(); });
         }
     }
 
@@ -61,17 +64,17 @@ public:
     // Drops whatever is left, as a closing program's queue does.
     void Clear() {
         std::deque<Task> dropped;
-        std::lock_guard guard(FLock);
-        dropped.swap(FTasks);
+        std::lock_guard guard(m_lock);
+        dropped.swap(m_tasks);
     }
 
     std::size_t Size() {
-        std::lock_guard guard(FLock);
-        return FTasks.size();
+        std::lock_guard guard(m_lock);
+        return m_tasks.size();
     }
 
 private:
-    std::mutex FLock;
-    std::condition_variable FPosted;
-    std::deque<Task> FTasks;
+    std::mutex m_lock;
+    std::condition_variable m_posted;
+    std::deque<Task> m_tasks;
 };

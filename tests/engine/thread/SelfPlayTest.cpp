@@ -1,12 +1,14 @@
 // The computer against itself: whole games through the board's own Move,
 // two boards at once on one GUI thread, as the program has them.
 
-#include "TestBoard.h"
+#include "tests/engine/thread/TestBoard.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+using namespace skaki;
 
 namespace {
 

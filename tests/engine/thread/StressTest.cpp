@@ -1,12 +1,14 @@
 // Many fast start, cancel and restart cycles and boards destroyed in the
 // middle of a search: no stale move, no deadlock, nothing left behind.
 
-#include "TestBoard.h"
+#include "tests/engine/thread/TestBoard.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 

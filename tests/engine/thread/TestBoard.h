@@ -2,13 +2,16 @@
 // A computer board for the tests: its GUI thread is a GuiQueue that the test
 // pumps, and it counts what the game tells it.
 
-#include "ChessThread.h"
-#include "ComputerBoard.h"
-#include "GuiQueue.h"
+#include "engine/ChessThread.h"
+#include "engine/ComputerBoard.h"
+#include "tests/engine/thread/GuiQueue.h"
 
 #include <chrono>
 #include <string>
 #include <thread>
+
+namespace skaki {}
+using namespace skaki;
 
 class TestBoard : public ComputerBoard {
 public:

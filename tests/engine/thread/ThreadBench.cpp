@@ -2,7 +2,7 @@
 // span, and how long CancelThinking takes to return during deep searches.
 // Usage: thread_bench [idle-seconds]   (default 10)
 
-#include "TestBoard.h"
+#include "tests/engine/thread/TestBoard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using namespace skaki;
 
 using namespace std::chrono_literals;
 
