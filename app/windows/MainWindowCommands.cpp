@@ -20,19 +20,19 @@
 namespace skaki {
 
 void MainWindow::connectCommandWindows() {
-    if (moveListWindow)
-        connect(moveListWindow, &MoveListWindow::positionShown, this,
+    if (moveListWindow())
+        connect(moveListWindow(), &MoveListWindow::positionShown, this,
                 &MainWindow::followShownPosition, Qt::UniqueConnection);
-    if (pauseWindow) pauseWindow->setClocks(&whiteClock, &blackClock, &whiteClockRunning);
-    if (hintWindow) hintWindow->setMainBoard(board);
-    if (playersDialog) {
-        playersDialog->setBoard(board);
-        connect(playersDialog, &PlayersDialog::applied, this, &MainWindow::followShownPosition,
+    if (pauseWindow()) pauseWindow()->setClocks(&m_whiteClock, &m_blackClock, &m_whiteClockRunning);
+    if (hintWindow()) hintWindow()->setMainBoard(m_board);
+    if (playersDialog()) {
+        playersDialog()->setBoard(m_board);
+        connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,
                 Qt::UniqueConnection);
     }
-    if (boardLookDialog) {
-        boardLookDialog->setBoard(board);
-        boardLookDialog->setPieceSets(&shapesPieceSet, &woodenPieceSet);
+    if (boardLookDialog()) {
+        boardLookDialog()->setBoard(m_board);
+        boardLookDialog()->setPieceSets(&m_shapesPieceSet, &m_woodenPieceSet);
     }
 }
 
@@ -43,49 +43,49 @@ void MainWindow::quit() {
 // --- The board and the game ------------------------------------------------
 
 void MainWindow::reverseBoard() {
-    board->set_WhiteOnTop(!board->WhiteOnTop());
+    m_board->set_WhiteOnTop(!m_board->WhiteOnTop());
 }
 
 // The board restarts the search by itself when the computer is still to move.
 void MainWindow::stopThinking() {
-    board->CancelThinking();
+    m_board->CancelThinking();
 }
 
 bool MainWindow::canContinueFromHere() const {
     const bool computerToMove =
-        board->WhiteToMove() ? board->ComputerPlaysWhite() : board->ComputerPlaysBlack();
-    return computerToMove && board->ShowsEarlierPosition();
+        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+    return computerToMove && m_board->ShowsEarlierPosition();
 }
 
 void MainWindow::continueFromHere() {
     if (!canContinueFromHere()) return;
-    board->CutRecordHere();
+    m_board->CutRecordHere();
     refreshMoveList();
 }
 
 void MainWindow::stepBack() {
-    if (moveListWindow) moveListWindow->stepBack();
+    if (moveListWindow()) moveListWindow()->stepBack();
 }
 
 void MainWindow::goToStart() {
-    if (moveListWindow) moveListWindow->goToStart();
+    if (moveListWindow()) moveListWindow()->goToStart();
 }
 
 void MainWindow::stepForward() {
-    if (moveListWindow) moveListWindow->stepForward();
+    if (moveListWindow()) moveListWindow()->stepForward();
 }
 
 void MainWindow::goToEnd() {
-    if (moveListWindow) moveListWindow->goToEnd();
+    if (moveListWindow()) moveListWindow()->goToEnd();
 }
 
 void MainWindow::pauseGame() {
-    if (!pauseWindow) return;
-    pauseWindow->move(centredIn(frameGeometry(), pauseWindow->size()));
-    pauseWindow->show();
-    pauseWindow->raise();
-    pauseWindow->activateWindow();
-    pauseWindow->setFocus();
+    if (!pauseWindow()) return;
+    pauseWindow()->move(centredIn(frameGeometry(), pauseWindow()->size()));
+    pauseWindow()->show();
+    pauseWindow()->raise();
+    pauseWindow()->activateWindow();
+    pauseWindow()->setFocus();
 }
 
 // --- The other windows -----------------------------------------------------
@@ -99,17 +99,17 @@ void MainWindow::showWindow(QWidget* window, QAction* tick) {
 }
 
 void MainWindow::showHintWindow() {
-    if (!hintWindow) return;
+    if (!hintWindow()) return;
     // Asked again while it is shown: a hint for the position now, not the
     // one it was shown for.
-    if (hintWindow->isVisible()) hintWindow->askForHint();
-    showWindow(hintWindow);
+    if (hintWindow()->isVisible()) hintWindow()->askForHint();
+    showWindow(hintWindow());
 }
 
 std::array<std::pair<QWidget*, QAction*>, 3> MainWindow::tickedWindows() const {
-    return {{{moveListWindow, moveListWindowAction},
-             {digitalClockWindow, clockWindowAction},
-             {capturedPiecesWindow, capturedPiecesWindowAction}}};
+    return {{{moveListWindow(), action(Command::MoveListWindow)},
+             {digitalClockWindow(), action(Command::ClockWindow)},
+             {capturedPiecesWindow(), action(Command::CapturedPiecesWindow)}}};
 }
 
 void MainWindow::openAllWindows() {

@@ -86,11 +86,11 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 }
 
 void MainWindow::refreshMoveList() {
-    if (moveListWindow) moveListWindow->setLines(board->GetMoveList());
+    if (moveListWindow()) moveListWindow()->setLines(m_board->GetMoveList());
 }
 
 bool MainWindow::soundsOn() const {
-    return soundWindow && soundWindow->announceMoves->isChecked();
+    return soundWindow() && soundWindow()->announceMoves->isChecked();
 }
 
 void MainWindow::playSound(const QString& fileName) {
@@ -103,17 +103,17 @@ void MainWindow::onLegalMove(BoardModel*, Square, Square) {
     refreshCapturedPieces();
     // The hand-over: the clock of the side now to move runs, whichever ran
     // before (the side to move may have been changed by hand).
-    whiteClockRunning = board->WhiteToMove();
-    (whiteClockRunning ? blackClock : whiteClock).stop();
-    (whiteClockRunning ? whiteClock : blackClock).start();
-    if (board->RecordIsFull())
+    m_whiteClockRunning = m_board->WhiteToMove();
+    (m_whiteClockRunning ? m_blackClock : m_whiteClock).stop();
+    (m_whiteClockRunning ? m_whiteClock : m_blackClock).start();
+    if (m_board->RecordIsFull())
         showMessage(QStringLiteral(
             "Το παιχνίδι έφτασε την 255η κίνηση των μαύρων, όσες χωρά ο κατάλογος κινήσεων, "
             "και δεν δέχεται άλλες κινήσεις. Ξεκινήστε νέο παιχνίδι ή πηγαίνετε πίσω σε "
             "προηγούμενη κίνηση."));
-    if (!soundsOn() || !moveListWindow || moveListWindow->lineList->count() == 0) return;
+    if (!soundsOn() || !moveListWindow() || moveListWindow()->lineList->count() == 0) return;
     const QString line =
-        moveListWindow->lineList->item(moveListWindow->lineList->count() - 1)->text();
+        moveListWindow()->lineList->item(moveListWindow()->lineList->count() - 1)->text();
     for (QChar c : moveTextOfLine(line))
         playSound(QString(c) + QStringLiteral(".wav"));
 }
@@ -123,22 +123,22 @@ void MainWindow::onLegalMove(BoardModel*, Square, Square) {
 void MainWindow::onCapture(BoardModel*, Square, Square, char) {}
 
 void MainWindow::refreshCapturedPieces() {
-    if (!capturedPiecesWindow) return;
-    capturedPiecesWindow->clear();
-    for (const char piece : CapturedUpTo(*board))
-        capturedPiecesWindow->addPiece(std::isupper(static_cast<unsigned char>(piece)),
+    if (!capturedPiecesWindow()) return;
+    capturedPiecesWindow()->clear();
+    for (const char piece : CapturedUpTo(*m_board))
+        capturedPiecesWindow()->addPiece(std::isupper(static_cast<unsigned char>(piece)),
                                        pieceName(piece));
 }
 
 void MainWindow::followSideToMove() {
-    const bool white = board->WhiteToMove();
-    if (white == whiteClockRunning) return;
+    const bool white = m_board->WhiteToMove();
+    if (white == m_whiteClockRunning) return;
     // A clock stopped by a game's end or a pause stays stopped.
-    const bool running = whiteClock.isRunning() || blackClock.isRunning();
-    whiteClock.stop();
-    blackClock.stop();
-    whiteClockRunning = white;
-    if (running) (white ? whiteClock : blackClock).start();
+    const bool running = m_whiteClock.isRunning() || m_blackClock.isRunning();
+    m_whiteClock.stop();
+    m_blackClock.stop();
+    m_whiteClockRunning = white;
+    if (running) (white ? m_whiteClock : m_blackClock).start();
 }
 
 void MainWindow::followShownPosition() {
@@ -188,31 +188,31 @@ void MainWindow::askForNewGame(const QString& question) {
     if (box.exec() == QMessageBox::Yes) {
         newGame();
     } else {
-        whiteClock.stop();
-        blackClock.stop();
+        m_whiteClock.stop();
+        m_blackClock.stop();
     }
 }
 
 void MainWindow::newGame() {
     m_bareKingsAsked = false;
-    board->NewGame();
-    board->set_ComputerPlaysBlack(true);
-    board->set_ComputerPlaysWhite(false);
-    if (moveListWindow) moveListWindow->setLines({});
-    if (capturedPiecesWindow) capturedPiecesWindow->clear();
-    whiteClock.reset();
-    blackClock.reset();
-    whiteClockRunning = true;
-    whiteClock.start();
+    m_board->NewGame();
+    m_board->set_ComputerPlaysBlack(true);
+    m_board->set_ComputerPlaysWhite(false);
+    if (moveListWindow()) moveListWindow()->setLines({});
+    if (capturedPiecesWindow()) capturedPiecesWindow()->clear();
+    m_whiteClock.reset();
+    m_blackClock.reset();
+    m_whiteClockRunning = true;
+    m_whiteClock.start();
 }
 
 void MainWindow::refreshClocks() {
-    const QString white = Chronometer::timeText(whiteClock.elapsed()).left(8);
-    const QString black = Chronometer::timeText(blackClock.elapsed()).left(8);
+    const QString white = Chronometer::timeText(m_whiteClock.elapsed()).left(8);
+    const QString black = Chronometer::timeText(m_blackClock.elapsed()).left(8);
     const QString room(7, QLatin1Char(' ')); // for the side's icon
-    whiteClockPanel->setText(room + white);
-    blackClockPanel->setText(room + black);
-    if (digitalClockWindow) digitalClockWindow->showTimes(white, black);
+    m_whiteClockPanel->setText(room + white);
+    m_blackClockPanel->setText(room + black);
+    if (digitalClockWindow()) digitalClockWindow()->showTimes(white, black);
 }
 
 } // namespace skaki

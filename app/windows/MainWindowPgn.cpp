@@ -90,24 +90,24 @@ void MainWindow::playGameQuietly(const PgnGame& game) {
     {
         // The captured pieces still follow the replay; sounds, clocks, the
         // move list and the end-of-game questions do not.
-        QuietBoard quiet(*board);
+        QuietBoard quiet(*m_board);
         computerWhite = quiet.computerPlaysWhite();
         computerBlack = quiet.computerPlaysBlack();
-        game.PlayOn(*board);
+        game.PlayOn(*m_board);
     }
     m_openedGame = std::make_unique<PgnGame>(game);
     refreshMoveList();
 
     // A game with a result is over, even where the board would play on (a
     // resignation, an agreed draw).
-    const bool over = game.Result != "*" || PgnGame::DecidedResult(*board) != "*";
-    whiteClock.stop();
-    blackClock.stop();
-    whiteClockRunning = board->WhiteToMove();
-    if (!over) (whiteClockRunning ? whiteClock : blackClock).start();
+    const bool over = game.Result != "*" || PgnGame::DecidedResult(*m_board) != "*";
+    m_whiteClock.stop();
+    m_blackClock.stop();
+    m_whiteClockRunning = m_board->WhiteToMove();
+    if (!over) (m_whiteClockRunning ? m_whiteClock : m_blackClock).start();
     // The computer plays on if it is its move; setting the players wakes it.
-    board->set_ComputerPlaysWhite(!over && computerWhite);
-    board->set_ComputerPlaysBlack(!over && computerBlack);
+    m_board->set_ComputerPlaysWhite(!over && computerWhite);
+    m_board->set_ComputerPlaysBlack(!over && computerBlack);
 }
 
 void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QString& where) {
@@ -124,15 +124,15 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     playGameQuietly(game);
 
     if (index->size() > 1) {
-        if (!gameListDialog) {
-            gameListDialog = new GameListDialog(this);
-            connect(gameListDialog, &GameListDialog::gameChosen, this, &MainWindow::openGameOfList);
+        if (!m_gameListDialog) {
+            m_gameListDialog = new GameListDialog(this);
+            connect(m_gameListDialog, &GameListDialog::gameChosen, this, &MainWindow::openGameOfList);
         }
         m_gameListSource = where;
-        gameListDialog->setGames(where, std::move(text), std::move(index), 0);
-        showWindow(gameListDialog);
-    } else if (gameListDialog) {
-        gameListDialog->hide();
+        m_gameListDialog->setGames(where, std::move(text), std::move(index), 0);
+        showWindow(m_gameListDialog);
+    } else if (m_gameListDialog) {
+        m_gameListDialog->hide();
     }
 }
 
@@ -151,21 +151,21 @@ void MainWindow::openPgnFile(QFile& file, const QString& fileName) {
 
 bool MainWindow::openGameOfList(int k) {
     try {
-        if (!gameListDialog || k < 0 || k >= gameListDialog->gameCount()) return false;
+        if (!m_gameListDialog || k < 0 || k >= m_gameListDialog->gameCount()) return false;
         PgnGame game;
         PgnError error;
-        if (!PgnReader::Read(gameListDialog->gameText(k), k + 1, game, error))
+        if (!PgnReader::Read(m_gameListDialog->gameText(k), k + 1, game, error))
             throw failure(m_gameListSource + QString::fromStdString(error.Message()));
         playGameQuietly(game);
         return true;
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
         return false;
     }
 }
 
 std::string MainWindow::pgnText() const {
-    PgnGame game = PgnGame::FromRecord(*board);
+    PgnGame game = PgnGame::FromRecord(*m_board);
     const PgnGame* opened = m_openedGame.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&
@@ -180,15 +180,15 @@ std::string MainWindow::pgnText() const {
         const QDate today = QDate::currentDate();
         game.SetTag("Date", PgnWriter::DateTag(today.year(), today.month(), today.day()));
         const std::string computer = QStringLiteral("Υπολογιστής").toStdString();
-        if (board->ComputerPlaysWhite()) game.SetTag("White", computer);
-        if (board->ComputerPlaysBlack()) game.SetTag("Black", computer);
+        if (m_board->ComputerPlaysWhite()) game.SetTag("White", computer);
+        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", computer);
     }
     return PgnWriter::Write(game);
 }
 
 void MainWindow::copyFen() {
-    const QString fen = QString::fromStdString(FenPosition::Of(*board).Text());
-    textBuffer->setPlainText(fen);
+    const QString fen = QString::fromStdString(FenPosition::Of(*m_board).Text());
+    m_textBuffer = fen;
     QGuiApplication::clipboard()->setText(fen);
 }
 
@@ -219,7 +219,7 @@ void MainWindow::pasteGame() {
         }
         openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "));
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
     }
 }
 
