@@ -3,8 +3,8 @@
 // clocks, and the reactions to the board's events that keep the other
 // windows in step with the game.
 
-#include "rules/ChessTypes.h"
 #include "app/widgets/Chronometer.h"
+#include "rules/ChessTypes.h"
 #include "rules/PgnGame.h"
 
 #include <QImage>
@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,79 @@ class GameListDialog;
 class TChessBoard;
 class SoundPlayer;
 
+// The main window's commands, one action each, shared by the menu and the
+// toolbar; named after what they run.
+enum class Command {
+    NewGame,
+    OpenGame,
+    SaveGame,
+    PrintMoveList,
+    PrintBoard,
+    PrinterSetup,
+    Quit,
+    CopyMoveList,
+    CopyPosition,
+    CaptureScreen,
+    CopyFen,
+    PasteGame,
+    Players,
+    ThinkingTime,
+    BoardColours,
+    PieceSet,
+    ReverseBoard,
+    Sounds,
+    BackOne,
+    BackAll,
+    ForwardOne,
+    ForwardAll,
+    StopThinking,
+    ContinueGame,
+    Pause,
+    Hint,
+    KingPage,
+    QueenPage,
+    BishopPage,
+    KnightPage,
+    RookPage,
+    PawnPage,
+    GuidePage,
+    ChessboardPage,
+    EndgamesPage,
+    SendByMail,
+    OpenMailProgram,
+    MoveListWindow,
+    ClockWindow,
+    CapturedPiecesWindow,
+    OpenAllWindows,
+    CloseAllWindows,
+    About,
+    WebSite,
+    NationalFederation,
+    ChessTutorial,
+    InternationalFederation,
+    ChessSite,
+    ChessClubs,
+    ChessLinks,
+};
+inline constexpr std::size_t CommandCount = std::size_t(Command::ChessLinks) + 1;
+
+// The main window's menus: those of the menu bar, then their submenus.
+enum class Menu {
+    File,
+    Edit,
+    Settings,
+    Moves,
+    Tutor,
+    RemoteGame,
+    Windows,
+    Help,
+    Print,
+    Back,
+    Forward,
+    WebLinks,
+};
+inline constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,29 +137,7 @@ public:
     // the board and the status bar. "Print board" prints its picture.
     QRect clientRect() const;
 
-    // One command each, shared by the menu and the toolbar; named after what
-    // they run.
-    enum class Command {
-        NewGame, OpenGame, SaveGame, PrintMoveList, PrintBoard, PrinterSetup, Quit,
-        CopyMoveList, CopyPosition, CaptureScreen, CopyFen, PasteGame,
-        Players, ThinkingTime, BoardColours, PieceSet, ReverseBoard, Sounds,
-        BackOne, BackAll, ForwardOne, ForwardAll, StopThinking, ContinueGame, Pause,
-        Hint, KingPage, QueenPage, BishopPage, KnightPage, RookPage, PawnPage, GuidePage,
-        ChessboardPage, EndgamesPage,
-        SendByMail, OpenMailProgram,
-        MoveListWindow, ClockWindow, CapturedPiecesWindow, OpenAllWindows, CloseAllWindows,
-        About, WebSite, NationalFederation, ChessTutorial, InternationalFederation, ChessSite,
-        ChessClubs, ChessLinks,
-    };
-    static constexpr std::size_t CommandCount = std::size_t(Command::ChessLinks) + 1;
     QAction* action(Command command) const { return m_actions[std::size_t(command)]; }
-
-    // The menus of the menu bar, then their submenus.
-    enum class Menu {
-        File, Edit, Settings, Moves, Tutor, RemoteGame, Windows, Help,
-        Print, Back, Forward, WebLinks,
-    };
-    static constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
     QMenu* menu(Menu which) const { return m_menus[std::size_t(which)]; }
 
     // The central widget, black behind the board.
@@ -108,6 +160,8 @@ public:
     const QImage& woodenPieceSet() const { return m_woodenPieceSet; }
     QTimer* clockTimer() const { return m_clockTimer; }
     // White's and black's game clocks.
+    Chronometer& whiteClock() { return m_whiteClock; }
+    Chronometer& blackClock() { return m_blackClock; }
     const Chronometer& whiteClock() const { return m_whiteClock; }
     const Chronometer& blackClock() const { return m_blackClock; }
     // True while whiteClock is the clock that runs or was started last.

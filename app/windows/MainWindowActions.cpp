@@ -11,8 +11,8 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
 #include "app/windows/SoundWindow.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QIcon>
@@ -53,7 +53,7 @@ constexpr Qt::Key NoKey = Qt::Key(0);
 // One command. A command on the toolbar has a picture there, which is also
 // its menu picture where the menu shows one.
 struct CommandEntry {
-    MainWindow::Command command;
+    Command command;
     const char* text;
     QString hint; // the status tip, shown while the menu item is highlighted
     std::function<void(MainWindow&)> run;
@@ -67,22 +67,20 @@ struct CommandEntry {
 // other windows are made after the main window.
 template <class Window>
 std::function<void(MainWindow&)> Show(Window* (MainWindow::*window)() const,
-                                      std::optional<MainWindow::Command> tick = {}) {
+                                      std::optional<Command> tick = {}) {
     return [window, tick](MainWindow& w) {
         MainWindow::showWindow((w.*window)(), tick ? w.action(*tick) : nullptr);
     };
 }
 
 // A tutorial page of the Help folder, opened in the browser.
-CommandEntry TutorialPage(MainWindow::Command action, const char* text, const char* page,
-                     const char* hint) {
+CommandEntry TutorialPage(Command action, const char* text, const char* page, const char* hint) {
     return {action, text, QString::fromUtf8(hint),
             [page](MainWindow& w) { w.openTutorialPage(QString::fromLatin1(page)); }};
 }
 
 // A web link's hint is its own address, shown while the item is highlighted.
-CommandEntry WebLink(MainWindow::Command action, const char* text, int address,
-                const char* hint = nullptr) {
+CommandEntry WebLink(Command action, const char* text, int address, const char* hint = nullptr) {
     const char* target = MainWindow::webAddresses[address];
     return {action, text, QString::fromUtf8(hint ? hint : target),
             [target](MainWindow& w) { w.openWithShell(QString::fromUtf8(target)); }};
@@ -235,7 +233,8 @@ void MainWindow::createActions() {
         m_actions[std::size_t(c.command)] = action;
     }
     // The three windows that tick their item while they are shown.
-    for (QAction* tick : {action(Command::MoveListWindow), action(Command::ClockWindow), action(Command::CapturedPiecesWindow)})
+    for (QAction* tick : {action(Command::MoveListWindow), action(Command::ClockWindow),
+                          action(Command::CapturedPiecesWindow)})
         tick->setCheckable(true);
 }
 
@@ -255,44 +254,65 @@ void MainWindow::createMenus() {
         "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 2px; }"));
     QAction* const separator = nullptr;
 
-    m_menus[std::size_t(Menu::Print)] = NewMenu(bar, "Εκτύπωση", NoPicture, {action(Command::PrintMoveList), action(Command::PrintBoard)});
-    m_menus[std::size_t(Menu::File)] = NewMenu(bar, "Αρχεία", BarMenu,
-                       {action(Command::NewGame), action(Command::OpenGame), action(Command::SaveGame), separator,
-                        menu(Menu::Print)->menuAction(), action(Command::PrinterSetup), separator, action(Command::Quit)});
-    m_menus[std::size_t(Menu::Edit)] = NewMenu(bar, "Επεξεργασία", BarMenu,
-                       {action(Command::CopyMoveList), action(Command::CopyPosition), action(Command::CaptureScreen), separator,
-                        action(Command::CopyFen), action(Command::PasteGame)});
-    m_menus[std::size_t(Menu::Settings)] = NewMenu(bar, "Ρυθμίσεις", BarMenu,
-                           {action(Command::Players), action(Command::ThinkingTime), separator, action(Command::BoardColours),
-                            action(Command::PieceSet), action(Command::ReverseBoard), separator, action(Command::Sounds)});
-    m_menus[std::size_t(Menu::Back)] = NewMenu(bar, "Πίσω", NoPicture, {action(Command::BackOne), action(Command::BackAll)});
-    m_menus[std::size_t(Menu::Forward)] = NewMenu(bar, "Εμπρός", NoPicture, {action(Command::ForwardOne), action(Command::ForwardAll)});
-    m_menus[std::size_t(Menu::Moves)] = NewMenu(bar, "Κινήσεις", BarMenu,
-                        {menu(Menu::Back)->menuAction(), menu(Menu::Forward)->menuAction(), action(Command::StopThinking),
-                         action(Command::ContinueGame), separator, action(Command::Pause)});
+    m_menus[std::size_t(Menu::Print)] = NewMenu(
+        bar, "Εκτύπωση", NoPicture, {action(Command::PrintMoveList), action(Command::PrintBoard)});
+    m_menus[std::size_t(Menu::File)] =
+        NewMenu(bar, "Αρχεία", BarMenu,
+                {action(Command::NewGame), action(Command::OpenGame), action(Command::SaveGame),
+                 separator, menu(Menu::Print)->menuAction(), action(Command::PrinterSetup),
+                 separator, action(Command::Quit)});
+    m_menus[std::size_t(Menu::Edit)] =
+        NewMenu(bar, "Επεξεργασία", BarMenu,
+                {action(Command::CopyMoveList), action(Command::CopyPosition),
+                 action(Command::CaptureScreen), separator, action(Command::CopyFen),
+                 action(Command::PasteGame)});
+    m_menus[std::size_t(Menu::Settings)] =
+        NewMenu(bar, "Ρυθμίσεις", BarMenu,
+                {action(Command::Players), action(Command::ThinkingTime), separator,
+                 action(Command::BoardColours), action(Command::PieceSet),
+                 action(Command::ReverseBoard), separator, action(Command::Sounds)});
+    m_menus[std::size_t(Menu::Back)] =
+        NewMenu(bar, "Πίσω", NoPicture, {action(Command::BackOne), action(Command::BackAll)});
+    m_menus[std::size_t(Menu::Forward)] = NewMenu(
+        bar, "Εμπρός", NoPicture, {action(Command::ForwardOne), action(Command::ForwardAll)});
+    m_menus[std::size_t(Menu::Moves)] =
+        NewMenu(bar, "Κινήσεις", BarMenu,
+                {menu(Menu::Back)->menuAction(), menu(Menu::Forward)->menuAction(),
+                 action(Command::StopThinking), action(Command::ContinueGame), separator,
+                 action(Command::Pause)});
     // Offered only where it does something: an earlier position with the
     // computer to move.
     connect(menu(Menu::Moves), &QMenu::aboutToShow, this,
             [this] { action(Command::ContinueGame)->setEnabled(canContinueFromHere()); });
-    m_menus[std::size_t(Menu::Tutor)] = NewMenu(bar, "Εκμάθηση", BarMenu,
-                        {action(Command::Hint), separator, action(Command::KingPage), action(Command::QueenPage), action(Command::BishopPage),
-                         action(Command::KnightPage), action(Command::RookPage), action(Command::PawnPage), separator,
-                         action(Command::GuidePage), action(Command::ChessboardPage), action(Command::EndgamesPage)});
+    m_menus[std::size_t(Menu::Tutor)] = NewMenu(
+        bar, "Εκμάθηση", BarMenu,
+        {action(Command::Hint), separator, action(Command::KingPage), action(Command::QueenPage),
+         action(Command::BishopPage), action(Command::KnightPage), action(Command::RookPage),
+         action(Command::PawnPage), separator, action(Command::GuidePage),
+         action(Command::ChessboardPage), action(Command::EndgamesPage)});
     m_menus[std::size_t(Menu::RemoteGame)] =
-        NewMenu(bar, "Τηλεπαιχνίδι", BarMenu, {action(Command::SendByMail), action(Command::OpenMailProgram)});
-    m_menus[std::size_t(Menu::Windows)] = NewMenu(bar, "Παράθυρα", BarMenu,
-                          {action(Command::MoveListWindow), action(Command::ClockWindow), action(Command::CapturedPiecesWindow),
-                           separator, action(Command::OpenAllWindows), action(Command::CloseAllWindows)});
+        NewMenu(bar, "Τηλεπαιχνίδι", BarMenu,
+                {action(Command::SendByMail), action(Command::OpenMailProgram)});
+    m_menus[std::size_t(Menu::Windows)] =
+        NewMenu(bar, "Παράθυρα", BarMenu,
+                {action(Command::MoveListWindow), action(Command::ClockWindow),
+                 action(Command::CapturedPiecesWindow), separator, action(Command::OpenAllWindows),
+                 action(Command::CloseAllWindows)});
     m_menus[std::size_t(Menu::WebLinks)] =
         NewMenu(bar, "Το σκάκι στο Διαδίκτυο", 7,
-                {action(Command::NationalFederation), action(Command::ChessTutorial), action(Command::InternationalFederation),
-                 action(Command::ChessSite), action(Command::ChessClubs), separator, action(Command::ChessLinks)});
-    menu(Menu::WebLinks)->menuAction()->setStatusTip(QStringLiteral("Ιστοσελίδες σχετικές με το σκάκι"));
+                {action(Command::NationalFederation), action(Command::ChessTutorial),
+                 action(Command::InternationalFederation), action(Command::ChessSite),
+                 action(Command::ChessClubs), separator, action(Command::ChessLinks)});
+    menu(Menu::WebLinks)
+        ->menuAction()
+        ->setStatusTip(QStringLiteral("Ιστοσελίδες σχετικές με το σκάκι"));
     m_menus[std::size_t(Menu::Help)] = NewMenu(bar, "Βοήθεια", BarMenu,
-                       {action(Command::About), action(Command::WebSite), separator, menu(Menu::WebLinks)->menuAction()});
+                                               {action(Command::About), action(Command::WebSite),
+                                                separator, menu(Menu::WebLinks)->menuAction()});
 
-    for (QMenu* m : {menu(Menu::File), menu(Menu::Edit), menu(Menu::Settings), menu(Menu::Moves), menu(Menu::Tutor), menu(Menu::RemoteGame),
-                        menu(Menu::Windows), menu(Menu::Help)})
+    for (QMenu* m :
+         {menu(Menu::File), menu(Menu::Edit), menu(Menu::Settings), menu(Menu::Moves),
+          menu(Menu::Tutor), menu(Menu::RemoteGame), menu(Menu::Windows), menu(Menu::Help)})
         bar->addMenu(m);
 }
 

@@ -10,9 +10,8 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PauseWindow.h"
 #include "app/windows/PlayersDialog.h"
-#include "app/windows/ProgramWindows.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowPlacement.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,10 +5,9 @@
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MoveListWindow.h"
-#include "rules/PositionCheck.h"
 #include "app/windows/PositionFaultText.h"
-#include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "rules/PositionCheck.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -135,7 +134,7 @@ void MainWindow::createDialogs() {
     m_openDialog = new GameFileDialog(GameFileDialog::Open, this);
     m_openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
     m_openDialog->setFilter(QStringLiteral("Αρχεία παιχνιδιών (*.gam *.pgn);;") + filter + ";;" +
-                          pgnFilter);
+                            pgnFilter);
     m_saveDialog = new GameFileDialog(GameFileDialog::Save, this);
     m_saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
     m_saveDialog->setFilter(filter + ";;" + pgnFilter);
@@ -151,8 +150,7 @@ bool MainWindow::saveGameTo(const QString& fileName) {
 bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
     try {
         m_textBuffer = QString::fromStdString(pgn ? pgnText() : m_board->Position());
-        const QByteArray bytes =
-            pgn ? m_textBuffer.toUtf8() : m_textBuffer.toLatin1() + '\n';
+        const QByteArray bytes = pgn ? m_textBuffer.toUtf8() : m_textBuffer.toLatin1() + '\n';
         QString reason;
         if (!WriteWhole(fileName, bytes, reason))
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")

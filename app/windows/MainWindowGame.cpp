@@ -3,11 +3,10 @@
 // questions; and the new game they may lead to.
 #include "app/windows/MainWindow.h"
 
+#include "app/platform/SoundPlayer.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MoveListWindow.h"
-#include "app/windows/ProgramWindows.h"
-#include "app/platform/SoundPlayer.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 
@@ -127,7 +126,7 @@ void MainWindow::refreshCapturedPieces() {
     capturedPiecesWindow()->clear();
     for (const char piece : CapturedUpTo(*m_board))
         capturedPiecesWindow()->addPiece(std::isupper(static_cast<unsigned char>(piece)),
-                                       pieceName(piece));
+                                         pieceName(piece));
 }
 
 void MainWindow::followSideToMove() {

@@ -5,10 +5,9 @@
 
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
+#include "board/TChessBoard.h"
 #include "rules/PgnReader.h"
 #include "rules/PgnWriter.h"
-#include "app/windows/ProgramWindows.h"
-#include "board/TChessBoard.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -126,7 +125,8 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     if (index->size() > 1) {
         if (!m_gameListDialog) {
             m_gameListDialog = new GameListDialog(this);
-            connect(m_gameListDialog, &GameListDialog::gameChosen, this, &MainWindow::openGameOfList);
+            connect(m_gameListDialog, &GameListDialog::gameChosen, this,
+                    &MainWindow::openGameOfList);
         }
         m_gameListSource = where;
         m_gameListDialog->setGames(where, std::move(text), std::move(index), 0);

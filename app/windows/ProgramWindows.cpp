@@ -23,8 +23,7 @@
 
 namespace skaki {
 
-ProgramWindows::ProgramWindows(MainWindow* main, Set set)
-    : m_main(main ? main : new MainWindow()) {
+ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main : new MainWindow()) {
     m_capturedPieces = new CapturedPiecesWindow();
     m_digitalClock = new DigitalClockWindow();
     m_sound = new SoundWindow();
@@ -109,9 +108,8 @@ void ProgramWindows::reopenWindows(const Settings& settings) const {
     const std::pair<QWidget*, bool> windows[] = {{m_moveList, settings.moveListOpen},
                                                  {m_digitalClock, settings.clockOpen},
                                                  {m_capturedPieces, settings.capturedPiecesOpen}};
-    const MainWindow::Command ticks[] = {MainWindow::Command::MoveListWindow,
-                                         MainWindow::Command::ClockWindow,
-                                         MainWindow::Command::CapturedPiecesWindow};
+    const Command ticks[] = {Command::MoveListWindow, Command::ClockWindow,
+                             Command::CapturedPiecesWindow};
     for (std::size_t k = 0; k < std::size(windows); ++k)
         if (windows[k].first && windows[k].second)
             MainWindow::showWindow(windows[k].first, m_main->action(ticks[k]));
