@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <set>
 
 #include <stdexcept>
 
@@ -346,6 +347,24 @@ TEST_F(MainWindowTest, AMessageCentresOnTheWindowItIsAbout) {
         program->messageWindow()->frameGeometry()))
         << "pulled onto the screen beside a window in its corner";
     program->messageWindow()->dismiss();
+}
+
+// The tables of commands and menus and their enums cannot drift apart: every
+// command and every menu has its own, made by the main window.
+TEST_F(MainWindowTest, EveryCommandAndMenuHasItsOwn) {
+    const QList<QAction*> made = program->mainWindow()->findChildren<QAction*>();
+    std::set<const QObject*> seen;
+    for (std::size_t k = 0; k < CommandCount; ++k) {
+        QAction* a = program->mainWindow()->action(Command(k));
+        ASSERT_NE(a, nullptr) << "command " << k;
+        EXPECT_TRUE(made.contains(a)) << a->text().toStdString();
+        EXPECT_TRUE(seen.insert(a).second) << a->text().toStdString();
+    }
+    for (std::size_t k = 0; k < MenuCount; ++k) {
+        QMenu* m = program->mainWindow()->menu(Menu(k));
+        ASSERT_NE(m, nullptr) << "menu " << k;
+        EXPECT_TRUE(seen.insert(m).second) << m->title().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, MenuTreeInOrder) {

@@ -119,6 +119,38 @@ TEST(SettingsFile, LiesInTheUsersConfigurationFolder) {
     EXPECT_EQ(ProgramSettings::standardPath(), config + QStringLiteral("/skaki/skaki.conf"));
 }
 
+// The defaults of the kept value are the program's own: applying them to
+// windows that were given nothing changes nothing they report.
+TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
+    program = std::make_unique<ProgramWindows>(new MainWindow());
+    Settings shown;
+    shown.computerPlaysBlack = !shown.computerPlaysBlack;
+    shown.depth = -1;
+    shown.darkSquares = shown.lightSquares = shown.border = QColor(1, 2, 3);
+    shown.pieceSet = Settings::PieceSet::Other;
+    shown.squareSize = shown.markLastMove = shown.markTargets = shown.announceMoves = 0;
+    shown.moveListOpen = shown.clockOpen = shown.capturedPiecesOpen = shown.mainMaximized = true;
+    program->reportSettings(shown);
+    const Settings defaults;
+    EXPECT_EQ(shown.computerPlaysWhite, defaults.computerPlaysWhite);
+    EXPECT_EQ(shown.computerPlaysBlack, defaults.computerPlaysBlack);
+    EXPECT_EQ(shown.depth, defaults.depth);
+    EXPECT_EQ(program->mainWindow()->board()->SearchDepth(), defaults.depth);
+    EXPECT_EQ(shown.darkSquares, defaults.darkSquares);
+    EXPECT_EQ(shown.lightSquares, defaults.lightSquares);
+    EXPECT_EQ(shown.border, defaults.border);
+    EXPECT_EQ(shown.pieceSet, defaults.pieceSet);
+    EXPECT_EQ(shown.squareSize, defaults.squareSize);
+    EXPECT_EQ(shown.markLastMove, defaults.markLastMove);
+    EXPECT_EQ(shown.markTargets, defaults.markTargets);
+    EXPECT_EQ(shown.announceMoves, defaults.announceMoves);
+    EXPECT_EQ(shown.moveListOpen, defaults.moveListOpen);
+    EXPECT_EQ(shown.clockOpen, defaults.clockOpen);
+    EXPECT_EQ(shown.capturedPiecesOpen, defaults.capturedPiecesOpen);
+    EXPECT_EQ(shown.mainMaximized, defaults.mainMaximized);
+    EXPECT_TRUE(shown.positions.empty()) << "no window was placed yet";
+}
+
 TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     const Shown defaults = Defaults();
     Start();
