@@ -5,10 +5,10 @@
 
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
-#include "rules/PgnReader.h"
-#include "rules/PgnWriter.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "rules/PgnReader.h"
+#include "rules/PgnWriter.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -90,17 +90,17 @@ void MainWindow::playGameQuietly(const PgnGame& game) {
     {
         // The captured pieces still follow the replay; sounds, clocks, the
         // move list and the end-of-game questions do not.
-        QuietBoard quiet(*board);
+        QuietBoard quiet(board->Model());
         computerWhite = quiet.computerPlaysWhite();
         computerBlack = quiet.computerPlaysBlack();
-        game.PlayOn(*board);
+        game.PlayOn(board->Model());
     }
     m_openedGame = std::make_unique<PgnGame>(game);
     refreshMoveList();
 
     // A game with a result is over, even where the board would play on (a
     // resignation, an agreed draw).
-    const bool over = game.Result != "*" || PgnGame::DecidedResult(*board) != "*";
+    const bool over = game.Result != "*" || PgnGame::DecidedResult(board->Model()) != "*";
     whiteClock.stop();
     blackClock.stop();
     whiteClockRunning = board->WhiteToMove();
@@ -165,7 +165,7 @@ bool MainWindow::openGameOfList(int k) {
 }
 
 std::string MainWindow::pgnText() const {
-    PgnGame game = PgnGame::FromRecord(*board);
+    PgnGame game = PgnGame::FromRecord(board->Model());
     const PgnGame* opened = m_openedGame.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&
@@ -187,7 +187,7 @@ std::string MainWindow::pgnText() const {
 }
 
 void MainWindow::copyFen() {
-    const QString fen = QString::fromStdString(FenPosition::Of(*board).Text());
+    const QString fen = QString::fromStdString(FenPosition::Of(board->Model()).Text());
     textBuffer->setPlainText(fen);
     QGuiApplication::clipboard()->setText(fen);
 }

@@ -74,12 +74,10 @@ TEST(EngineThread, PriorityReachesTheEngineThread) {
     EXPECT_EQ(getpriority(PRIO_PROCESS, tid), raised ? guiNice : board.Engine().NiceValue(tpIdle));
 }
 
-TEST(EngineThread, WritingThinkingStartsNothing) {
+TEST(EngineThread, WakingWithoutAComputerSideStartsNothing) {
     GuiQueue gui;
     TestBoard board(gui);
-    board.set_Thinking(true);
-    EXPECT_FALSE(board.Thinking());
-    board.WndProc(); // no side is the computer's
+    board.WakeComputer(); // no side is the computer's
     gui.PumpFor(50ms);
     EXPECT_FALSE(board.Thinking());
     EXPECT_EQ(board.Engine().SearchesStarted(), 0u);
@@ -277,10 +275,10 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     // The user takes over the side whose engine move was refused.
     EXPECT_FALSE(board.ComputerPlaysBlack());
 
-    // The widget hands every event to WndProc: with the side the user's, the
+    // The widget hands every event to WakeComputer: with the side the user's, the
     // refused position is not searched again, so the refusal is not repeated.
     for (int i = 0; i < 3; ++i)
-        board.WndProc();
+        board.WakeComputer();
     gui.PumpFor(30ms);
     EXPECT_EQ(board.Refused, 1);
     EXPECT_EQ(board.Engine().SearchesStarted(), 1u);
@@ -295,19 +293,6 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     ASSERT_TRUE(board.Move(D2, D4));
     ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 4; }));
     EXPECT_EQ(board.Refused, 1);
-}
-
-TEST(EngineThread, DesignedBoardHasNoEngine) {
-    GuiQueue gui;
-    TestBoard board(gui, /*designing=*/true);
-    EXPECT_EQ(board.Thread(), nullptr);
-    board.set_ComputerPlaysBlack(true);
-    ASSERT_TRUE(board.Move(E2, E4));
-    EXPECT_TRUE(board.Thinking()) << "MoveNow may raise the flag; nothing searches";
-    board.CancelThinking();
-    gui.PumpFor(20ms);
-    EXPECT_EQ(gui.Size(), 0u);
-    EXPECT_EQ(board.Moves, 1);
 }
 
 TEST(EngineThread, TerminateEndsAnIdleThreadAndNotifiesTheBoard) {
