@@ -275,8 +275,8 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     // The user takes over the side whose engine move was refused.
     EXPECT_FALSE(board.ComputerPlaysBlack());
 
-    // The widget hands every event to WakeComputer: with the side the user's, the
-    // refused position is not searched again, so the refusal is not repeated.
+    // Further wake-ups change nothing: with the side the user's, the refused
+    // position is not searched again, so the refusal is not repeated.
     for (int i = 0; i < 3; ++i)
         board.WakeComputer();
     gui.PumpFor(30ms);
@@ -293,6 +293,41 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     ASSERT_TRUE(board.Move(D2, D4));
     ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 4; }));
     EXPECT_EQ(board.Refused, 1);
+}
+
+TEST(EngineThread, ChangesWakeTheComputerThroughOneQueuedCall) {
+    GuiQueue gui;
+    TestBoard board(gui);
+    board.set_SearchDepth(1);
+    gui.RunPending();
+    board.NewGame();
+    board.set_WhiteToMove(true);
+    board.set_ComputerPlaysBlack(false);
+    EXPECT_EQ(gui.Size(), 1u) << "one wake-up waits for all three changes";
+    EXPECT_EQ(gui.RunPending(), 1);
+    EXPECT_FALSE(board.Thinking());
+
+    board.set_ComputerPlaysWhite(true);
+    EXPECT_FALSE(board.Thinking()) << "the computer starts from the queue, not inside the setter";
+    EXPECT_EQ(gui.Size(), 1u);
+    EXPECT_EQ(gui.RunPending(), 1);
+    EXPECT_TRUE(board.Thinking());
+    ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 1; }));
+
+    // After a wake-up has run, the next change posts another.
+    board.set_ComputerPlaysWhite(false);
+    EXPECT_EQ(gui.Size(), 1u);
+    gui.RunPending();
+}
+
+TEST(EngineThread, WakeUpForAGoneBoardDoesNothing) {
+    GuiQueue gui;
+    {
+        TestBoard board(gui);
+        board.set_ComputerPlaysWhite(true);
+        ASSERT_GE(gui.Size(), 1u);
+    }
+    gui.PumpFor(20ms);
 }
 
 TEST(EngineThread, TerminateEndsAnIdleThreadAndNotifiesTheBoard) {
