@@ -1,6 +1,6 @@
 #include "rules/BoardModel.h"
 
-#include "rules/PositionCheck.h"
+#include "rules/Placement.h"
 
 #include <algorithm>
 #include <cstring>

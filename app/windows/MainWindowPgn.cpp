@@ -7,6 +7,7 @@
 #include "app/windows/GameListDialog.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "game/GameTexts.h"
 #include "rules/PgnReader.h"
 #include "rules/PgnWriter.h"
 
@@ -115,12 +116,12 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     if (index->size() == 0) {
         PgnError none;
         none.What = PgnError::NoGame;
-        throw failure(where + QString::fromStdString(none.Message()));
+        throw failure(where + QString::fromStdString(PgnErrorMessage(none)));
     }
     PgnGame game;
     PgnError error;
     if (!PgnReader::Read(PgnIndex::TextOf(*text, index->Games().front()), 1, game, error))
-        throw failure(where + QString::fromStdString(error.Message()));
+        throw failure(where + QString::fromStdString(PgnErrorMessage(error)));
     playGameQuietly(game);
 
     if (index->size() > 1) {
@@ -155,7 +156,7 @@ bool MainWindow::openGameOfList(int k) {
         PgnGame game;
         PgnError error;
         if (!PgnReader::Read(gameListDialog->gameText(k), k + 1, game, error))
-            throw failure(m_gameListSource + QString::fromStdString(error.Message()));
+            throw failure(m_gameListSource + QString::fromStdString(PgnErrorMessage(error)));
         playGameQuietly(game);
         return true;
     } catch (const std::exception& e) {
@@ -204,10 +205,10 @@ void MainWindow::pasteGame() {
         if (!line.contains(QLatin1Char('\n')) && line.count(QLatin1Char('/')) == 7 &&
             !line.startsWith(QLatin1Char('['))) {
             PgnGame game;
-            std::string why;
+            FenError why;
             if (!FenPosition::Read(bytes, game.Start, &why))
                 throw failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
-                                  .arg(QString::fromStdString(why)));
+                                  .arg(QString::fromStdString(FenFaultText(why))));
             // Tried on a board of its own first, so that a refusal leaves
             // the game on the board as it is.
             BoardModel trial;
