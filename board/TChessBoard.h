@@ -56,9 +56,6 @@ public:
     // --- The model's interface, passed through -------------------------------
     static int XPos(Square sq) { return BoardModel::XPos(sq); }
     static int YPos(Square sq) { return BoardModel::YPos(sq); }
-    static Square MouseToSquare(int file, int rank) {
-        return BoardModel::MouseToSquare(file, rank);
-    }
     static int ColorOfSquare(Square sq) { return BoardModel::ColorOfSquare(sq); }
     int ColorOfPiece(Square sq) const { return m_model->ColorOfPiece(sq); }
 
@@ -113,7 +110,6 @@ public:
     bool CheckForThreefoldPosition() const { return m_model->CheckForThreefoldPosition(); }
 
     bool Move(Square from, Square to) { return m_model->Move(from, to); }
-    void DoPromotion(Square sq) { m_model->DoPromotion(sq); }
 
     BoardModel::MoveEvent &OnLegalMove, &OnCastle, &OnCheck, &OnMate, &OnStaleMate;
     BoardModel::CaptureEvent& OnCapture;

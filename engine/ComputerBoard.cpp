@@ -29,7 +29,7 @@ ComputerBoard::ComputerBoard(PostToGuiThread post)
 
 ComputerBoard::~ComputerBoard() {
     m_alive.reset();
-    if (m_thread) m_thread->Detach();
+    m_thread->Detach();
 }
 
 bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) {
@@ -44,11 +44,11 @@ bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) 
 }
 
 void ComputerBoard::StopSearch() {
-    if (m_thread) m_thread->AbortSearch();
+    m_thread->AbortSearch();
 }
 
 void ComputerBoard::ThinkingRequested() {
-    if (m_thread) m_thread->Wake();
+    m_thread->Wake();
 }
 
 void ComputerBoard::EngineMoveRefused() {
@@ -67,7 +67,7 @@ void ComputerBoard::RequestWake() {
 }
 
 void ComputerBoard::ApplyThinkingPriority() {
-    if (m_thread) m_thread->SetPriority(ThinkingPriority());
+    m_thread->SetPriority(ThinkingPriority());
 }
 
 std::string ComputerBoard::PositionKey() const {
