@@ -105,8 +105,7 @@ public:
     SquareEvent OnIllegalMove; // raised by the drag input, never by Move
 
     // Handlers a host may assign or a derived board may override. Move does
-    // not call them: it raises the On... events, so a listener that must not
-    // take a host's event assigns a handler that calls the one before it.
+    // not call them; it raises the On... events above.
     virtual void Capture(BoardModel* Sender, Square oldSq, Square newSq, char CapturedPiece);
     virtual void Castle(BoardModel* Sender, Square oldSq, Square newSq);
     virtual void Check(BoardModel* Sender, Square oldSq, Square newSq);
