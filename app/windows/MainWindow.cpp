@@ -1,17 +1,17 @@
 // The main window's construction, layout and window events.
 #include "app/windows/MainWindow.h"
 
-#include "app/windows/ProgramSettings.h"
 #include "app/platform/Application.h"
+#include "app/platform/MediaSoundPlayer.h"
+#include "app/widgets/HintBubble.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
-#include "app/widgets/HintBubble.h"
-#include "app/platform/MediaSoundPlayer.h"
 #include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/ProgramWindows.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowPlacement.h"
+#include "board/TChessBoard.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -236,7 +236,8 @@ void MainWindow::createStatusBar() {
     // Black's clock takes whatever width is left.
     m_blackClockPanel = NewPanel(bar);
     m_blackClockPanel->setMinimumWidth(50);
-    m_blackClockIcon = NewClockIcon(m_blackClockPanel, QStringLiteral(":/icons/status/knight-red.png"));
+    m_blackClockIcon =
+        NewClockIcon(m_blackClockPanel, QStringLiteral(":/icons/status/knight-red.png"));
     bar->addPermanentWidget(m_blackClockPanel, 1);
     SetPanelsEdgeToEdge(bar);
 }
@@ -257,11 +258,12 @@ void MainWindow::wireBoardEvents() {
 void MainWindow::connectWindows(ProgramWindows& windows) {
     m_windows = &windows;
     if (moveListWindow()) {
-        moveListWindow()->setBoard(m_board);
+        moveListWindow()->setBoard(&m_board->Model());
         moveListWindow()->setTextBuffer(&m_textBuffer);
         moveListWindow()->setMenuItem(action(Command::MoveListWindow));
     }
-    if (capturedPiecesWindow()) capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
+    if (capturedPiecesWindow())
+        capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
     connectCommandWindows();
 }
@@ -467,7 +469,7 @@ void MainWindow::reportSettings(Settings& settings) const {
     settings.lightSquares = m_board->SquareColorLight();
     settings.border = m_board->BorderColor();
     const QImage& set = m_board->CustomPieceSet();
-    settings.pieceSet = set.isNull()                ? Settings::PieceSet::Standard
+    settings.pieceSet = set.isNull()              ? Settings::PieceSet::Standard
                         : set == m_shapesPieceSet ? Settings::PieceSet::Shapes
                         : set == m_woodenPieceSet ? Settings::PieceSet::Wooden
                                                   : Settings::PieceSet::Other;

@@ -23,9 +23,9 @@ void MainWindow::connectCommandWindows() {
         connect(moveListWindow(), &MoveListWindow::positionShown, this,
                 &MainWindow::followShownPosition, Qt::UniqueConnection);
     if (pauseWindow()) pauseWindow()->setClocks(&m_whiteClock, &m_blackClock, &m_whiteClockRunning);
-    if (hintWindow()) hintWindow()->setMainBoard(m_board);
+    if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
     if (playersDialog()) {
-        playersDialog()->setBoard(m_board);
+        playersDialog()->setBoard(&m_board->Model());
         connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,
                 Qt::UniqueConnection);
     }

@@ -5,9 +5,8 @@
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MoveListWindow.h"
-#include "app/windows/PositionFaultText.h"
 #include "board/TChessBoard.h"
-#include "rules/PositionCheck.h"
+#include "game/GameTexts.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -191,7 +190,8 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         if (const PositionFault fault = CheckPosition(text, true); fault != PositionFault::None)
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
                                          "προκύψει σε παιχνίδι. %2")
-                              .arg(QFileInfo(fileName).fileName(), positionFaultText(fault)));
+                              .arg(QFileInfo(fileName).fileName(),
+                                   QString::fromStdString(PositionFaultText(fault))));
         m_textBuffer = QString::fromLatin1(squares);
         newGame();
         m_board->set_PosStr(text);

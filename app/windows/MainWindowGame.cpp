@@ -124,7 +124,7 @@ void MainWindow::onCapture(BoardModel*, Square, Square, char) {}
 void MainWindow::refreshCapturedPieces() {
     if (!capturedPiecesWindow()) return;
     capturedPiecesWindow()->clear();
-    for (const char piece : CapturedUpTo(*m_board))
+    for (const char piece : CapturedUpTo(m_board->Model()))
         capturedPiecesWindow()->addPiece(std::isupper(static_cast<unsigned char>(piece)),
                                          pieceName(piece));
 }
