@@ -1,7 +1,7 @@
 #include "app/windows/MoveListWindow.h"
 
-#include "rules/BoardModel.h"
 #include "app/windows/WindowLook.h"
+#include "rules/BoardModel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -225,8 +225,8 @@ void MoveListWindow::copyList() {
     QString text;
     for (const QString& line : lines())
         text += line + QStringLiteral("\r\n");
-    // The buffer holds the lines as the game files do, with LF ends; the
-    // clipboard gets CRLF ends, as other programs expect of a copied list.
+    // The buffer keeps the lines with LF ends; the clipboard gets the CRLF
+    // ends other programs expect of a copied list.
     if (m_buffer) *m_buffer = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }

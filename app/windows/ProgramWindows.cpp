@@ -52,19 +52,30 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
     m_main->connectWindows(*this);
 }
 
+namespace {
+
+template <typename T> void Release(T*& window) {
+    delete window;
+    window = nullptr;
+}
+
+} // namespace
+
+// Each handle is cleared as its window goes: a window that reports or asks for
+// another while it is deleted finds none rather than a deleted one.
 ProgramWindows::~ProgramWindows() {
-    delete m_boardLook;
-    delete m_players;
-    delete m_about;
-    delete m_hint;
-    delete m_pause;
-    delete m_moveList;
-    delete m_mail;
-    delete m_message;
-    delete m_sound;
-    delete m_digitalClock;
-    delete m_capturedPieces;
-    delete m_main;
+    Release(m_boardLook);
+    Release(m_players);
+    Release(m_about);
+    Release(m_hint);
+    Release(m_pause);
+    Release(m_moveList);
+    Release(m_mail);
+    Release(m_message);
+    Release(m_sound);
+    Release(m_digitalClock);
+    Release(m_capturedPieces);
+    Release(m_main);
 }
 
 namespace {
@@ -74,12 +85,10 @@ struct Placed {
     QWidget* window;
 };
 
-} // namespace
-
 // The other windows whose place is kept, by their key in the settings; the
 // main window keeps its own. The pause and message windows are placed on the
 // window they are about each time they show.
-static std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
+std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
     return {{{"moveList", w.moveListWindow()},
              {"clock", w.digitalClockWindow()},
              {"capturedPieces", w.capturedPiecesWindow()},
@@ -90,6 +99,8 @@ static std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
              {"boardLook", w.boardLookDialog()},
              {"about", w.aboutWindow()}}};
 }
+
+} // namespace
 
 void ProgramWindows::applySettings(const Settings& settings) const {
     m_main->applySettings(settings);
@@ -129,12 +140,11 @@ void ProgramWindows::reportSettings(Settings& settings) const {
 }
 
 void ProgramWindows::showMessage(const QString& text) const {
-    m_message->showText(text);
+    if (m_message) m_message->showText(text);
 }
 
 MessageSink ProgramWindows::messageSink() const {
-    MessageWindow* window = m_message;
-    return [window](const QString& text) { window->showText(text); };
+    return [this](const QString& text) { showMessage(text); };
 }
 
 } // namespace skaki

@@ -68,7 +68,8 @@ public:
     // Shows a text in the message window (replacing what it showed): the one
     // channel for errors, warnings and confirmations.
     void showMessage(const QString& text) const;
-    // showMessage as a function, for the windows that report through it.
+    // showMessage as a function, for the windows that report through it; it
+    // must not outlive this object.
     MessageSink messageSink() const;
 
 private:
