@@ -198,7 +198,7 @@ TEST(CdPlayer, PlaybackErrorsAreReported) {
     QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
     ASSERT_TRUE(player.openDrive(disc));
     QTest::mouseClick(player.button(CdPlayer::btPlay), Qt::LeftButton);
-    QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000));
     ASSERT_FALSE(told.isEmpty());
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("Το CD δεν μπορεί να παιχτεί: ")))
         << told.first().toStdString();

@@ -13,7 +13,7 @@ namespace {
 ModalScript* active = nullptr;
 } // namespace
 
-ModalScript::ModalScript(int timeoutMs) : remainingMs(timeoutMs), previous(active) {
+ModalScript::ModalScript(int timeoutMs) : previous(active), remainingMs(timeoutMs) {
     active = this;
     timer.setInterval(20);
     connect(&timer, &QTimer::timeout, this, &ModalScript::Poll);
