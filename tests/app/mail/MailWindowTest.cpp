@@ -3,9 +3,9 @@
 #include "app/windows/GameFileDialog.h"
 #include "tests/app/mail/MailWindowFixture.h"
 #include "app/windows/MessageWindow.h"
-#include "tests/app/mail/ModalScript.h"
+#include "tests/app/ModalScript.h"
 #include "app/windows/ProgramWindows.h"
-#include "tests/app/mail/QtPrinters.h"
+#include "tests/app/QtPrinters.h"
 #include "app/mail/SmtpClient.h"
 #include "tests/app/mail/SmtpSink.h"
 

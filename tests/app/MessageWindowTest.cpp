@@ -3,7 +3,7 @@
 #include "app/widgets/Button3D.h"
 #include "app/windows/ErrorText.h"
 #include "app/windows/ProgramWindows.h"
-#include "tests/app/mail/QtPrinters.h"
+#include "tests/app/QtPrinters.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "tests/app/mail/ModalScript.h"
+#include "tests/app/ModalScript.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
