@@ -6,7 +6,7 @@
 
 #include "app/platform/AudioOutputProbe.h"
 #include "app/widgets/Button3D.h"
-#include "app/platform/CdPlayer.h"
+#include "app/widgets/CdButtonRow.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
@@ -142,7 +142,7 @@ TEST_F(SoundServerTest, WithoutASoundServerItIsSaidOnceAndNothingWaits) {
     // A line of its own between the CD player and the button, whole.
     const QRect line = soundWindow->noOutputLabel->geometry();
     EXPECT_TRUE(soundWindow->rect().contains(line));
-    EXPECT_GE(line.top(), soundWindow->cdPlayer->geometry().bottom());
+    EXPECT_GE(line.top(), soundWindow->cdButtons->geometry().bottom());
     EXPECT_LT(line.bottom(), soundWindow->okButton->geometry().top());
     EXPECT_GE(line.height(), soundWindow->noOutputLabel->heightForWidth(line.width()));
     soundWindow->hide();
