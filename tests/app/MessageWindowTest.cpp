@@ -87,6 +87,8 @@ TEST(MessageWindowTest, EnterDismissesAndTitleBarCloseKeepsText) {
 // An error thrown by a slot reaches the message window through the
 // application's handler, and the program goes on handling events.
 TEST(ApplicationErrors, ThrownFromSlotEndInMessageWindow) {
+    // The handler the main window installs in the program.
+    Application::current()->onException = showError;
     MessageWindow* form = sharedMessageWindow();
     Button3D button(QStringLiteral("Δοκιμή"));
     int clicks = 0;
@@ -103,6 +105,7 @@ TEST(ApplicationErrors, ThrownFromSlotEndInMessageWindow) {
     EXPECT_FALSE(form->messageText->toPlainText().isEmpty());
     EXPECT_NE(form->messageText->toPlainText(), QStringLiteral("Είστε ήδη συνδεδεμένοι"));
     form->dismiss();
+    Application::current()->onException = nullptr;
 }
 
 TEST(ApplicationHint, StatusTipsBecomeTheHint) {
