@@ -46,12 +46,28 @@ SoundWindow::SoundWindow(QWidget* parent)
         if (m_message) m_message(text);
     });
     connect(cdDrive, &CdDrive::openChanged, cdButtons, &CdButtonRow::setButtonsEnabled);
-    // What each button of the row, in its order, makes the drive do.
-    static constexpr void (CdDrive::*commands[CdButtonRow::ButtonCount])() = {
-        &CdDrive::play,     &CdDrive::pause, &CdDrive::stop, &CdDrive::next,
-        &CdDrive::previous, &CdDrive::step,  &CdDrive::back, &CdDrive::eject};
-    connect(cdButtons, &CdButtonRow::clicked, cdDrive,
-            [this](CdButtonRow::Button b) { (cdDrive->*commands[b])(); });
+    connect(cdButtons, &CdButtonRow::clicked, cdDrive, [this](CdButtonRow::Button b) {
+        switch (b) {
+        case CdButtonRow::btPlay:
+            return cdDrive->play();
+        case CdButtonRow::btPause:
+            return cdDrive->pause();
+        case CdButtonRow::btStop:
+            return cdDrive->stop();
+        case CdButtonRow::btNext:
+            return cdDrive->next();
+        case CdButtonRow::btPrev:
+            return cdDrive->previous();
+        case CdButtonRow::btStep:
+            return cdDrive->step();
+        case CdButtonRow::btBack:
+            return cdDrive->back();
+        case CdButtonRow::btEject:
+            return cdDrive->eject();
+        case CdButtonRow::ButtonCount:
+            return;
+        }
+    });
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     AudioOutputProbe* outputs = AudioOutputProbe::shared();
     connect(outputs, &AudioOutputProbe::answered, this,
