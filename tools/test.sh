@@ -19,6 +19,6 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-run release
-run asan -DSKAKI_SANITIZE=address
-run tsan -DSKAKI_SANITIZE=thread -DSKAKI_WITH_QT=OFF
+run release -DSKAKI_WERROR=ON
+run asan -DSKAKI_SANITIZE=address -DSKAKI_WERROR=ON
+run tsan -DSKAKI_SANITIZE=thread -DSKAKI_WITH_QT=OFF -DSKAKI_WERROR=ON

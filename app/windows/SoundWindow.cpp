@@ -2,8 +2,9 @@
 
 #include "app/windows/ProgramSettings.h"
 #include "app/platform/AudioOutputProbe.h"
+#include "app/platform/CdDrive.h"
 #include "app/widgets/Button3D.h"
-#include "app/platform/CdPlayer.h"
+#include "app/widgets/CdButtonRow.h"
 #include "app/widgets/Label3D.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
@@ -23,7 +24,8 @@ SoundWindow::SoundWindow(QWidget* parent)
     announceMoves->setChecked(true);
     announceLabel = new Label3D(QStringLiteral("Εκφώνηση κινήσεων"), this);
     cdLabel = new Label3D(QStringLiteral("Μουσική από CD"), this);
-    cdPlayer = new CdPlayer(this);
+    cdDrive = new CdDrive(this);
+    cdButtons = new CdButtonRow(this);
     noOutputLabel = new QLabel(AudioOutputProbe::noOutputText(), this);
     noOutputLabel->setWordWrap(true);
     noOutputLabel->hide();
@@ -34,14 +36,37 @@ SoundWindow::SoundWindow(QWidget* parent)
     column->addSpacing(19);
     column->addWidget(cdLabel, 0, Qt::AlignLeft);
     column->addSpacing(2);
-    column->addWidget(cdPlayer, 0, Qt::AlignLeft);
+    column->addWidget(cdButtons, 0, Qt::AlignLeft);
     column->addWidget(noOutputLabel);
     column->addSpacing(18);
     column->addLayout(buttonRow(okButton, 78, 72));
     layOutNow(this);
 
-    connect(cdPlayer, &CdPlayer::failed, this, [this](const QString& text) {
+    connect(cdDrive, &CdDrive::failed, this, [this](const QString& text) {
         if (m_message) m_message(text);
+    });
+    connect(cdDrive, &CdDrive::openChanged, cdButtons, &CdButtonRow::setButtonsEnabled);
+    connect(cdButtons, &CdButtonRow::clicked, cdDrive, [this](CdButtonRow::Button b) {
+        switch (b) {
+        case CdButtonRow::btPlay:
+            return cdDrive->play();
+        case CdButtonRow::btPause:
+            return cdDrive->pause();
+        case CdButtonRow::btStop:
+            return cdDrive->stop();
+        case CdButtonRow::btNext:
+            return cdDrive->next();
+        case CdButtonRow::btPrev:
+            return cdDrive->previous();
+        case CdButtonRow::btStep:
+            return cdDrive->step();
+        case CdButtonRow::btBack:
+            return cdDrive->back();
+        case CdButtonRow::btEject:
+            return cdDrive->eject();
+        case CdButtonRow::ButtonCount:
+            return;
+        }
     });
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     AudioOutputProbe* outputs = AudioOutputProbe::shared();
@@ -58,7 +83,7 @@ void SoundWindow::setNoAudioOutput(bool none) {
 
 void SoundWindow::openCdDrive() {
     // Opened anew on every showing, so a disc put in meanwhile is found.
-    cdPlayer->openDrive();
+    cdDrive->openDrive();
 }
 
 void SoundWindow::showEvent(QShowEvent* event) {

@@ -12,7 +12,8 @@ namespace skaki {
 struct Settings;
 
 class Button3D;
-class CdPlayer;
+class CdButtonRow;
+class CdDrive;
 class Label3D;
 
 // The sound settings window: move announcements on or off, and a CD player
@@ -27,11 +28,12 @@ public:
     QCheckBox* announceMoves; // checked: the game's sounds play
     Label3D* announceLabel;   // "Εκφώνηση κινήσεων"
     Label3D* cdLabel;         // "Μουσική από CD"
-    CdPlayer* cdPlayer;
-    QLabel* noOutputLabel; // shown once the machine is known to have no audio output
+    CdDrive* cdDrive;
+    CdButtonRow* cdButtons; // steers cdDrive
+    QLabel* noOutputLabel;  // shown once the machine is known to have no audio output
     Button3D* okButton;
 
-    // Where the CD player's problems are told; the message window by default.
+    // Where the CD drive's problems are told; the message window by default.
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
 
     // The kept move announcements, shown and reported by their box.

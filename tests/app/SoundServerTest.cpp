@@ -5,7 +5,7 @@
 #include "tests/app/CommandsFixture.h"
 
 #include "app/platform/AudioOutputProbe.h"
-#include "app/platform/CdPlayer.h"
+#include "app/widgets/CdButtonRow.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/widgets/Button3D.h"
 #include "app/windows/MoveListWindow.h"
@@ -143,7 +143,7 @@ TEST_F(SoundServerTest, WithoutASoundServerItIsSaidOnceAndNothingWaits) {
     // A line of its own between the CD player and the button, whole.
     const QRect line = program->soundWindow()->noOutputLabel->geometry();
     EXPECT_TRUE(program->soundWindow()->rect().contains(line));
-    EXPECT_GE(line.top(), program->soundWindow()->cdPlayer->geometry().bottom());
+    EXPECT_GE(line.top(), program->soundWindow()->cdButtons->geometry().bottom());
     EXPECT_LT(line.bottom(), program->soundWindow()->okButton->geometry().top());
     EXPECT_GE(line.height(), program->soundWindow()->noOutputLabel->heightForWidth(line.width()));
     program->soundWindow()->hide();

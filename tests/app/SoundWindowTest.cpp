@@ -1,8 +1,9 @@
 // The sound settings window on a machine without a CD drive.
 
 #include "app/windows/SoundWindow.h"
-#include "app/platform/CdPlayer.h"
+#include "app/platform/CdDrive.h"
 #include "app/widgets/Button3D.h"
+#include "app/widgets/CdButtonRow.h"
 #include "app/widgets/Label3D.h"
 #include "app/windows/MessageWindow.h"
 
@@ -37,12 +38,13 @@ TEST(SoundWindow, Layout) {
     EXPECT_EQ(form.announceLabel->text(), QStringLiteral("Εκφώνηση κινήσεων"));
     EXPECT_EQ(form.cdLabel->text(), QStringLiteral("Μουσική από CD"));
     EXPECT_EQ(form.cdLabel->pos(), QPoint(12, 54));
-    EXPECT_EQ(form.cdPlayer->geometry(), QRect(12, 72, 225, 30));
+    EXPECT_EQ(form.cdButtons->geometry(), QRect(12, 72, 225, 30));
     EXPECT_EQ(form.okButton->text(), QStringLiteral("Εντάξει"));
     EXPECT_EQ(form.okButton->geometry(), QRect(90, 120, 75, 25));
     EXPECT_TRUE(form.okButton->isDefault());
-    for (int b = 0; b < CdPlayer::ButtonCount; ++b)
-        EXPECT_FALSE(form.cdPlayer->button(static_cast<CdPlayer::Button>(b))->toolTip().isEmpty());
+    for (int b = 0; b < CdButtonRow::ButtonCount; ++b)
+        EXPECT_FALSE(
+            form.cdButtons->button(static_cast<CdButtonRow::Button>(b))->toolTip().isEmpty());
 }
 
 TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
@@ -59,16 +61,16 @@ TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     EXPECT_TRUE(messages->isVisible());
     EXPECT_EQ(messages->messageText->toPlainText(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.cdPlayer->isOpen());
-    for (int b = 0; b < CdPlayer::ButtonCount; ++b)
-        EXPECT_FALSE(form.cdPlayer->button(static_cast<CdPlayer::Button>(b))->isEnabled());
+    EXPECT_FALSE(form.cdDrive->isOpen());
+    for (int b = 0; b < CdButtonRow::ButtonCount; ++b)
+        EXPECT_FALSE(form.cdButtons->button(static_cast<CdButtonRow::Button>(b))->isEnabled());
 
     // The commands of a player without a disc do nothing, and do not crash.
-    form.cdPlayer->play();
-    form.cdPlayer->next();
-    form.cdPlayer->previous();
-    form.cdPlayer->step();
-    form.cdPlayer->eject();
+    form.cdDrive->play();
+    form.cdDrive->next();
+    form.cdDrive->previous();
+    form.cdDrive->step();
+    form.cdDrive->eject();
 
     // The rest of the window works: the announcement box toggles, and the
     // window is tried again on every showing.
@@ -105,9 +107,22 @@ QString MakeDisc(const QTemporaryDir& dir, const QStringList& trackTypes) {
     return file.fileName();
 }
 
-bool AllButtonsEnabled(const CdPlayer& player, bool enabled) {
-    for (int b = 0; b < CdPlayer::ButtonCount; ++b)
-        if (player.button(static_cast<CdPlayer::Button>(b))->isEnabled() != enabled) return false;
+// The drive with the button row the sound window shows for it, its problems
+// kept out of the message window.
+struct WindowCdPlayer {
+    WindowCdPlayer() {
+        window.setMessageSink([](const QString&) {});
+    }
+
+    SoundWindow window;
+    CdDrive& drive = *window.cdDrive;
+    CdButtonRow& buttons = *window.cdButtons;
+};
+
+bool AllButtonsEnabled(const WindowCdPlayer& player, bool enabled) {
+    for (int b = 0; b < CdButtonRow::ButtonCount; ++b)
+        if (player.buttons.button(static_cast<CdButtonRow::Button>(b))->isEnabled() != enabled)
+            return false;
     return true;
 }
 
@@ -118,32 +133,32 @@ TEST(CdPlayer, ReadsTheTracksOfADisc) {
     const QString disc = MakeDisc(dir, {"AUDIO", "AUDIO", "AUDIO"});
     ASSERT_FALSE(disc.isEmpty());
     QStringList told;
-    CdPlayer player;
-    QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
-    ASSERT_TRUE(player.openDrive(disc)) << told.join(' ').toStdString();
+    WindowCdPlayer player;
+    QObject::connect(&player.drive, &CdDrive::failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.drive.openDrive(disc)) << told.join(' ').toStdString();
     EXPECT_TRUE(told.isEmpty());
-    EXPECT_EQ(player.firstTrack(), 1);
-    EXPECT_EQ(player.lastTrack(), 3);
-    EXPECT_EQ(player.track(), 1);
+    EXPECT_EQ(player.drive.firstTrack(), 1);
+    EXPECT_EQ(player.drive.lastTrack(), 3);
+    EXPECT_EQ(player.drive.track(), 1);
     EXPECT_TRUE(AllButtonsEnabled(player, true));
 
     // Track choice while nothing plays: stays within the disc.
-    player.next();
-    player.next();
-    player.next();
-    EXPECT_EQ(player.track(), 3);
-    player.previous();
-    EXPECT_EQ(player.track(), 2);
-    player.previous();
-    player.previous();
-    EXPECT_EQ(player.track(), 1);
+    player.drive.next();
+    player.drive.next();
+    player.drive.next();
+    EXPECT_EQ(player.drive.track(), 3);
+    player.drive.previous();
+    EXPECT_EQ(player.drive.track(), 2);
+    player.drive.previous();
+    player.drive.previous();
+    EXPECT_EQ(player.drive.track(), 1);
 
     // Opening again starts afresh; closing disables the buttons.
-    player.next();
-    ASSERT_TRUE(player.openDrive(disc));
-    EXPECT_EQ(player.track(), 1);
-    player.closeDrive();
-    EXPECT_FALSE(player.isOpen());
+    player.drive.next();
+    ASSERT_TRUE(player.drive.openDrive(disc));
+    EXPECT_EQ(player.drive.track(), 1);
+    player.drive.closeDrive();
+    EXPECT_FALSE(player.drive.isOpen());
     EXPECT_TRUE(AllButtonsEnabled(player, false));
 }
 
@@ -160,31 +175,31 @@ TEST(CdPlayer, DiscsItCannotPlay) {
     for (const auto& r : rows) {
         const QString disc = MakeDisc(dir, r.tracks);
         QStringList told;
-        CdPlayer player;
-        QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
-        const bool opened = player.openDrive(disc);
+        WindowCdPlayer player;
+        QObject::connect(&player.drive, &CdDrive::failed, [&told](const QString& t) { told << t; });
+        const bool opened = player.drive.openDrive(disc);
         EXPECT_EQ(opened, r.firstMusic != 0) << r.tracks.join(' ').toStdString();
         EXPECT_EQ(told.join('|'), QString::fromUtf8(r.message));
-        EXPECT_EQ(player.track(), r.firstMusic);
+        EXPECT_EQ(player.drive.track(), r.firstMusic);
         EXPECT_TRUE(AllButtonsEnabled(player, opened));
     }
 
     QStringList told;
-    CdPlayer player;
-    QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
-    EXPECT_FALSE(player.openDrive(dir.filePath(QStringLiteral("missing.cue"))));
+    WindowCdPlayer player;
+    QObject::connect(&player.drive, &CdDrive::failed, [&told](const QString& t) { told << t; });
+    EXPECT_FALSE(player.drive.openDrive(dir.filePath(QStringLiteral("missing.cue"))));
     EXPECT_EQ(told, QStringList{QStringLiteral("Δεν βρέθηκε μονάδα CD.")});
 }
 
 TEST(CdPlayer, EjectClosesTheDisc) {
     QTemporaryDir dir;
     const QString disc = MakeDisc(dir, {"AUDIO"});
-    CdPlayer player;
+    WindowCdPlayer player;
     QStringList told;
-    QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
-    ASSERT_TRUE(player.openDrive(disc));
-    QTest::mouseClick(player.button(CdPlayer::btEject), Qt::LeftButton);
-    EXPECT_FALSE(player.isOpen());
+    QObject::connect(&player.drive, &CdDrive::failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.drive.openDrive(disc));
+    QTest::mouseClick(player.buttons.button(CdButtonRow::btEject), Qt::LeftButton);
+    EXPECT_FALSE(player.drive.isOpen());
     EXPECT_TRUE(AllButtonsEnabled(player, false));
     // An image has no tray to open; that is said, not hidden.
     EXPECT_EQ(told, QStringList{QStringLiteral("Ο δίσκος δεν βγήκε από τη μονάδα CD.")});
@@ -195,14 +210,14 @@ TEST(CdPlayer, PlaybackErrorsAreReported) {
     // reach the user rather than vanish.
     QTemporaryDir dir;
     const QString disc = MakeDisc(dir, {"AUDIO"});
-    CdPlayer player;
+    WindowCdPlayer player;
     QStringList told;
-    QObject::connect(&player, &CdPlayer::failed, [&told](const QString& t) { told << t; });
-    ASSERT_TRUE(player.openDrive(disc));
-    QTest::mouseClick(player.button(CdPlayer::btPlay), Qt::LeftButton);
-    QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000);
+    QObject::connect(&player.drive, &CdDrive::failed, [&told](const QString& t) { told << t; });
+    ASSERT_TRUE(player.drive.openDrive(disc));
+    QTest::mouseClick(player.buttons.button(CdButtonRow::btPlay), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000));
     ASSERT_FALSE(told.isEmpty());
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("Το CD δεν μπορεί να παιχτεί: ")))
         << told.first().toStdString();
-    player.stop();
+    player.drive.stop();
 }

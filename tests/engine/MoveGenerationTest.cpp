@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         PerftRow{"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 3, 62379},
         PerftRow{"r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 1, 46},
         PerftRow{"r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 3,
-                 89890}));
+                 89890}),
+    PositionAndDepth<PerftRow>);
 
 TEST(MoveOrder, StartPositionPawnsFromAToHThenKnights) {
     auto engine = EngineAt(StartFen);

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchRow{"r1b1k2r/ppppqppp/2n5/4N3/2B1n3/8/PPPP1PPP/RNBQ1RK1 w kq - 0 1", 4, "c4f7", 452,
                   22864},
         SearchRow{"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, "b4f4", 164, 3010},
-        SearchRow{"8/pp3k2/2p5/8/8/2P5/PP3K2/8 w - - 0 1", 4, "f2e3", 1, 1186}));
+        SearchRow{"8/pp3k2/2p5/8/8/2P5/PP3K2/8 w - - 0 1", 4, "f2e3", 1, 1186}),
+    PositionAndDepth<SearchRow>);
 
 class SearchScores : public testing::TestWithParam<SearchRow> {};
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchRow{"k7/8/8/8/8/8/6q1/7K w - - 0 1", 1, "h1g2", 0, 0},
         SearchRow{"k7/8/8/8/8/8/6q1/7K w - - 0 1", 3, "h1g2", 0, 0},
         // Black to move mates in one too.
-        SearchRow{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 3, "a8a1", 9999, 0}));
+        SearchRow{"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 3, "a8a1", 9999, 0}),
+    PositionAndDepth<SearchRow>);
 
 TEST(Search, DoesNotLeaveAPieceEnPriseAtDepthOne) {
     // Qxd5 would be answered by exd5 in the quiescence search.

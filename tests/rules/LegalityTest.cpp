@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 using namespace skaki;
 
 namespace {
@@ -92,7 +95,10 @@ TEST_P(Legality, MoveIsLegalAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Legality, testing::ValuesIn(Rows),
                          [](const testing::TestParamInfo<LegalityRow>& info) {
-                             return "row" + std::to_string(info.index);
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
                          });
 
 TEST(Legality, SquaresOutsideTheBoardAreRefused) {

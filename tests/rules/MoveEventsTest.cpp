@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 using namespace skaki;
 
 namespace {
@@ -95,7 +98,10 @@ TEST_P(MoveSequence, RaisesItsEventsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, MoveSequence, testing::ValuesIn(SequenceRows),
                          [](const testing::TestParamInfo<SequenceRow>& info) {
-                             return "row" + std::to_string(info.index);
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
                          });
 
 TEST(MoveEvents, EmptyHandlersAreSkipped) {

@@ -4,8 +4,8 @@
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MessageWindow.h"
 #include "tests/app/mail/MailWindowFixture.h"
-#include "tests/app/mail/ModalScript.h"
-#include "tests/app/mail/QtPrinters.h"
+#include "tests/app/ModalScript.h"
+#include "tests/app/QtPrinters.h"
 #include "tests/app/mail/SmtpSink.h"
 #include "tests/app/mail/TestMessages.h"
 

@@ -9,19 +9,20 @@
 namespace skaki {}
 using namespace skaki;
 
-// How the test server of SmtpSink behaves.
+// How the test server of SmtpSink behaves. Tests name only the fields they
+// set; the empty initialisers keep GCC from warning about the others.
 struct SmtpSinkOptions {
     // The server refuses these recipients (550), senders (553) and
     // greeting names (550).
-    QStringList refusedRecipients;
-    QStringList refusedSenders;
-    QStringList refusedGreetings;
+    QStringList refusedRecipients{};
+    QStringList refusedSenders{};
+    QStringList refusedGreetings{};
     QString security = QStringLiteral("none"); // "starttls" or "tls" need a certificate
-    QString certFile;
-    QString keyFile;
-    QString login; // "user:password": AUTH required, over TLS only
+    QString certFile{};
+    QString keyFile{};
+    QString login{}; // "user:password": AUTH required, over TLS only
     bool smtpUtf8 = false;
-    QString hangAt; // "QUIT" or "DATA": that command is never answered
+    QString hangAt{}; // "QUIT" or "DATA": that command is never answered
 };
 
 // A real SMTP server on 127.0.0.1 for one test (the Python script beside

@@ -1,4 +1,4 @@
-#include "tests/app/mail/ModalScript.h"
+#include "tests/app/ModalScript.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,7 +13,7 @@ namespace {
 ModalScript* active = nullptr;
 } // namespace
 
-ModalScript::ModalScript(int timeoutMs) : remainingMs(timeoutMs), previous(active) {
+ModalScript::ModalScript(int timeoutMs) : previous(active), remainingMs(timeoutMs) {
     active = this;
     timer.setInterval(20);
     connect(&timer, &QTimer::timeout, this, &ModalScript::Poll);

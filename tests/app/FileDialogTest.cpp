@@ -1,6 +1,6 @@
 #include "app/windows/GameFileDialog.h"
-#include "tests/app/mail/ModalScript.h"
-#include "tests/app/mail/QtPrinters.h"
+#include "tests/app/ModalScript.h"
+#include "tests/app/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,10 @@
 #pragma once
-// A row of CD player buttons (play, pause, stop, next, previous, step, back,
-// eject) over the system's CD drive: libcdio reads the disc, the media
-// player plays its tracks.
+// The system's CD drive for background music: libcdio reads the disc, the
+// media player plays its tracks.
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
 
-#include <array>
-
-class QAbstractButton;
 class QAudioOutput;
 class QMediaPlayer;
 
@@ -16,20 +12,18 @@ struct _CdIo;
 
 namespace skaki {
 
-
-class CdPlayer : public QWidget {
+// The drive and what it plays; the buttons that steer it live elsewhere.
+class CdDrive : public QObject {
     Q_OBJECT
 public:
-    enum Button { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btEject, ButtonCount };
-
     static constexpr int StepMs = 10000; // how far step and back move
 
-    explicit CdPlayer(QWidget* parent = nullptr);
-    ~CdPlayer() override;
+    explicit CdDrive(QObject* parent = nullptr);
+    ~CdDrive() override;
 
     // Opens the drive and reads its disc, closing it first when it is open.
     // Returns false when there is no drive, no disc or no music on it; the
-    // reason has been sent through failed() and the buttons stay disabled.
+    // reason has been sent through failed() and the drive stays closed.
     // An empty source is the system's CD drive; otherwise a device or a disc
     // image (.cue) by path.
     bool openDrive(const QString& source = QString());
@@ -40,8 +34,6 @@ public:
     int firstTrack() const { return m_first; }
     int lastTrack() const { return m_last; }
     int track() const { return m_track; }
-
-    QAbstractButton* button(Button b) const { return m_buttons[b]; }
 
     void play();
     void pause();
@@ -55,15 +47,15 @@ public:
 signals:
     // A Greek text saying why the drive could not be used or played.
     void failed(const QString& text);
+    // Sent after every opening and closing: whether a disc with music is open.
+    void openChanged(bool open);
 
 private:
-    void enableButtons();
     void fail(const QString& text);
     void ensurePlayer();
     void playTrack(int track);
     bool isPlaying() const;
 
-    std::array<QAbstractButton*, ButtonCount> m_buttons{};
     _CdIo* m_cd = nullptr;
     QString m_device;
     int m_first = 0;

@@ -2,7 +2,7 @@
 #include "app/platform/Application.h"
 #include "app/widgets/Button3D.h"
 #include "app/windows/ErrorText.h"
-#include "tests/app/mail/QtPrinters.h"
+#include "tests/app/QtPrinters.h"
 #include "tests/app/mail/TestMessages.h"
 
 #include <QPlainTextEdit>
@@ -86,6 +86,8 @@ TEST(MessageWindowTest, EnterDismissesAndTitleBarCloseKeepsText) {
 // An error thrown by a slot reaches the message window through the
 // application's handler, and the program goes on handling events.
 TEST(ApplicationErrors, ThrownFromSlotEndInMessageWindow) {
+    // The handler the main window installs in the program.
+    Application::current()->onException = ShowTestError;
     MessageWindow* form = sharedMessageWindow();
     Button3D button(QStringLiteral("Δοκιμή"));
     int clicks = 0;
@@ -102,6 +104,7 @@ TEST(ApplicationErrors, ThrownFromSlotEndInMessageWindow) {
     EXPECT_FALSE(form->messageText->toPlainText().isEmpty());
     EXPECT_NE(form->messageText->toPlainText(), QStringLiteral("Είστε ήδη συνδεδεμένοι"));
     form->dismiss();
+    Application::current()->onException = nullptr;
 }
 
 TEST(ApplicationHint, StatusTipsBecomeTheHint) {
