@@ -4,7 +4,7 @@
 // windows in step with the game.
 
 #include "rules/ChessTypes.h"
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 #include "rules/PgnGame.h"
 
 #include <QImage>

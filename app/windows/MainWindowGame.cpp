@@ -207,8 +207,8 @@ void MainWindow::newGame() {
 }
 
 void MainWindow::refreshClocks() {
-    const QString white = Chronometer::timeText(whiteClock.elapsed()).left(8);
-    const QString black = Chronometer::timeText(blackClock.elapsed()).left(8);
+    const QString white = QString::fromStdString(Chronometer::timeText(whiteClock.elapsed())).left(8);
+    const QString black = QString::fromStdString(Chronometer::timeText(blackClock.elapsed())).left(8);
     const QString room(7, QLatin1Char(' ')); // for the side's icon
     whiteClockPanel->setText(room + white);
     blackClockPanel->setText(room + black);

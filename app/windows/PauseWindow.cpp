@@ -1,6 +1,6 @@
 #include "app/windows/PauseWindow.h"
 
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 #include "app/windows/WindowLook.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // a clock moved by hand, and a helper that answers the modal dialogs a
 // command opens.
 
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ProgramWindows.h"
 #include "app/platform/SoundPlayer.h"
