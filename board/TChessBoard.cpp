@@ -14,11 +14,6 @@ namespace skaki {
 
 namespace {
 
-// The engine thread hands its move back through the GUI thread's queue.
-void PostToQtGuiThread(ComputerBoard::Task task) {
-    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
-}
-
 const char* BuiltInFile(StandardSet size) {
     switch (size) {
     case Size32:
@@ -40,9 +35,21 @@ QImage OpaqueCopy(const QImage& picture) {
 
 } // namespace
 
-TChessBoard::TChessBoard(QWidget* parent, bool designing)
-    : QWidget(parent), ComputerBoard(&PostToQtGuiThread, designing),
-      m_lineStyle(QColor(Qt::black), 1, Qt::SolidLine),
+void TChessBoard::PostToGuiThread(ComputerBoard::Task task) {
+    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+TChessBoard::TChessBoard(QWidget* parent, ComputerBoard* model)
+    : QWidget(parent),
+      m_ownModel(model ? nullptr : std::make_unique<ComputerBoard>(&TChessBoard::PostToGuiThread)),
+      m_model(model ? model : m_ownModel.get()), PromotionPiece(m_model->PromotionPiece),
+      OnLegalMove(m_model->OnLegalMove), OnCastle(m_model->OnCastle), OnCheck(m_model->OnCheck),
+      OnMate(m_model->OnMate), OnStaleMate(m_model->OnStaleMate), OnCapture(m_model->OnCapture),
+      OnPromotion(m_model->OnPromotion), OnOnlyTwoKingsLeft(m_model->OnOnlyTwoKingsLeft),
+      OnThreefoldPosition(m_model->OnThreefoldPosition), OnIllegalMove(m_model->OnIllegalMove),
+      History(m_model->History), FirstMove(m_model->FirstMove),
+      FirstWhiteToMove(m_model->FirstWhiteToMove), LastMove(m_model->LastMove),
+      LastWhiteToMove(m_model->LastWhiteToMove), m_lineStyle(QColor(Qt::black), 1, Qt::SolidLine),
       // The coordinate labels' small sans face; the sizes in the label
       // arithmetic are in points, as the font is.
       m_coordFont(QStringLiteral("DejaVu Sans"), 7) {
@@ -52,10 +59,14 @@ TChessBoard::TChessBoard(QWidget* parent, bool designing)
     resize(m_geometry.Side(), m_geometry.Side());
     InitializeBitmaps();
     OrganizeBitmaps();
+    m_model->AddObserver(this);
+    m_model->OnEngineMoveRefused = [this](BoardModel*) { EngineMoveRefused(); };
     Paint();
 }
 
 TChessBoard::~TChessBoard() {
+    m_model->RemoveObserver(this);
+    m_model->OnEngineMoveRefused = nullptr;
     if (m_cursorOverridden) QGuiApplication::restoreOverrideCursor();
     DiscardChooser();
     delete m_dragImage.data();
@@ -258,6 +269,13 @@ bool TChessBoard::BitmapExists(const QImage* picture) {
     return PieceImageList::Exists(picture);
 }
 
+int TChessBoard::PieceToInt(char piece) const {
+    static constexpr char letters[] = "PNBRQKpnbrqk";
+    for (int i = 0; i < 12; ++i)
+        if (letters[i] == piece) return PieceImageIndex[i];
+    return -1;
+}
+
 void TChessBoard::DrawChessPiece(QPainter& canvas, int X, int Y, char piece) const {
     static constexpr char Kinds[] = "pnbrqk";
     const char lower =
@@ -274,12 +292,6 @@ void TChessBoard::DrawChessPiece(QPainter& canvas, int X, int Y, char piece) con
 
 void TChessBoard::set_DragCursor(const QCursor& cursor) {
     m_dragCursor = cursor;
-}
-
-bool TChessBoard::event(QEvent* e) {
-    // Every message gives a waiting computer side the chance to start.
-    WndProc();
-    return QWidget::event(e);
 }
 
 void TChessBoard::EngineMoveRefused() {

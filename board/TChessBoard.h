@@ -1,13 +1,13 @@
 #pragma once
-// The board component on screen: the game (rules, record, engine thread)
+// The board component on screen: a game model (rules, record, engine thread)
 // drawn on a persistent canvas, played by dragging pieces with the mouse or
-// by clicking a piece and then its target square.
-// (Public face agreed between the board view and the program's windows;
-// the view adds what it needs.)
+// by clicking a piece and then its target square. The widget holds the
+// model and passes the model's own interface through, so the program's
+// windows use the board as one object.
 
 #include "board/BoardGeometry.h"
-#include "engine/ComputerBoard.h"
 #include "board/PieceImageList.h"
+#include "engine/ComputerBoard.h"
 
 #include <QColor>
 #include <QCursor>
@@ -20,7 +20,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace skaki {
 
@@ -33,11 +35,112 @@ enum StandardSet : std::uint8_t { Size32, Size40, Size64, Size80 };
 enum CoordSide : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
 using CoordSides = std::uint8_t;
 
-class TChessBoard : public QWidget, public ComputerBoard {
+class TChessBoard : public QWidget, private BoardObserver {
     Q_OBJECT
+    // First, so that the event references below can bind to the model.
+    std::unique_ptr<ComputerBoard> m_ownModel;
+    ComputerBoard* m_model;
+
 public:
-    explicit TChessBoard(QWidget* parent = nullptr, bool designing = false);
+    // Without a model the board makes one of its own; a given model must
+    // outlive the widget.
+    explicit TChessBoard(QWidget* parent = nullptr, ComputerBoard* model = nullptr);
     ~TChessBoard() override;
+
+    // The queued call on the GUI thread that the board's own model posts with.
+    static void PostToGuiThread(ComputerBoard::Task task);
+
+    ComputerBoard& Model() { return *m_model; }
+    const ComputerBoard& Model() const { return *m_model; }
+
+    // --- The model's interface, passed through -------------------------------
+    static int XPos(Square sq) { return BoardModel::XPos(sq); }
+    static int YPos(Square sq) { return BoardModel::YPos(sq); }
+    static int ColorOfSquare(Square sq) { return BoardModel::ColorOfSquare(sq); }
+    int ColorOfPiece(Square sq) const { return m_model->ColorOfPiece(sq); }
+
+    const char* PosBuf() const { return m_model->PosBuf(); }
+    std::string Position() const { return m_model->Position(); }
+    void set_PosStr(const std::string& s) { m_model->set_PosStr(s); }
+    void NewGame() { m_model->NewGame(); }
+    bool WhiteToMove() const { return m_model->WhiteToMove(); }
+    void set_WhiteToMove(bool value) { m_model->set_WhiteToMove(value); }
+    Square EnPassant() const { return m_model->EnPassant(); }
+    void set_EnPassant(Square value) { m_model->set_EnPassant(value); }
+    CanStillCastle CastlingAllowed() const { return m_model->CastlingAllowed(); }
+    void set_CastlingAllowed(CanStillCastle value) { m_model->set_CastlingAllowed(value); }
+    int CurrentMove() const { return m_model->CurrentMove(); }
+    bool Thinking() const { return m_model->Thinking(); }
+    int SearchDepth() const { return m_model->SearchDepth(); }
+    void set_SearchDepth(int value) { m_model->set_SearchDepth(value); }
+    bool ComputerPlaysWhite() const { return m_model->ComputerPlaysWhite(); }
+    void set_ComputerPlaysWhite(bool value) { m_model->set_ComputerPlaysWhite(value); }
+    bool ComputerPlaysBlack() const { return m_model->ComputerPlaysBlack(); }
+    void set_ComputerPlaysBlack(bool value) { m_model->set_ComputerPlaysBlack(value); }
+    TThreadPriority ThinkingPriority() const { return m_model->ThinkingPriority(); }
+    void set_ThinkingPriority(TThreadPriority value) { m_model->set_ThinkingPriority(value); }
+    char& PromotionPiece;
+
+    bool MoveIsLegal(Square from, Square to) const { return m_model->MoveIsLegal(from, to); }
+    bool CheckLegalPawnMove(Square from, Square to) const {
+        return m_model->CheckLegalPawnMove(from, to);
+    }
+    bool CheckLegalKnightMove(Square from, Square to) const {
+        return m_model->CheckLegalKnightMove(from, to);
+    }
+    bool CheckLegalBishopMove(Square from, Square to) const {
+        return m_model->CheckLegalBishopMove(from, to);
+    }
+    bool CheckLegalRookMove(Square from, Square to) const {
+        return m_model->CheckLegalRookMove(from, to);
+    }
+    bool CheckLegalQueenMove(Square from, Square to) const {
+        return m_model->CheckLegalQueenMove(from, to);
+    }
+    bool CheckLegalKingMove(Square from, Square to) const {
+        return m_model->CheckLegalKingMove(from, to);
+    }
+    bool WhiteInCheckAfter(Square from, Square to) const {
+        return m_model->WhiteInCheckAfter(from, to);
+    }
+    bool BlackInCheckAfter(Square from, Square to) const {
+        return m_model->BlackInCheckAfter(from, to);
+    }
+    bool LegalMoveAvailable() const { return m_model->LegalMoveAvailable(); }
+    bool CheckForThreefoldPosition() const { return m_model->CheckForThreefoldPosition(); }
+
+    bool Move(Square from, Square to) { return m_model->Move(from, to); }
+
+    BoardModel::MoveEvent &OnLegalMove, &OnCastle, &OnCheck, &OnMate, &OnStaleMate;
+    BoardModel::CaptureEvent& OnCapture;
+    BoardModel::PromotionEvent& OnPromotion;
+    BoardModel::NotifyEvent &OnOnlyTwoKingsLeft, &OnThreefoldPosition;
+    BoardModel::SquareEvent& OnIllegalMove; // raised by the drag input
+
+    MoveInfo (&History)[BoardModel::HistorySize];
+    int& FirstMove;
+    bool& FirstWhiteToMove;
+    int& LastMove;
+    bool& LastWhiteToMove;
+    bool GotoMove(int n, bool white) { return m_model->GotoMove(n, white); }
+    bool ShowsEarlierPosition() const { return m_model->ShowsEarlierPosition(); }
+    void CutRecordHere() { m_model->CutRecordHere(); }
+    bool RecordIsFull() const { return m_model->RecordIsFull(); }
+    bool MoveBackward() { return m_model->MoveBackward(); }
+    bool MoveForward() { return m_model->MoveForward(); }
+    bool SetUpPosition(const MoveInfo& info, int n, bool white) {
+        return m_model->SetUpPosition(info, n, white);
+    }
+    MoveInfo GetMove(int n, bool white) const { return m_model->GetMove(n, white); }
+    std::vector<std::string> GetMoveList() const { return m_model->GetMoveList(); }
+
+    void MoveNow() { m_model->MoveNow(); }
+    void CancelThinking() { m_model->CancelThinking(); }
+    ChessThread* Thread() const { return m_model->Thread(); }
+    bool MovePromotingTo(Square oldSq, Square newSq, char promotion) {
+        return m_model->MovePromotingTo(oldSq, newSq, promotion);
+    }
+    std::string PositionKey() const { return m_model->PositionKey(); }
 
     // Geometry
     int SizeOfSquare() const;
@@ -95,6 +198,10 @@ public:
     static bool BitmapIsValidPieceSet(const QImage* picture);
     static bool BitmapExists(const QImage* picture);
     void DrawChessPiece(QPainter& canvas, int X, int Y, char piece) const;
+    // Piece-image numbers by [colour 0 white, 1 black][kind P N B R Q K],
+    // filled when a piece set is cut into images.
+    int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    int PieceToInt(char piece) const; // image index, -1 for no piece
 
     // Input
     const QCursor& DragCursor() const { return m_dragCursor; }
@@ -119,19 +226,20 @@ public:
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;
 
-    // Drawing (hooks of the game model)
-    void Paint() override;
-    void ClearSquare(Square q) override;
-    void DrawPiece(Square q, char piece) override;
-    void UpdateChessBoard(const char* previous) override;
+    // Drawing
+    void Paint();
+    void ClearSquare(Square q);
+    void DrawPiece(Square q, char piece);
+    // Redraws the squares that differ from the previous PosBuf.
+    void UpdateChessBoard(const char* previous);
     void DrawBorder();
     void DrawBoard();
     void DrawPieces();
 
-    void EngineMoveRefused() override;
+    // The message box shown when the model refuses the engine's move.
+    void EngineMoveRefused();
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -143,6 +251,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void SquareChanged(Square sq) override;
+    void PositionChanged(const char* previous) override;
+
     // Aiming: a press on a target square of the selected piece, waiting for
     // its release.
     enum class DragState : std::uint8_t { Idle, Armed, Dragging, Aiming };

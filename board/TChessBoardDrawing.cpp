@@ -260,6 +260,19 @@ void TChessBoard::UpdateChessBoard(const char* previous) {
     SyncMarks(); // the last move changes even where no square does
 }
 
+void TChessBoard::SquareChanged(Square q) {
+    ClearSquare(q);
+    const char piece = PosBuf()[q];
+    if (piece != ' ') DrawPiece(q, piece);
+}
+
+void TChessBoard::PositionChanged(const char* previous) {
+    if (previous)
+        UpdateChessBoard(previous);
+    else
+        Paint();
+}
+
 void TChessBoard::paintEvent(QPaintEvent* e) {
     if (m_canvas.isNull()) return;
     if (m_canvas.devicePixelRatio() != devicePixelRatioF()) {

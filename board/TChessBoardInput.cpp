@@ -158,7 +158,8 @@ void TChessBoard::ResizeOnMouseMove(QMouseEvent* e) {
         setCursor(SavedCursor());
     }
     if (m_resizable && m_resizing) {
-        const int v = BoardGeometry::ResizeTarget(pos.x(), pos.y(), m_resizeMinSize, m_resizeMaxSize);
+        const int v =
+            BoardGeometry::ResizeTarget(pos.x(), pos.y(), m_resizeMinSize, m_resizeMaxSize);
         // Only the width: the next Paint averages it with the height, so the
         // board follows the pointer over a few moves.
         if (v != width()) resize(v, height());
@@ -210,7 +211,7 @@ void TChessBoard::DragCanceled() {
     const Square from = m_dragFromSquare;
     EndImageDrag();
     DrawPiece(from, PosBuf()[from]);
-    if (OnIllegalMove) OnIllegalMove(this, from);
+    if (OnIllegalMove) OnIllegalMove(m_model, from);
 }
 
 void TChessBoard::EndImageDrag() {

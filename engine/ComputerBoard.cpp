@@ -6,9 +6,8 @@
 
 namespace skaki {
 
-ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
+ComputerBoard::ComputerBoard(PostToGuiThread post)
     : m_post(std::move(post)), m_alive(std::make_shared<ComputerBoard*>(this)) {
-    if (designing) return;
     m_thread = std::make_shared<ChessThread>(
         m_posBuf, m_whiteToMove, m_enPassant, m_castlingAllowed, m_thinking, m_searchDepth,
         [this](Square oldSq, Square newSq, char promotion) {
@@ -24,14 +23,13 @@ ComputerBoard::ComputerBoard(PostToGuiThread post, bool designing)
             set_ComputerPlaysBlack(false);
         EngineMoveRefused();
     };
-    m_thread->OnTerminate = [this] { FinishedThread(this); };
     m_thread->SetPriority(ThinkingPriority());
     ChessThread::Start(m_thread);
 }
 
 ComputerBoard::~ComputerBoard() {
     m_alive.reset();
-    if (m_thread) m_thread->Detach();
+    m_thread->Detach();
 }
 
 bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) {
@@ -46,22 +44,30 @@ bool ComputerBoard::MovePromotingTo(Square oldSq, Square newSq, char promotion) 
 }
 
 void ComputerBoard::StopSearch() {
-    if (m_thread) m_thread->AbortSearch();
+    m_thread->AbortSearch();
 }
 
 void ComputerBoard::ThinkingRequested() {
-    if (m_thread) m_thread->Wake();
+    m_thread->Wake();
 }
 
-void ComputerBoard::RequestMessage() {
-    if (!m_thread) return;
+void ComputerBoard::EngineMoveRefused() {
+    if (OnEngineMoveRefused) OnEngineMoveRefused(this);
+}
+
+void ComputerBoard::RequestWake() {
+    if (m_wakePending) return;
+    m_wakePending = true;
     m_post([alive = std::weak_ptr<ComputerBoard*>(m_alive)] {
-        if (const auto board = alive.lock()) (*board)->WndProc();
+        if (const auto board = alive.lock()) {
+            (*board)->m_wakePending = false;
+            (*board)->WakeComputer();
+        }
     });
 }
 
 void ComputerBoard::ApplyThinkingPriority() {
-    if (m_thread) m_thread->SetPriority(ThinkingPriority());
+    m_thread->SetPriority(ThinkingPriority());
 }
 
 std::string ComputerBoard::PositionKey() const {

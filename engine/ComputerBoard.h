@@ -2,7 +2,8 @@
 // A board whose computer sides are played by its own engine thread.
 // Everything but the search runs on the GUI thread; the search result comes
 // back through `post`, a function that runs a task later on the GUI thread
-// (the board widget passes a queued Qt call, tests a queue they pump).
+// (the board widget passes a queued Qt call, tests a queue they pump), and so
+// do the wake-ups that let a computer side start when it is to move.
 
 #include "rules/BoardModel.h"
 
@@ -21,25 +22,19 @@ public:
     // engine thread calls it only while the board is alive.
     using PostToGuiThread = std::function<void(Task)>;
 
-    // designing: a board in a form designer has no engine thread.
-    explicit ComputerBoard(PostToGuiThread post, bool designing = false);
+    explicit ComputerBoard(PostToGuiThread post);
     // Tells the thread to end without joining it; a running search is told
     // to give up first and released within milliseconds.
     ~ComputerBoard() override;
 
     ChessThread* Thread() const { return m_thread.get(); }
 
-    // Shown when the board refuses the engine's move, after the computer has
-    // been taken off the side to move; the widget overrides it with a message
-    // box ("Engine tried to perform Illegal Move", "Error").
-    virtual void EngineMoveRefused() {}
-    void FinishedThread(ComputerBoard* /*Sender*/) {} // the thread's end notification
+    // Called when the board refuses the engine's move, after the computer has
+    // been taken off the side to move; raises OnEngineMoveRefused, which the
+    // widget fills with a message box ("Engine tried to perform Illegal Move").
+    virtual void EngineMoveRefused();
+    NotifyEvent OnEngineMoveRefused;
 
-protected:
-    void StopSearch() override;
-    void ThinkingRequested() override;
-    void RequestMessage() override;
-    void ApplyThinkingPriority() override;
     // Move, with a pawn reaching the last rank becoming `promotion` ("n",
     // "b", "r", "q") instead of PromotionPiece; '\0' is a plain Move. Both
     // the engine's moves and the user's chosen promotions go this way.
@@ -48,11 +43,19 @@ protected:
     // what a move from the position depends on.
     std::string PositionKey() const;
 
+protected:
+    void StopSearch() override;
+    void ThinkingRequested() override;
+    void RequestWake() override;
+    void ApplyThinkingPriority() override;
+
 private:
     std::shared_ptr<ChessThread> m_thread;
     PostToGuiThread m_post;
     // Tasks posted by the board itself run only while this token lives.
     std::shared_ptr<ComputerBoard*> m_alive;
+    // One wake-up waits in the queue at most; later requests ride on it.
+    bool m_wakePending = false;
 };
 
 } // namespace skaki

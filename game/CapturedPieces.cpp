@@ -28,26 +28,4 @@ std::vector<char> CapturedPieces::upTo(const BoardModel& board) {
     return taken;
 }
 
-std::string CapturedPieces::pieceName(char piece) {
-    switch (piece) {
-    case 'P':
-    case 'p':
-        return "Στρατιώτης";
-    case 'B':
-    case 'b':
-        return "Αξιωματικός";
-    case 'R':
-    case 'r':
-        return "Πύργος";
-    case 'Q':
-    case 'q':
-        return "Βασίλισσα";
-    case 'N':
-    case 'n':
-        return "'Αλογο";
-    default:
-        return std::string(1, piece);
-    }
-}
-
 } // namespace skaki

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces taken in a game up to the position a board shows, read from its
-// record, and their Greek names for the lists.
+// record.
 
 #include <string>
 #include <vector>
@@ -17,8 +17,6 @@ public:
     // not the capture events, decides: a move taken back and played again
     // counts once.
     static std::vector<char> upTo(const BoardModel& board);
-    // The Greek name of a piece letter; any other letter is its own name.
-    static std::string pieceName(char piece);
 };
 
 } // namespace skaki

@@ -3,6 +3,7 @@
 #include "game/CapturedPieces.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
+#include "game/GameTexts.h"
 #include "game/MoveAnnouncement.h"
 #include "rules/PgnWriter.h"
 
@@ -11,18 +12,6 @@
 namespace skaki {
 
 namespace {
-
-const char* const RecordFullText =
-    "Το παιχνίδι έφτασε την 255η κίνηση των μαύρων, όσες χωρά ο κατάλογος κινήσεων, "
-    "και δεν δέχεται άλλες κινήσεις. Ξεκινήστε νέο παιχνίδι ή πηγαίνετε πίσω σε "
-    "προηγούμενη κίνηση.";
-const char* const MateQuestion = "Ματ! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
-const char* const StaleMateQuestion = "Ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
-const char* const ThreefoldQuestion = "Η ίδια κίνηση επαναλήφθηκε τρεις φορές. Το παιχνίδι λήγει "
-                                      "ισοπαλία. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
-const char* const BareKingsQuestion =
-    "'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
-const char* const ComputerName = "Υπολογιστής";
 
 bool SameStart(const FenPosition& a, const FenPosition& b) {
     FenPosition c = a;
@@ -98,7 +87,7 @@ void Game::moveMade(Square from, Square to) {
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
     tell([&](GameListener& l) { l.moveMade(from, to); });
-    if (m_board->RecordIsFull()) tell([](GameListener& l) { l.message(RecordFullText); });
+    if (m_board->RecordIsFull()) tell([](GameListener& l) { l.message(RecordFullText()); });
     announce(MoveAnnouncement::lettersOf(from, to));
 }
 
@@ -122,24 +111,20 @@ void Game::ended(GameEnd::Reason reason) {
     GameEnd end;
     end.reason = reason;
     end.result = "1/2-1/2";
+    end.question = EndOfGameQuestion(reason);
     switch (reason) {
     case GameEnd::Reason::Mate:
         // The side to move is the one mated.
         end.result = m_board->WhiteToMove() ? "0-1" : "1-0";
-        end.question = MateQuestion;
         announce({MoveAnnouncement::Mate});
         break;
     case GameEnd::Reason::StaleMate:
-        end.question = StaleMateQuestion;
         announce({MoveAnnouncement::StaleMate});
-        break;
-    case GameEnd::Reason::Threefold:
-        end.question = ThreefoldQuestion;
         break;
     case GameEnd::Reason::BareKings:
         // After "Όχι" the game goes on; every later move leaves the two kings
         // too, and the question is not asked again.
-        if (!m_bareKingsAsked) end.question = BareKingsQuestion;
+        if (m_bareKingsAsked) end.question.clear();
         m_bareKingsAsked = true;
         break;
     default:
@@ -301,7 +286,7 @@ void Game::playQuietly(const PgnGame& game) {
     m_board->set_ComputerPlaysBlack(!over && computerBlack);
 }
 
-Game::FenOutcome Game::playFen(const std::string& fen, std::string* why) {
+Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
     PgnGame game;
     if (!FenPosition::Read(fen, game.Start, why)) return FenOutcome::Unreadable;
     // Tried on a board of its own first, so that a refusal leaves the game on
@@ -326,8 +311,8 @@ std::string Game::pgnText(int year, int month, int day) const {
             game.Result = opened->Result;
     } else {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
-        if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerName);
-        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerName);
+        if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
+        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
     }
     return PgnWriter::Write(game);
 }

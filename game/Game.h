@@ -101,7 +101,8 @@ public:
     // What a pasted FEN gave.
     enum class FenOutcome { Played, Unreadable, RecordTooShort };
     // A FEN position as a new game; why: the reader's reason when unreadable.
-    FenOutcome playFen(const std::string& fen, std::string* why = nullptr);
+    // A refused one leaves the game on the board as it was.
+    FenOutcome playFen(const std::string& fen, FenError* why = nullptr);
     // The PGN game opened last, or nullptr.
     const PgnGame* openedGame() const { return m_opened.get(); }
     // The game as PGN: the whole record, with the tags of the game opened

@@ -1,7 +1,8 @@
 #include "rules/BoardModel.h"
 
-#include "rules/PositionCheck.h"
+#include "rules/Placement.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace skaki {
@@ -43,11 +44,30 @@ int BoardModel::ColorOfSquare(Square sq) {
     return ((sq - 1) % 2) == (((sq - 1) / 8) % 2) ? 1 : 0;
 }
 
-int BoardModel::PieceToInt(char piece) const {
-    static constexpr char letters[] = "PNBRQKpnbrqk";
-    for (int i = 0; i < 12; ++i)
-        if (letters[i] == piece) return PieceImageIndex[i];
-    return -1;
+void BoardModel::AddObserver(BoardObserver* observer) {
+    if (!observer) return;
+    for (BoardObserver* o : m_observers)
+        if (o == observer) return;
+    m_observers.push_back(observer);
+}
+
+void BoardModel::RemoveObserver(BoardObserver* observer) {
+    std::erase(m_observers, observer);
+}
+
+// Copies of the list: an observer may add or remove observers while it is told.
+void BoardModel::NotifySquareChanged(Square sq) {
+    const std::vector<BoardObserver*> observers = m_observers;
+    for (BoardObserver* o : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end())
+            o->SquareChanged(sq);
+}
+
+void BoardModel::NotifyPositionChanged(const char* previous) {
+    const std::vector<BoardObserver*> observers = m_observers;
+    for (BoardObserver* o : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end())
+            o->PositionChanged(previous);
 }
 
 void BoardModel::RefreshPosition() {
@@ -59,7 +79,7 @@ void BoardModel::set_PosStr(const std::string& s) {
     const std::string squares = PlacementFromText(s);
     std::memcpy(m_posBuf + 1, squares.data(), 64);
     RefreshPosition();
-    Paint();
+    NotifyPositionChanged(nullptr);
 }
 
 void BoardModel::NewGame() {
@@ -78,7 +98,7 @@ void BoardModel::NewGame() {
     // slot, which navigation to it would otherwise bring back.
     WriteSlot(SlotIndex(1, true));
     RefreshPosition();
-    Paint();
+    NotifyPositionChanged(nullptr);
 }
 
 void BoardModel::set_WhiteToMove(bool value) {
@@ -121,7 +141,7 @@ void BoardModel::MoveNow() {
     }
 }
 
-void BoardModel::WndProc() {
+void BoardModel::WakeComputer() {
     // Stepping through the record must not let the computer play over it.
     if (Thinking() || m_movesUnderWay > 0 || ShowsEarlierPosition()) return;
     if (WhiteToMove() ? m_computerPlaysWhite : m_computerPlaysBlack) MoveNow();
@@ -129,7 +149,7 @@ void BoardModel::WndProc() {
 
 void BoardModel::CancelThinking() {
     StopSearch();
-    RequestMessage();
+    RequestWake();
 }
 
 // Move raises its events through these, so a derived board hears them

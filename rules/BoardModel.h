@@ -1,9 +1,9 @@
 #pragma once
 // The whole game of one board without any windowing: position and game
 // state, the rules, making a move with its events, the game record with
-// navigation, and the move-list text. The board widget derives from it, so
-// its rules stay members of the widget; drawing and the engine are reached
-// through the virtual hooks below, which do nothing here.
+// navigation, and the move-list text. Views learn of changed squares through
+// BoardObserver; the engine is reached through the virtual hooks below,
+// which do nothing here.
 
 #include "rules/ChessTypes.h"
 
@@ -13,6 +13,18 @@
 #include <vector>
 
 namespace skaki {
+
+// Told of every change of the squares a view shows, in the order the model
+// makes them.
+class BoardObserver {
+public:
+    virtual ~BoardObserver() = default;
+    // One square now holds what PosBuf says (a piece or nothing).
+    virtual void SquareChanged(Square sq) = 0;
+    // Many squares changed at once. With the previous PosBuf only the squares
+    // that differ from it need drawing; nullptr: anything may have changed.
+    virtual void PositionChanged(const char* previous) = 0;
+};
 
 class BoardModel {
 public:
@@ -37,7 +49,6 @@ public:
     static Square MouseToSquare(int file, int rank); // None off the board
     int ColorOfPiece(Square sq) const;               // 1 white, 0 black, -1 otherwise
     static int ColorOfSquare(Square sq);             // 1 light, 0 dark
-    int PieceToInt(char piece) const;                // image index, -1 for no piece
 
     // --- Game state -------------------------------------------------------
     const char* PosBuf() const { return m_posBuf; }
@@ -54,9 +65,7 @@ public:
     }
     void set_CastlingAllowed(CanStillCastle value) { m_castlingAllowed = value; }
     int CurrentMove() const { return m_currentMove; }
-    void set_CurrentMove(int) {} // read-only in effect
     bool Thinking() const { return m_thinking.load(); }
-    void set_Thinking(bool) {} // read-only in effect
     int SearchDepth() const { return m_searchDepth.load(); }
     void set_SearchDepth(int value);
     bool ComputerPlaysWhite() const { return m_computerPlaysWhite; }
@@ -67,9 +76,10 @@ public:
     void set_ThinkingPriority(TThreadPriority value);
     char PromotionPiece = 'q';
 
-    // Piece-image numbers by [colour 0 white, 1 black][kind P N B R Q K];
-    // the view fills it when it cuts a piece set into images.
-    int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    // Observers are told in the order they were added; each one must be
+    // removed before it dies. Adding one twice has no effect.
+    void AddObserver(BoardObserver* observer);
+    void RemoveObserver(BoardObserver* observer);
 
     // --- Rules --------------------------------------------------------------
     bool MoveIsLegal(Square from, Square to) const;
@@ -94,7 +104,10 @@ public:
     NotifyEvent OnOnlyTwoKingsLeft, OnThreefoldPosition;
     SquareEvent OnIllegalMove; // raised by the drag input, never by Move
 
-    // Handlers a host may assign or a derived board may override.
+    // Move raises its events through these; each raises its On... event
+    // above, so a derived board that overrides one and calls the base keeps
+    // the host's event. Promotion is a filter a host may call from
+    // OnPromotion, and IllegalMove is never raised by Move.
     virtual void Capture(BoardModel* Sender, Square oldSq, Square newSq, char CapturedPiece);
     virtual void Castle(BoardModel* Sender, Square oldSq, Square newSq);
     virtual void Check(BoardModel* Sender, Square oldSq, Square newSq);
@@ -135,28 +148,25 @@ public:
     // --- Engine -------------------------------------------------------------
     // Lets the engine search for the side to move when it has a legal move.
     void MoveNow();
-    // Call for every message that reaches the board: starts the engine when
-    // the computer is to move and nothing searches.
-    void WndProc();
+    // What a wake-up does: starts the engine when the computer is to move,
+    // nothing searches and the end of the record is shown.
+    void WakeComputer();
     // Stops a running search and returns once the engine is idle (StopSearch),
-    // then makes sure another message reaches the board (RequestMessage), so
-    // that the computer starts again if the operation that cancelled leaves it
-    // to move. Without an engine it does nothing. MoveNow stops through
-    // StopSearch alone: asking for a message there would loop at a mate.
+    // then asks for a wake-up (RequestWake), so that the computer starts
+    // again if the operation that cancelled leaves it to move. Without an
+    // engine it does nothing. MoveNow stops through StopSearch alone: asking
+    // for a wake-up there would loop at a mate.
     void CancelThinking();
-
-    // Drawing hooks, filled in by the board widget.
-    virtual void Paint() {}
-    virtual void ClearSquare(Square) {}
-    virtual void DrawPiece(Square, char) {}
-    virtual void UpdateChessBoard(const char* /*previous PosBuf*/) {}
 
 protected:
     // Engine hooks, filled in by the board that owns an engine thread.
     virtual void StopSearch() {}        // stop and wait until idle
     virtual void ThinkingRequested() {} // Thinking has just become true
-    virtual void RequestMessage() {}    // make sure WndProc runs again soon
+    virtual void RequestWake() {}       // run WakeComputer soon, from the event loop
     virtual void ApplyThinkingPriority() {}
+
+    void NotifySquareChanged(Square sq);
+    void NotifyPositionChanged(const char* previous);
 
     // The engine thread and the hand-off write Thinking directly.
     std::atomic<bool> m_thinking{false};
@@ -197,6 +207,7 @@ private:
     bool m_computerPlaysWhite = false;
     bool m_computerPlaysBlack = false;
     TThreadPriority m_thinkingPriority = tpLower;
+    std::vector<BoardObserver*> m_observers;
 };
 
 } // namespace skaki

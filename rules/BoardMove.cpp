@@ -36,9 +36,8 @@ void BoardModel::DoPromotion(Square sq) {
     if (YPos(sq) == 8) piece = static_cast<char>(std::toupper(letter));
     if (YPos(sq) == 1) piece = static_cast<char>(std::tolower(letter));
     m_posBuf[sq] = piece;
-    ClearSquare(sq);
-    DrawPiece(sq, piece);
     RefreshPosition();
+    NotifySquareChanged(sq);
 }
 
 bool BoardModel::Move(Square from, Square to) {
@@ -66,10 +65,9 @@ bool BoardModel::Move(Square from, Square to) {
     const char piece = m_posBuf[from];
     m_posBuf[to] = piece;
     m_posBuf[from] = ' ';
-    ClearSquare(from);
-    ClearSquare(to);
-    DrawPiece(to, piece);
     RefreshPosition();
+    NotifySquareChanged(from);
+    NotifySquareChanged(to);
 
     LegalMove(this, from, to);
     if (captured != ' ') Capture(this, from, to, captured);
@@ -87,7 +85,7 @@ bool BoardModel::Move(Square from, Square to) {
         if (taken != None) {
             Capture(this, from, to, m_posBuf[taken]);
             m_posBuf[taken] = ' ';
-            ClearSquare(taken);
+            NotifySquareChanged(taken);
         }
     }
 
@@ -100,8 +98,8 @@ bool BoardModel::Move(Square from, Square to) {
     auto castleRook = [&](Square corner, Square beside, char rook) {
         m_posBuf[beside] = rook;
         m_posBuf[corner] = ' ';
-        ClearSquare(corner);
-        DrawPiece(beside, rook);
+        NotifySquareChanged(corner);
+        NotifySquareChanged(beside);
         Castle(this, from, to);
     };
     if (piece == 'K' && from == E1) {

@@ -35,7 +35,7 @@ void BoardModel::CutRecordHere() {
     if (!InRecord(CurrentMove(), WhiteToMove())) return;
     LastMove = CurrentMove();
     LastWhiteToMove = WhiteToMove();
-    RequestMessage();
+    RequestWake();
 }
 
 bool BoardModel::RecordIsFull() const {
@@ -61,7 +61,7 @@ bool BoardModel::GotoMove(int n, bool white) {
     m_enPassant = slot->EnPassant;
     m_castlingAllowed = slot->Castling;
     RefreshPosition();
-    UpdateChessBoard(previous);
+    NotifyPositionChanged(previous);
     return true;
 }
 
@@ -99,7 +99,7 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
     LastWhiteToMove = white;
     m_endSlotHoldsMove = false;
     RefreshPosition();
-    Paint();
+    NotifyPositionChanged(nullptr);
     return true;
 }
 

@@ -29,8 +29,8 @@ std::vector<std::string_view> Fields(std::string_view text) {
     return fields;
 }
 
-bool Fail(std::string* error, const char* text) {
-    if (error) *error = text;
+bool Fail(FenError* error, FenFault what, PositionFault position = PositionFault::None) {
+    if (error) *error = FenError{what, position};
     return false;
 }
 
@@ -77,21 +77,17 @@ FenPosition FenPosition::Initial() {
     return FenPosition();
 }
 
-bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* error) {
+bool FenPosition::Read(std::string_view text, FenPosition& out, FenError* error) {
     const auto fields = Fields(text);
-    if (fields.empty() || fields.size() > 6)
-        return Fail(error, "Η θέση FEN πρέπει να έχει από ένα έως έξι πεδία.");
+    if (fields.empty() || fields.size() > 6) return Fail(error, FenFault::FieldCount);
 
     FenPosition fen;
     std::memset(fen.Info.PosStr + 1, ' ', 64);
-    if (!ReadPlacement(fields[0], fen.Info.PosStr))
-        return Fail(error, "Η διάταξη των κομματιών στη θέση FEN δεν είναι σωστή: χρειάζονται "
-                           "οκτώ σειρές των οκτώ τετραγώνων.");
+    if (!ReadPlacement(fields[0], fen.Info.PosStr)) return Fail(error, FenFault::Placement);
     const char* sq = fen.Info.PosStr;
 
     if (fields.size() > 1) {
-        if (fields[1] != "w" && fields[1] != "b")
-            return Fail(error, "Στη θέση FEN η σειρά παιξίματος πρέπει να είναι \"w\" ή \"b\".");
+        if (fields[1] != "w" && fields[1] != "b") return Fail(error, FenFault::SideToMove);
         fen.WhiteToMove = fields[1] == "w";
     }
 
@@ -113,8 +109,7 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
                 right = BlackQueenSide;
                 break;
             default:
-                return Fail(error, "Τα δικαιώματα ροκέ στη θέση FEN πρέπει να είναι \"-\" ή "
-                                   "γράμματα από τα \"KQkq\".");
+                return Fail(error, FenFault::Castling);
             }
             fen.Info.Castling |= right;
         }
@@ -126,8 +121,7 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
         const std::string_view ep = fields[3];
         const int rank = fen.WhiteToMove ? 6 : 3;
         if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || ep[1] != '0' + rank)
-            return Fail(error, "Το τετράγωνο en passant της θέσης FEN δεν ταιριάζει με τη σειρά "
-                               "παιξίματος.");
+            return Fail(error, FenFault::EnPassant);
         const int file = ep[0] - 'a' + 1;
         const int dir = fen.WhiteToMove ? -1 : 1; // towards the pawn that passed
         const char pawn = fen.WhiteToMove ? 'p' : 'P';
@@ -138,17 +132,16 @@ bool FenPosition::Read(std::string_view text, FenPosition& out, std::string* err
     }
 
     if (fields.size() > 4 && !ReadNumber(fields[4], fen.HalfMoveClock))
-        return Fail(error, "Ο μετρητής κινήσεων της θέσης FEN δεν είναι αριθμός.");
+        return Fail(error, FenFault::HalfMoveClock);
     if (fields.size() > 5) {
-        if (!ReadNumber(fields[5], fen.MoveNumber))
-            return Fail(error, "Ο αριθμός κίνησης της θέσης FEN δεν είναι αριθμός.");
+        if (!ReadNumber(fields[5], fen.MoveNumber)) return Fail(error, FenFault::MoveNumber);
         if (fen.MoveNumber == 0) fen.MoveNumber = 1;
     }
     // The engine relies on a position a real game can reach.
     if (const PositionFault fault =
             CheckPosition(std::string_view(fen.Info.PosStr + 1, 64), fen.WhiteToMove);
         fault != PositionFault::None)
-        return Fail(error, PositionFaultReason(fault));
+        return Fail(error, FenFault::Position, fault);
     out = fen;
     return true;
 }

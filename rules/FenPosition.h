@@ -3,6 +3,7 @@
 // written from a board, and set up on a board as the start of its record.
 
 #include "rules/ChessTypes.h"
+#include "rules/PositionCheck.h"
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,25 @@
 namespace skaki {
 
 class BoardModel;
+
+// Why a FEN text was refused; what the user is told is the game layer's.
+enum class FenFault : std::uint8_t {
+    None,
+    FieldCount,    // not one to six fields
+    Placement,     // the first field is not eight ranks of eight squares
+    SideToMove,    // neither "w" nor "b"
+    Castling,      // neither "-" nor letters of "KQkq"
+    EnPassant,     // a square that does not fit the side to move
+    HalfMoveClock, // not a number
+    MoveNumber,    // not a number
+    Position,      // a placement no game reaches, see FenError::Position
+    BeyondRecord,  // a move number beyond the board's record (SetUp refused it)
+};
+
+struct FenError {
+    FenFault What = FenFault::None;
+    PositionFault Position = PositionFault::None; // with FenFault::Position
+};
 
 struct FenPosition {
     MoveInfo Info; // placement, castling rights and en-passant square
@@ -24,11 +44,11 @@ struct FenPosition {
     static FenPosition Of(const BoardModel& board);
 
     // Reads a FEN text. On failure returns false and, when error is given,
-    // puts the reason there in Greek (UTF-8). The last four fields may be
+    // puts the reason there. The last four fields may be
     // left out ("w - - 0 1"); rights to castle with a king or rook that is
     // not at home and an en-passant square no pawn has just passed are
     // dropped, since they could never be used.
-    static bool Read(std::string_view text, FenPosition& out, std::string* error = nullptr);
+    static bool Read(std::string_view text, FenPosition& out, FenError* error = nullptr);
     std::string Text() const;
 
     bool IsInitial() const;

@@ -1,7 +1,10 @@
 #pragma once
 // Why a PGN text could not be read, and where: the game, the move and the
-// text that failed; Message() says it in Greek.
+// text that failed. What the user is told is the game layer's.
 
+#include "rules/FenPosition.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,14 +25,16 @@ struct PgnError {
         Unbalanced,      // a variation closed that was never opened
     };
 
+    // Where an Unterminated text broke off.
+    enum Part : std::uint8_t { NoPart, InTag, InComment, InVariation, BeforeResult };
+
     Kind What = None;
     int Game = 1;       // counted from 1
     int MoveNumber = 0; // 0 when the fault lies before the moves
     bool White = true;  // whose move it was
     std::string Text;   // the text that failed, shortened and printable
-    std::string Reason; // a further explanation (the FEN reader's)
-
-    std::string Message() const;
+    Part Open = NoPart; // with Unterminated
+    FenError Fen;       // with BadFen: why the FEN tag was refused
     // Text made fit for a message: control bytes become '?', and it is cut
     // to a few dozen bytes without splitting a character.
     static std::string Printable(std::string_view text);

@@ -32,15 +32,18 @@ public:
     const PgnError& Error() const { return m_error; }
 
 private:
-    bool Fail(PgnError::Kind what, std::string_view text, std::string reason = {}) {
+    bool Fail(PgnError::Kind what, std::string_view text) {
         m_error.What = what;
         m_error.Text = PgnError::Printable(text);
-        m_error.Reason = std::move(reason);
         if (m_board) {
             m_error.MoveNumber = m_movesBegun ? m_board->CurrentMove() : 0;
             m_error.White = m_board->WhiteToMove();
         }
         return false;
+    }
+    bool Unterminated(PgnError::Part where, std::string_view text) {
+        m_error.Open = where;
+        return Fail(PgnError::Unterminated, text);
     }
     bool ReadTag(PgnGame& game);
     bool SkipComment();
@@ -66,7 +69,7 @@ bool Reading::ReadTag(PgnGame& game) {
     auto bad = [&] {
         const std::string_view line = m_text.substr(start, lineEnd - start);
         if (lineEnd == m_text.size() && line.find(']') == std::string_view::npos)
-            return Fail(PgnError::Unterminated, line, "μέσα σε ετικέτα");
+            return Unterminated(PgnError::InTag, line);
         return Fail(PgnError::BadTag, line);
     };
     blanks();
@@ -96,7 +99,7 @@ bool Reading::ReadTag(PgnGame& game) {
 bool Reading::SkipComment() {
     const std::size_t close = m_text.find('}', m_pos);
     if (close == std::string_view::npos)
-        return Fail(PgnError::Unterminated, m_text.substr(m_pos), "μέσα σε σχόλιο");
+        return Unterminated(PgnError::InComment, m_text.substr(m_pos));
     m_pos = close + 1;
     return true;
 }
@@ -107,13 +110,12 @@ bool Reading::StartBoard(PgnGame& game) {
     const std::string fen = game.Tag("FEN");
     const std::string setUp = game.Tag("SetUp");
     if (!fen.empty() && setUp != "0") {
-        std::string reason;
-        if (!FenPosition::Read(fen, game.Start, &reason))
-            return Fail(PgnError::BadFen, fen, reason);
+        if (!FenPosition::Read(fen, game.Start, &m_error.Fen)) return Fail(PgnError::BadFen, fen);
     }
-    if (!game.Start.SetUp(*m_board))
-        return Fail(PgnError::BadFen, fen,
-                    "Ο αριθμός κίνησης είναι μεγαλύτερος απ' όσους χωράει ο κατάλογος κινήσεων.");
+    if (!game.Start.SetUp(*m_board)) {
+        m_error.Fen = FenError{FenFault::BeyondRecord};
+        return Fail(PgnError::BadFen, fen);
+    }
     return true;
 }
 
@@ -237,8 +239,7 @@ bool Reading::Run(PgnGame& game) {
         if (word == "e.p." || word == "ep") continue;
         if (!PlayWord(word, game)) return false;
     }
-    if (depth > 0)
-        return Fail(PgnError::Unterminated, m_text.substr(variationStart), "μέσα σε παραλλαγή");
+    if (depth > 0) return Unterminated(PgnError::InVariation, m_text.substr(variationStart));
     if (inTags && !StartBoard(game)) return false;
     if (game.Tags.empty() && game.Moves.empty()) return Fail(PgnError::NoGame, "");
     // Every game of a PGN file ends in its result, so tags without one mean
@@ -250,7 +251,7 @@ bool Reading::Run(PgnGame& game) {
             tail.remove_suffix(1);
         const std::size_t lineStart = tail.rfind('\n');
         if (lineStart != std::string_view::npos) tail.remove_prefix(lineStart + 1);
-        return Fail(PgnError::Unterminated, tail, "πριν από το αποτέλεσμα του παιχνιδιού");
+        return Unterminated(PgnError::BeforeResult, tail);
     }
     return true;
 }

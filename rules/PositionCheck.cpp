@@ -74,43 +74,4 @@ PositionFault CheckPosition(std::string_view placement, bool whiteToMove) {
     return inCheck ? PositionFault::WaitingSideInCheck : PositionFault::None;
 }
 
-std::string PlacementFromText(std::string_view text) {
-    // Text editors end a file's last line with LF or CR LF.
-    std::string_view word = text;
-    while (!word.empty() && (word.back() == '\n' || word.back() == '\r'))
-        word.remove_suffix(1);
-    std::string lower(word);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "init" || lower == "newgame") return InitialPosition;
-
-    static constexpr char allowed[] = " PNBRQKpnbrqk";
-    std::string squares(64, ' ');
-    const std::size_t n = std::min<std::size_t>(text.size(), 64);
-    for (std::size_t k = 0; k < n; ++k)
-        if (text[k] != '\0' && std::strchr(allowed, text[k])) squares[k] = text[k];
-    return squares;
-}
-
-const char* PositionFaultReason(PositionFault fault) {
-    switch (fault) {
-    case PositionFault::None:
-        return "";
-    case PositionFault::KingCount:
-        return "Κάθε πλευρά πρέπει να έχει ακριβώς έναν βασιλιά.";
-    case PositionFault::PawnOnEdgeRank:
-        return "Ένας στρατιώτης δεν μπορεί να βρίσκεται στην πρώτη ή στην τελευταία γραμμή.";
-    case PositionFault::TooManyPieces:
-        return "Μια πλευρά έχει περισσότερα από 16 κομμάτια.";
-    case PositionFault::TooManyPawns:
-        return "Μια πλευρά έχει περισσότερους από 8 στρατιώτες.";
-    case PositionFault::TooManyPromoted:
-        return "Μια πλευρά έχει περισσότερες βασίλισσες, πύργους, αξιωματικούς ή "
-               "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
-    case PositionFault::WaitingSideInCheck:
-        return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
-    }
-    return "";
-}
-
 } // namespace skaki

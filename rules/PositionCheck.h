@@ -3,7 +3,8 @@
 // the board of a real game: the engine relies on one king a side, and a
 // position no game reaches can send its search far beyond any real one.
 
-#include <string>
+#include "rules/Placement.h"
+
 #include <string_view>
 
 namespace skaki {
@@ -22,14 +23,5 @@ enum class PositionFault {
 // as set_PosStr reads it), with the given side to move; None when it can
 // stand.
 PositionFault CheckPosition(std::string_view placement, bool whiteToMove);
-
-// One Greek sentence (UTF-8) naming the fault, for the user; empty for None.
-const char* PositionFaultReason(PositionFault fault);
-
-// The placement the board takes from a text through set_PosStr: its first
-// 64 characters, each outside " PNBRQKpnbrqk" a blank, padded with blanks;
-// "init" or "newgame" in any case, alone or ending in a line break, gives
-// the initial position.
-std::string PlacementFromText(std::string_view text);
 
 } // namespace skaki

@@ -2,15 +2,15 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/platform/Application.h"
+#include "app/platform/MediaSoundPlayer.h"
+#include "app/widgets/HintBubble.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
-#include "app/widgets/HintBubble.h"
-#include "app/platform/MediaSoundPlayer.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/ProgramWindows.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowPlacement.h"
+#include "board/TChessBoard.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -270,7 +270,7 @@ void MainWindow::wireBoardEvents() {
 
 void MainWindow::connectWindows() {
     if (moveListWindow) {
-        moveListWindow->setBoard(board);
+        moveListWindow->setBoard(&board->Model());
         moveListWindow->setTextBuffer(textBuffer);
         moveListWindow->setMenuItem(moveListWindowAction);
     }

@@ -11,8 +11,8 @@
 #include "app/windows/PauseWindow.h"
 #include "app/windows/PlayersDialog.h"
 #include "app/windows/ProgramWindows.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowPlacement.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,9 +24,9 @@ void MainWindow::connectCommandWindows() {
         connect(moveListWindow, &MoveListWindow::positionShown, this,
                 &MainWindow::followShownPosition, Qt::UniqueConnection);
     if (pauseWindow) pauseWindow->setClocks(&whiteClock, &blackClock, &whiteClockRunning);
-    if (hintWindow) hintWindow->setMainBoard(board);
+    if (hintWindow) hintWindow->setMainBoard(&board->Model());
     if (playersDialog) {
-        playersDialog->setBoard(board);
+        playersDialog->setBoard(&board->Model());
         connect(playersDialog, &PlayersDialog::applied, this, &MainWindow::followShownPosition,
                 Qt::UniqueConnection);
     }

@@ -5,10 +5,9 @@
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MoveListWindow.h"
-#include "rules/PositionCheck.h"
-#include "app/windows/PositionFaultText.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "game/GameTexts.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -193,7 +192,8 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         if (const PositionFault fault = CheckPosition(text, true); fault != PositionFault::None)
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
                                          "προκύψει σε παιχνίδι. %2")
-                              .arg(QFileInfo(fileName).fileName(), positionFaultText(fault)));
+                              .arg(QFileInfo(fileName).fileName(),
+                                   QString::fromStdString(PositionFaultText(fault))));
         textBuffer->setPlainText(QString::fromLatin1(squares));
         newGame();
         board->set_PosStr(text);

@@ -3,11 +3,11 @@
 // questions; and the new game they may lead to.
 #include "app/windows/MainWindow.h"
 
+#include "app/platform/SoundPlayer.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/ProgramWindows.h"
-#include "app/platform/SoundPlayer.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 
@@ -125,7 +125,7 @@ void MainWindow::onCapture(BoardModel*, Square, Square, char) {}
 void MainWindow::refreshCapturedPieces() {
     if (!capturedPiecesWindow) return;
     capturedPiecesWindow->clear();
-    for (const char piece : CapturedUpTo(*board))
+    for (const char piece : CapturedUpTo(board->Model()))
         capturedPiecesWindow->addPiece(std::isupper(static_cast<unsigned char>(piece)),
                                        pieceName(piece));
 }

@@ -5,10 +5,11 @@
 
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
-#include "rules/PgnReader.h"
-#include "rules/PgnWriter.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "game/GameTexts.h"
+#include "rules/PgnReader.h"
+#include "rules/PgnWriter.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -90,17 +91,17 @@ void MainWindow::playGameQuietly(const PgnGame& game) {
     {
         // The captured pieces still follow the replay; sounds, clocks, the
         // move list and the end-of-game questions do not.
-        QuietBoard quiet(*board);
+        QuietBoard quiet(board->Model());
         computerWhite = quiet.computerPlaysWhite();
         computerBlack = quiet.computerPlaysBlack();
-        game.PlayOn(*board);
+        game.PlayOn(board->Model());
     }
     m_openedGame = std::make_unique<PgnGame>(game);
     refreshMoveList();
 
     // A game with a result is over, even where the board would play on (a
     // resignation, an agreed draw).
-    const bool over = game.Result != "*" || PgnGame::DecidedResult(*board) != "*";
+    const bool over = game.Result != "*" || PgnGame::DecidedResult(board->Model()) != "*";
     whiteClock.stop();
     blackClock.stop();
     whiteClockRunning = board->WhiteToMove();
@@ -115,12 +116,12 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     if (index->size() == 0) {
         PgnError none;
         none.What = PgnError::NoGame;
-        throw failure(where + QString::fromStdString(none.Message()));
+        throw failure(where + QString::fromStdString(PgnErrorMessage(none)));
     }
     PgnGame game;
     PgnError error;
     if (!PgnReader::Read(PgnIndex::TextOf(*text, index->Games().front()), 1, game, error))
-        throw failure(where + QString::fromStdString(error.Message()));
+        throw failure(where + QString::fromStdString(PgnErrorMessage(error)));
     playGameQuietly(game);
 
     if (index->size() > 1) {
@@ -155,7 +156,7 @@ bool MainWindow::openGameOfList(int k) {
         PgnGame game;
         PgnError error;
         if (!PgnReader::Read(gameListDialog->gameText(k), k + 1, game, error))
-            throw failure(m_gameListSource + QString::fromStdString(error.Message()));
+            throw failure(m_gameListSource + QString::fromStdString(PgnErrorMessage(error)));
         playGameQuietly(game);
         return true;
     } catch (const std::exception& e) {
@@ -165,7 +166,7 @@ bool MainWindow::openGameOfList(int k) {
 }
 
 std::string MainWindow::pgnText() const {
-    PgnGame game = PgnGame::FromRecord(*board);
+    PgnGame game = PgnGame::FromRecord(board->Model());
     const PgnGame* opened = m_openedGame.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&
@@ -187,7 +188,7 @@ std::string MainWindow::pgnText() const {
 }
 
 void MainWindow::copyFen() {
-    const QString fen = QString::fromStdString(FenPosition::Of(*board).Text());
+    const QString fen = QString::fromStdString(FenPosition::Of(board->Model()).Text());
     textBuffer->setPlainText(fen);
     QGuiApplication::clipboard()->setText(fen);
 }
@@ -204,10 +205,10 @@ void MainWindow::pasteGame() {
         if (!line.contains(QLatin1Char('\n')) && line.count(QLatin1Char('/')) == 7 &&
             !line.startsWith(QLatin1Char('['))) {
             PgnGame game;
-            std::string why;
+            FenError why;
             if (!FenPosition::Read(bytes, game.Start, &why))
                 throw failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
-                                  .arg(QString::fromStdString(why)));
+                                  .arg(QString::fromStdString(FenFaultText(why))));
             // Tried on a board of its own first, so that a refusal leaves
             // the game on the board as it is.
             BoardModel trial;

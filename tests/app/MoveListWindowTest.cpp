@@ -48,7 +48,7 @@ protected:
     std::string start;
 
     void SetUp() override {
-        window.setBoard(&board);
+        window.setBoard(&board.Model());
         window.setTextBuffer(&richEdit);
         start = board.Position();
     }

@@ -6,12 +6,13 @@
 
 #include "../rules/PgnFixture.h"
 #include "app/windows/CapturedPiecesWindow.h"
-#include "rules/FenPosition.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/GameListDialog.h"
 #include "app/windows/MoveListWindow.h"
-#include "rules/PgnReader.h"
 #include "app/windows/SoundWindow.h"
+#include "game/GameTexts.h"
+#include "rules/FenPosition.h"
+#include "rules/PgnReader.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 std::string FinalPosition(const QByteArray& text) {
     PgnGame game;
     PgnError error;
-    if (!PgnReader::Read(text.toStdString(), 1, game, error)) return error.Message();
+    if (!PgnReader::Read(text.toStdString(), 1, game, error)) return PgnErrorMessage(error);
     BoardModel board;
     game.PlayOn(board);
     return board.Position();

@@ -15,7 +15,7 @@ using namespace skaki;
 namespace {
 
 void BM_FullPaint(benchmark::State& state) {
-    TChessBoard board(nullptr, true);
+    TChessBoard board(nullptr);
     board.set_SizeOfSquare(static_cast<int>(state.range(0)));
     for (auto _ : state)
         board.Paint();
@@ -23,7 +23,7 @@ void BM_FullPaint(benchmark::State& state) {
 BENCHMARK(BM_FullPaint)->Arg(29)->Arg(40)->Arg(80);
 
 void BM_MoveAndBack(benchmark::State& state) {
-    TChessBoard board(nullptr, true);
+    TChessBoard board(nullptr);
     for (auto _ : state) {
         board.Move(G1, F3);
         board.MoveBackward();
@@ -32,7 +32,7 @@ void BM_MoveAndBack(benchmark::State& state) {
 BENCHMARK(BM_MoveAndBack);
 
 void BM_TexturedPaint(benchmark::State& state) {
-    TChessBoard board(nullptr, true);
+    TChessBoard board(nullptr);
     QImage texture(16, 16, QImage::Format_RGB32);
     texture.fill(Qt::darkGreen);
     board.set_SquareLight(texture);

@@ -17,12 +17,24 @@
 namespace skaki {}
 using namespace skaki;
 
-// A board without an engine thread, whose Thinking flag a test may raise
-// as the engine would.
-class TestBoard : public TChessBoard {
+// A model whose Thinking flag a test may raise as the engine would; its
+// engine thread searches only when the model itself asks it to.
+class ThinkingModel : public ComputerBoard {
 public:
-    explicit TestBoard(QWidget* parent) : TChessBoard(parent, true) {}
+    ThinkingModel() : ComputerBoard(&TChessBoard::PostToGuiThread) {}
     void SetThinking(bool value) { m_thinking = value; }
+};
+
+// Holds the model, so that it is made before the board and outlives it.
+struct ThinkingModelHolder {
+    ThinkingModel model;
+};
+
+// A board on a ThinkingModel.
+class TestBoard : private ThinkingModelHolder, public TChessBoard {
+public:
+    explicit TestBoard(QWidget* parent) : TChessBoard(parent, &model) {}
+    void SetThinking(bool value) { model.SetThinking(value); }
 };
 
 class BoardFixture : public ::testing::Test {

@@ -61,6 +61,9 @@ TEST_F(PieceSetTest, PieceLettersToImages) {
     EXPECT_EQ(board->PieceToInt('k'), 11);
     EXPECT_EQ(board->PieceToInt('x'), -1);
     EXPECT_EQ(board->PieceToInt(' '), -1);
+    EXPECT_EQ(board->PieceToInt('\0'), -1);
+    board->PieceImageIndex[7] = 42; // black knight
+    EXPECT_EQ(board->PieceToInt('n'), 42);
 }
 
 TEST_F(PieceSetTest, MaskedDrawingLeavesWhiteMaskPixels) {

@@ -4,7 +4,6 @@
 
 #include "tests/game/GameFixture.h"
 
-#include "game/CapturedPieces.h"
 #include "rules/PgnReader.h"
 
 using namespace skaki;
@@ -241,13 +240,6 @@ TEST_F(GameTest, CapturedPiecesShrinkWithStepsBackAndCountAReplayedMoveOnce) {
     EXPECT_EQ(game.lineCount(), 4);
 }
 
-TEST_F(GameTest, APieceHasItsGreekName) {
-    EXPECT_EQ(CapturedPieces::pieceName('p'), "Στρατιώτης");
-    EXPECT_EQ(CapturedPieces::pieceName('N'), "'Αλογο");
-    EXPECT_EQ(CapturedPieces::pieceName('q'), "Βασίλισσα");
-    EXPECT_EQ(CapturedPieces::pieceName('x'), "x");
-}
-
 TEST_F(GameTest, AMoveIsAnnouncedByItsLettersAndWhatCameWithIt) {
     const struct {
         const char* pieces; // empty: the start position
@@ -448,9 +440,9 @@ TEST_F(GameTest, AFenIsPlayedOnlyWhenItCanStand) {
     game.newGame();
     game.setPlayer(false, Player::user());
     board().Move(E2, E4);
-    std::string why;
+    FenError why;
     EXPECT_EQ(game.playFen("not a position", &why), Game::FenOutcome::Unreadable);
-    EXPECT_FALSE(why.empty());
+    EXPECT_NE(why.What, FenFault::None);
     EXPECT_EQ(game.playFen("4k3/8/8/8/8/8/8/4K3 w - - 0 300"), Game::FenOutcome::RecordTooShort);
     EXPECT_EQ(game.lineCount(), 1); // the game on the board as it was
     EXPECT_EQ(game.playFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 12"), Game::FenOutcome::Played);

@@ -89,9 +89,9 @@ TEST(Fen, MalformedTextsAreRefusedWithAReason) {
     };
     for (const char* text : bad) {
         FenPosition fen;
-        std::string why;
+        FenError why;
         EXPECT_FALSE(FenPosition::Read(text, fen, &why)) << text;
-        EXPECT_FALSE(why.empty()) << text;
+        EXPECT_NE(why.What, FenFault::None) << text;
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
 protected:
     void StopSearch() override { ++StopRequests; }
-    void RequestMessage() override { ++MessageRequests; }
+    void RequestWake() override { ++MessageRequests; }
     void ThinkingRequested() override {
         ++ThinkingRequests;
         if (ClearThinkingWhenRequested) m_thinking = false;

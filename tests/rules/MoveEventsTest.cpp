@@ -366,7 +366,7 @@ TEST(MoveEvents, MessageDuringMoveEventsStartsNoSearch) {
     board.set_ComputerPlaysBlack(true);
     int wakesSeenInHandler = -1;
     board.OnLegalMove = [&](BoardModel* sender, Square, Square) {
-        sender->WndProc();
+        sender->WakeComputer();
         wakesSeenInHandler = static_cast<CountingBoard*>(sender)->wakes;
     };
     ASSERT_TRUE(board.Move(E2, E4));

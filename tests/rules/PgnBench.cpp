@@ -1,9 +1,9 @@
 // Figures for opening a PGN file of 10,000 games: indexing it, reading the
 // game chosen, and the two together as opening the file does.
 
-#include "tests/rules/PgnFixture.h"
 #include "rules/PgnIndex.h"
 #include "rules/PgnReader.h"
+#include "tests/rules/PgnFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,8 @@ void BM_ReadOneGame(benchmark::State& state) {
     for (auto _ : state) {
         PgnGame game;
         PgnError error;
-        if (!PgnReader::Read(text, 1, game, error)) throw std::runtime_error(error.Message());
+        if (!PgnReader::Read(text, 1, game, error))
+            throw std::runtime_error("PGN fault " + std::to_string(error.What));
         benchmark::DoNotOptimize(game.Moves.data());
     }
 }
@@ -58,7 +59,7 @@ void BM_OpenTenThousandGameFile(benchmark::State& state) {
         PgnGame game;
         PgnError error;
         if (!PgnReader::Read(PgnIndex::TextOf(file, index.Games().front()), 1, game, error))
-            throw std::runtime_error(error.Message());
+            throw std::runtime_error("PGN fault " + std::to_string(error.What));
         benchmark::DoNotOptimize(game.Moves.data());
     }
 }

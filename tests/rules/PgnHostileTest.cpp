@@ -1,9 +1,9 @@
 // Texts that are no good game: each is refused with the game, the move and
 // the text that failed, and a game read before it is not touched.
-#include "tests/rules/ModelFixture.h"
-#include "tests/rules/PgnFixture.h"
 #include "rules/PgnIndex.h"
 #include "rules/PgnReader.h"
+#include "tests/rules/ModelFixture.h"
+#include "tests/rules/PgnFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ PgnError ReadFails(const std::string& text, int number = 1) {
     EXPECT_FALSE(PgnReader::Read(text, number, game, error));
     EXPECT_EQ(game.Tag("Event"), "kept"); // the game passed in is left alone
     EXPECT_EQ(error.Game, number);
-    EXPECT_FALSE(error.Message().empty());
+    EXPECT_NE(error.What, PgnError::None);
     return error;
 }
 
@@ -74,10 +74,13 @@ TEST(PgnHostile, EachFaultIsReportedWhereItLies) {
     }
 }
 
-TEST(PgnHostile, TheMessageNamesGameMoveAndText) {
+TEST(PgnHostile, TheErrorNamesGameMoveAndText) {
     const PgnError error = ReadFails("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 dxc6 5. Ke3 *", 7);
-    EXPECT_EQ(error.Message(),
-              "Παιχνίδι 7, κίνηση 5 (άσπρα): η κίνηση \"Ke3\" δεν επιτρέπεται σε αυτή τη θέση.");
+    EXPECT_EQ(error.What, PgnError::NoSuchMove);
+    EXPECT_EQ(error.Game, 7);
+    EXPECT_EQ(error.MoveNumber, 5);
+    EXPECT_TRUE(error.White);
+    EXPECT_EQ(error.Text, "Ke3");
     // A long word is cut, never inside a Greek letter.
     const PgnError longWord = ReadFails("1. " + std::string(30, 'x') + "ααααααααα *");
     EXPECT_EQ(longWord.Text, std::string(30, 'x') + "ααααα...");

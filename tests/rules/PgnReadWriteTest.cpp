@@ -1,10 +1,10 @@
 // Whole games: real games read and written back identically, through a
 // board's record too, and the many ways a PGN text wraps its moves.
-#include "tests/rules/ModelFixture.h"
-#include "tests/rules/PgnFixture.h"
 #include "rules/PgnIndex.h"
 #include "rules/PgnReader.h"
 #include "rules/PgnWriter.h"
+#include "tests/rules/ModelFixture.h"
+#include "tests/rules/PgnFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 PgnGame ReadOk(const std::string& text, int number = 1) {
     PgnGame game;
     PgnError error;
-    EXPECT_TRUE(PgnReader::Read(text, number, game, error)) << error.Message();
+    EXPECT_TRUE(PgnReader::Read(text, number, game, error)) << error.What << ' ' << error.Text;
     return game;
 }
 

@@ -23,7 +23,7 @@ TEST(SquareHelpers, ConvertFileRankAndSquare) {
     EXPECT_EQ(BoardModel::ColorOfSquare(H1), 1);
 }
 
-TEST(SquareHelpers, PieceColoursAndImages) {
+TEST(SquareHelpers, PieceColours) {
     BoardModel b;
     EXPECT_EQ(b.ColorOfPiece(E1), 1);
     EXPECT_EQ(b.ColorOfPiece(E8), 0);
@@ -31,13 +31,6 @@ TEST(SquareHelpers, PieceColoursAndImages) {
     EXPECT_EQ(b.ColorOfPiece(None), -1); // the sentinel
     EXPECT_EQ(b.ColorOfPiece(static_cast<Square>(-3)), -1);
     EXPECT_EQ(b.ColorOfPiece(static_cast<Square>(100)), -1);
-    EXPECT_EQ(b.PieceToInt('P'), 0);
-    EXPECT_EQ(b.PieceToInt('k'), 11);
-    EXPECT_EQ(b.PieceToInt('x'), -1);
-    EXPECT_EQ(b.PieceToInt(' '), -1);
-    EXPECT_EQ(b.PieceToInt('\0'), -1);
-    b.PieceImageIndex[7] = 42; // black knight
-    EXPECT_EQ(b.PieceToInt('n'), 42);
 }
 
 TEST(BoardState, FreshBoardAndDefaults) {
@@ -124,11 +117,6 @@ TEST(BoardState, SettersStoreOnlyWhatTheyAccept) {
     b.set_EnPassant(H3);
     EXPECT_EQ(b.EnPassant(), H3);
 
-    b.set_CurrentMove(7);
-    EXPECT_EQ(b.CurrentMove(), 1);
-    b.set_Thinking(true);
-    EXPECT_FALSE(b.Thinking());
-
     const int depths[][2] = {{0, 1}, {-5, 1}, {1, 1}, {6, 6}, {10, 10}, {11, 10}};
     for (const auto& d : depths) {
         b.set_SearchDepth(d[0]);
@@ -185,24 +173,24 @@ TEST(BoardState, OperationsThatReplaceThePositionWaitForTheEngine) {
     EXPECT_EQ(b.MessageRequests, messages);
 }
 
-TEST(Engine, MoveNowAndWndProcStartOnlyWhenTheComputerCanMove) {
+TEST(Engine, MoveNowAndWakeComputerStartOnlyWhenTheComputerCanMove) {
     TestBoard b;
-    b.WndProc(); // the user is to move
+    b.WakeComputer(); // the user is to move
     EXPECT_EQ(b.ThinkingRequests, 0);
     b.set_ComputerPlaysWhite(true);
     const int messages = b.MessageRequests;
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 1);
     EXPECT_TRUE(b.Thinking());
     EXPECT_EQ(b.MessageRequests, messages); // MoveNow asks for no message
-    b.WndProc();                            // already thinking
+    b.WakeComputer();                       // already thinking
     EXPECT_EQ(b.ThinkingRequests, 1);
     EXPECT_FALSE(b.MoveIsLegal(E2, E4));
     EXPECT_FALSE(b.LegalMoveAvailable());
 
     b.SetThinking(false);
     b.set_PosStr(Placement("Kh1 qg2 kg3")); // White is mated
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 1);
     EXPECT_FALSE(b.Thinking());
 }

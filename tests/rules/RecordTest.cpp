@@ -75,9 +75,12 @@ TEST(Navigation, GotoMoveJumpsInsideTheRecordOnly) {
 }
 
 // Redraws go only to the squares that changed.
-struct RedrawBoard : BoardModel {
+struct RedrawBoard : BoardModel, BoardObserver {
     std::vector<Square> Changed;
-    void UpdateChessBoard(const char* previous) override {
+    RedrawBoard() { AddObserver(this); }
+    void SquareChanged(Square) override {}
+    void PositionChanged(const char* previous) override {
+        if (!previous) return;
         Changed.clear();
         for (int s = 1; s <= 64; ++s)
             if (previous[s] != PosBuf()[s]) Changed.push_back(static_cast<Square>(s));
@@ -117,10 +120,10 @@ TEST(Navigation, TheComputerPlaysOnlyAtTheEndOfTheRecord) {
 
     ASSERT_TRUE(b.GotoMove(2, false)); // Black to move, before the end
     EXPECT_TRUE(b.ShowsEarlierPosition());
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 0);
     ASSERT_TRUE(b.GotoMove(1, false));
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 0);
     EXPECT_EQ(b.LastMove, 3);
     EXPECT_TRUE(b.LastWhiteToMove);
@@ -134,7 +137,7 @@ TEST(Navigation, TheComputerPlaysOnlyAtTheEndOfTheRecord) {
     EXPECT_FALSE(b.LastWhiteToMove);
     EXPECT_EQ(b.GetMoveList(), Lines{"1. E2-E4"});
     EXPECT_FALSE(b.GotoMove(2, true));
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 1);
 
     // A side switched by hand past the end is the end of the game too.
@@ -143,7 +146,7 @@ TEST(Navigation, TheComputerPlaysOnlyAtTheEndOfTheRecord) {
     s.ClearThinkingWhenRequested = true;
     s.set_WhiteToMove(false);
     EXPECT_FALSE(s.ShowsEarlierPosition());
-    s.WndProc();
+    s.WakeComputer();
     EXPECT_EQ(s.ThinkingRequests, 1);
 }
 
@@ -235,9 +238,11 @@ TEST(Record, SetUpPositionStartsTheRecordThere) {
 }
 
 TEST(Record, SetUpPositionIsRepaintedAndKeepsTheSentinel) {
-    struct PaintBoard : BoardModel {
+    struct PaintBoard : BoardModel, BoardObserver {
         int Paints = 0;
-        void Paint() override { ++Paints; }
+        PaintBoard() { AddObserver(this); }
+        void SquareChanged(Square) override {}
+        void PositionChanged(const char* previous) override { Paints += previous ? 0 : 1; }
     } b;
     ASSERT_TRUE(Arrange(b, "Ke1 ke8", false, 0, E3, 7));
     EXPECT_EQ(b.Paints, 1);
@@ -318,7 +323,7 @@ TEST(Capacity, TheGameRunsUpToBlacksMove255AndKeepsTheFinalPosition) {
     EXPECT_EQ(b.ThinkingRequests, 255);
     EXPECT_FALSE(b.LegalMoveAvailable());
     b.set_ComputerPlaysWhite(true);
-    b.WndProc();
+    b.WakeComputer();
     EXPECT_EQ(b.ThinkingRequests, 255);
     EXPECT_FALSE(b.Thinking());
     b.set_ComputerPlaysWhite(false);

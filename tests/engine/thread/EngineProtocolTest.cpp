@@ -74,12 +74,10 @@ TEST(EngineThread, PriorityReachesTheEngineThread) {
     EXPECT_EQ(getpriority(PRIO_PROCESS, tid), raised ? guiNice : board.Engine().NiceValue(tpIdle));
 }
 
-TEST(EngineThread, WritingThinkingStartsNothing) {
+TEST(EngineThread, WakingWithoutAComputerSideStartsNothing) {
     GuiQueue gui;
     TestBoard board(gui);
-    board.set_Thinking(true);
-    EXPECT_FALSE(board.Thinking());
-    board.WndProc(); // no side is the computer's
+    board.WakeComputer(); // no side is the computer's
     gui.PumpFor(50ms);
     EXPECT_FALSE(board.Thinking());
     EXPECT_EQ(board.Engine().SearchesStarted(), 0u);
@@ -277,10 +275,10 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     // The user takes over the side whose engine move was refused.
     EXPECT_FALSE(board.ComputerPlaysBlack());
 
-    // The widget hands every event to WndProc: with the side the user's, the
-    // refused position is not searched again, so the refusal is not repeated.
+    // Further wake-ups change nothing: with the side the user's, the refused
+    // position is not searched again, so the refusal is not repeated.
     for (int i = 0; i < 3; ++i)
-        board.WndProc();
+        board.WakeComputer();
     gui.PumpFor(30ms);
     EXPECT_EQ(board.Refused, 1);
     EXPECT_EQ(board.Engine().SearchesStarted(), 1u);
@@ -297,17 +295,39 @@ TEST(EngineThread, RefusedDeliveryCallsTheHookOnceAndStaysIdle) {
     EXPECT_EQ(board.Refused, 1);
 }
 
-TEST(EngineThread, DesignedBoardHasNoEngine) {
+TEST(EngineThread, ChangesWakeTheComputerThroughOneQueuedCall) {
     GuiQueue gui;
-    TestBoard board(gui, /*designing=*/true);
-    EXPECT_EQ(board.Thread(), nullptr);
-    board.set_ComputerPlaysBlack(true);
-    ASSERT_TRUE(board.Move(E2, E4));
-    EXPECT_TRUE(board.Thinking()) << "MoveNow may raise the flag; nothing searches";
-    board.CancelThinking();
+    TestBoard board(gui);
+    board.set_SearchDepth(1);
+    gui.RunPending();
+    board.NewGame();
+    board.set_WhiteToMove(true);
+    board.set_ComputerPlaysBlack(false);
+    EXPECT_EQ(gui.Size(), 1u) << "one wake-up waits for all three changes";
+    EXPECT_EQ(gui.RunPending(), 1);
+    EXPECT_FALSE(board.Thinking());
+
+    board.set_ComputerPlaysWhite(true);
+    EXPECT_FALSE(board.Thinking()) << "the computer starts from the queue, not inside the setter";
+    EXPECT_EQ(gui.Size(), 1u);
+    EXPECT_EQ(gui.RunPending(), 1);
+    EXPECT_TRUE(board.Thinking());
+    ASSERT_TRUE(gui.PumpUntil([&] { return board.Moves == 1; }));
+
+    // After a wake-up has run, the next change posts another.
+    board.set_ComputerPlaysWhite(false);
+    EXPECT_EQ(gui.Size(), 1u);
+    gui.RunPending();
+}
+
+TEST(EngineThread, WakeUpForAGoneBoardDoesNothing) {
+    GuiQueue gui;
+    {
+        TestBoard board(gui);
+        board.set_ComputerPlaysWhite(true);
+        ASSERT_GE(gui.Size(), 1u);
+    }
     gui.PumpFor(20ms);
-    EXPECT_EQ(gui.Size(), 0u);
-    EXPECT_EQ(board.Moves, 1);
 }
 
 TEST(EngineThread, TerminateEndsAnIdleThreadAndNotifiesTheBoard) {

@@ -55,7 +55,7 @@ TEST(Stress, BoardsDestroyedWhileTheyThinkOrDeliver) {
         auto board = std::make_unique<TestBoard>(gui);
         board->set_SearchDepth(i % 3 == 0 ? 1 : 7);
         board->set_ComputerPlaysWhite(true);
-        board->WndProc();
+        board->WakeComputer();
         if (i % 3 == 0)
             WaitFor([&] { return gui.Size() > 1; }, 2s); // its move is posted
         else

@@ -15,8 +15,7 @@ using namespace skaki;
 
 class TestBoard : public ComputerBoard {
 public:
-    explicit TestBoard(GuiQueue& queue, bool designing = false)
-        : ComputerBoard(queue.Poster(), designing) {
+    explicit TestBoard(GuiQueue& queue) : ComputerBoard(queue.Poster()) {
         OnLegalMove = [this](BoardModel*, Square, Square) { ++Moves; };
         OnMate = [this](BoardModel*, Square, Square) { Over = "mate"; };
         OnStaleMate = [this](BoardModel*, Square, Square) { Over = "stalemate"; };

@@ -65,7 +65,7 @@ void MeasureCancel(int depth, const std::string& position = MiddleGame, const ch
     board.set_ComputerPlaysWhite(true);
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
-        board.WndProc();
+        board.WakeComputer();
         WaitFor([&] { return board.Engine().SearchesStarted() == static_cast<unsigned>(i + 1); });
         std::this_thread::sleep_for(std::chrono::milliseconds(50 + 10 * i));
         const auto t0 = std::chrono::steady_clock::now();
