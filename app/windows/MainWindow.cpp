@@ -84,7 +84,8 @@ void SetPanelsEdgeToEdge(QStatusBar* bar) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
-    : QMainWindow(parent), whiteClock(now), blackClock(now) {
+    : QMainWindow(parent),
+      m_game(std::make_unique<Game>(&TChessBoard::PostToGuiThread, std::move(now))) {
     setWindowTitle(QStringLiteral("Σκάκι 1.0"));
     setFont(SansSerif(11));
     // No menu for hiding the toolbar: the window keeps its one layout.
@@ -110,6 +111,12 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
 
 MainWindow::~MainWindow() {
     removeAppHandlers();
+    m_game->removeListener(this);
+    m_game->setAsker({});
+    // The board widget watches the game's board, which goes with the window's
+    // members, before Qt deletes the children.
+    delete board;
+    board = nullptr;
 }
 
 void MainWindow::createBoard() {
@@ -123,7 +130,7 @@ void MainWindow::createBoard() {
     shapesPieceSet.load(QStringLiteral(":/pieces/Shapes32.bmp"));
     woodenPieceSet.load(QStringLiteral(":/pieces/Wooden36.bmp"));
 
-    board = new TChessBoard(boardArea);
+    board = new TChessBoard(boardArea, &m_game->board());
     board->resize(352, 352); // placed when the window is first shown
     board->set_ComputerPlaysWhite(false);
     board->set_ComputerPlaysBlack(true);
@@ -145,7 +152,10 @@ void MainWindow::createBoard() {
     board->set_ThinkingPriority(tpLower);
     board->set_ResizeMinSize(smallestBoardSide());
     board->installEventFilter(this);
-    wireBoardEvents();
+    m_game->addListener(this);
+    m_game->setAsker([this](const std::string& question) {
+        return askForNewGame(QString::fromStdString(question));
+    });
 }
 
 int MainWindow::smallestBoardSide() const {
@@ -255,22 +265,9 @@ void MainWindow::createTextBuffer() {
     textBuffer->hide();
 }
 
-void MainWindow::wireBoardEvents() {
-    board->OnLegalMove = [this](BoardModel* s, Square a, Square b) { onLegalMove(s, a, b); };
-    board->OnCapture = [this](BoardModel* s, Square a, Square b, char piece) {
-        onCapture(s, a, b, piece);
-    };
-    board->OnCastle = [this](BoardModel* s, Square a, Square b) { onCastle(s, a, b); };
-    board->OnCheck = [this](BoardModel* s, Square a, Square b) { onCheck(s, a, b); };
-    board->OnMate = [this](BoardModel* s, Square a, Square b) { onMate(s, a, b); };
-    board->OnStaleMate = [this](BoardModel* s, Square a, Square b) { onStaleMate(s, a, b); };
-    board->OnOnlyTwoKingsLeft = [this](BoardModel* s) { onOnlyTwoKingsLeft(s); };
-    board->OnThreefoldPosition = [this](BoardModel* s) { onThreefoldPosition(s); };
-}
-
 void MainWindow::connectWindows() {
     if (moveListWindow) {
-        moveListWindow->setBoard(&board->Model());
+        moveListWindow->setGame(m_game.get());
         moveListWindow->setTextBuffer(textBuffer);
         moveListWindow->setMenuItem(moveListWindowAction);
     }
@@ -351,8 +348,7 @@ void MainWindow::prepareFirstShow() {
     const QScreen* s = screen();
     const QString warning = colourDepthWarning(s ? s->depth() : 32, 1);
     if (!warning.isEmpty()) showMessage(warning);
-    whiteClockRunning = true;
-    whiteClock.start();
+    m_game->clocks().setSide(true, true);
 }
 
 void MainWindow::placeBoard() {

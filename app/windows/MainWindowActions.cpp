@@ -12,8 +12,8 @@
 #include "app/windows/PlayersDialog.h"
 #include "app/windows/ProgramWindows.h"
 #include "app/windows/SoundWindow.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "board/TChessBoard.h"
 
 #include <QAction>
 #include <QIcon>
@@ -271,7 +271,7 @@ void MainWindow::createMenus() {
     // Offered only where it does something: an earlier position with the
     // computer to move.
     connect(movesMenu, &QMenu::aboutToShow, this,
-            [this] { continueGameAction->setEnabled(canContinueFromHere()); });
+            [this] { continueGameAction->setEnabled(m_game->canContinueFromHere()); });
     tutorMenu = NewMenu(bar, "Εκμάθηση", BarMenu,
                         {hintAction, separator, kingPageAction, queenPageAction, bishopPageAction,
                          knightPageAction, rookPageAction, pawnPageAction, separator,

@@ -20,10 +20,7 @@
 namespace skaki {
 
 void MainWindow::connectCommandWindows() {
-    if (moveListWindow)
-        connect(moveListWindow, &MoveListWindow::positionShown, this,
-                &MainWindow::followShownPosition, Qt::UniqueConnection);
-    if (pauseWindow) pauseWindow->setClocks(&whiteClock, &blackClock, &whiteClockRunning);
+    if (pauseWindow) pauseWindow->setClocks(&m_game->clocks());
     if (hintWindow) hintWindow->setMainBoard(&board->Model());
     if (playersDialog) {
         playersDialog->setBoard(&board->Model());
@@ -51,32 +48,24 @@ void MainWindow::stopThinking() {
     board->CancelThinking();
 }
 
-bool MainWindow::canContinueFromHere() const {
-    const bool computerToMove =
-        board->WhiteToMove() ? board->ComputerPlaysWhite() : board->ComputerPlaysBlack();
-    return computerToMove && board->ShowsEarlierPosition();
-}
-
 void MainWindow::continueFromHere() {
-    if (!canContinueFromHere()) return;
-    board->CutRecordHere();
-    refreshMoveList();
+    m_game->continueFromHere();
 }
 
 void MainWindow::stepBack() {
-    if (moveListWindow) moveListWindow->stepBack();
+    m_game->stepBack();
 }
 
 void MainWindow::goToStart() {
-    if (moveListWindow) moveListWindow->goToStart();
+    m_game->goToStart();
 }
 
 void MainWindow::stepForward() {
-    if (moveListWindow) moveListWindow->stepForward();
+    m_game->stepForward();
 }
 
 void MainWindow::goToEnd() {
-    if (moveListWindow) moveListWindow->goToEnd();
+    m_game->goToEnd();
 }
 
 void MainWindow::pauseGame() {

@@ -78,8 +78,8 @@ TEST_F(FilesTest, SavedDuringBlacksTurnOpensWithTheSamePlacementAndWhiteToMove) 
     EXPECT_TRUE(board->WhiteToMove());
     EXPECT_EQ(board->CurrentMove(), 1);
     EXPECT_TRUE(MoveListLines().isEmpty());
-    EXPECT_EQ(mainWindow->whiteClock.elapsed(), 0.0); // the clocks start afresh
-    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    EXPECT_EQ(mainWindow->whiteClock().elapsed(), 0.0); // the clocks start afresh
+    EXPECT_TRUE(mainWindow->whiteClockRunning());
     // As after a new game, the computer has black.
     EXPECT_TRUE(board->ComputerPlaysBlack());
     EXPECT_FALSE(board->ComputerPlaysWhite());
@@ -217,7 +217,7 @@ TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {
     Advance(std::chrono::seconds(5));
     const std::string position = board->Position();
     const QStringList lines = MoveListLines();
-    const double whiteTime = mainWindow->whiteClock.elapsed();
+    const double whiteTime = mainWindow->whiteClock().elapsed();
 
     for (const QString& path : {dir.filePath("missing.gam"), dir.path()}) {
         SCOPED_TRACE(path.toStdString());
@@ -229,7 +229,7 @@ TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {
         EXPECT_TRUE(board->WhiteToMove());
         EXPECT_EQ(board->CurrentMove(), 2);
         EXPECT_EQ(MoveListLines(), lines);
-        EXPECT_EQ(mainWindow->whiteClock.elapsed(), whiteTime);
+        EXPECT_EQ(mainWindow->whiteClock().elapsed(), whiteTime);
     }
 }
 

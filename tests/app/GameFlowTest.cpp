@@ -48,9 +48,9 @@ TEST_F(MainWindowTest, EveryMoveIsListedAnnouncedAndHandsTheClockOver) {
     EXPECT_EQ(sounds->Played, Wavs("E2-E4"));
     EXPECT_EQ(ListLines(), QStringList{QStringLiteral("1. E2-E4")});
     EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
-    EXPECT_FALSE(mainWindow->whiteClockRunning);
-    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
-    EXPECT_TRUE(mainWindow->blackClock.isRunning());
+    EXPECT_FALSE(mainWindow->whiteClockRunning());
+    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
+    EXPECT_TRUE(mainWindow->blackClock().isRunning());
 
     sounds->Played.clear();
     play({{E7, E5}});
@@ -58,9 +58,9 @@ TEST_F(MainWindowTest, EveryMoveIsListedAnnouncedAndHandsTheClockOver) {
     EXPECT_EQ(ListLines(), (QStringList{QStringLiteral("1. E2-E4"),
                                         QString(14, ' ') + QStringLiteral("E7-E5")}));
     EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
-    EXPECT_TRUE(mainWindow->whiteClockRunning);
-    EXPECT_TRUE(mainWindow->whiteClock.isRunning());
-    EXPECT_FALSE(mainWindow->blackClock.isRunning());
+    EXPECT_TRUE(mainWindow->whiteClockRunning());
+    EXPECT_TRUE(mainWindow->whiteClock().isRunning());
+    EXPECT_FALSE(mainWindow->blackClock().isRunning());
     EXPECT_TRUE(messageWindow->messageText->toPlainText().isEmpty())
         << "no message on ordinary moves";
 }
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, WithAnnouncementsOffNothingIsPlayedButTheQuestionComes) {
 namespace {
 
 // One way for a game to end: where it starts and the moves that end it.
-struct GameEnd {
+struct GameEndCase {
     const char* name;
     std::string position; // empty: the start position
     bool whiteToMove;
@@ -153,7 +153,7 @@ struct GameEnd {
     QStringList lastSounds; // what the last move plays
 };
 
-std::vector<GameEnd> GameEnds() {
+std::vector<GameEndCase> GameEnds() {
     return {
         {"mate",
          "",
@@ -186,7 +186,7 @@ std::vector<GameEnd> GameEnds() {
 } // namespace
 
 TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
-    for (const GameEnd& end : GameEnds()) {
+    for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
         mainWindow->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
@@ -203,15 +203,15 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
         ASSERT_EQ(answerer.Boxes.size(), 1u);
         EXPECT_EQ(answerer.Boxes[0].Text, QString::fromUtf8(end.question));
         EXPECT_EQ(answerer.Boxes[0].Title, QStringLiteral("Τέλος παιχνιδιού"));
-        EXPECT_FALSE(mainWindow->whiteClock.isRunning());
-        EXPECT_FALSE(mainWindow->blackClock.isRunning());
+        EXPECT_FALSE(mainWindow->whiteClock().isRunning());
+        EXPECT_FALSE(mainWindow->blackClock().isRunning());
         EXPECT_NE(board->Position(), before) << "the final position stays on the board";
         EXPECT_EQ(ListLines().size(), int(end.moves.size()));
     }
 }
 
 TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
-    for (const GameEnd& end : GameEnds()) {
+    for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
         mainWindow->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
@@ -230,11 +230,11 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
         EXPECT_EQ(moveListWindow->lineList->count(), 0);
         EXPECT_EQ(capturedPiecesWindow->whiteList->count(), 0);
         EXPECT_EQ(capturedPiecesWindow->blackList->count(), 0);
-        EXPECT_TRUE(mainWindow->whiteClockRunning);
-        EXPECT_TRUE(mainWindow->whiteClock.isRunning());
-        EXPECT_FALSE(mainWindow->blackClock.isRunning());
-        EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 0.0);
-        EXPECT_DOUBLE_EQ(mainWindow->blackClock.elapsed(), 0.0);
+        EXPECT_TRUE(mainWindow->whiteClockRunning());
+        EXPECT_TRUE(mainWindow->whiteClock().isRunning());
+        EXPECT_FALSE(mainWindow->blackClock().isRunning());
+        EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 0.0);
+        EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), 0.0);
         board->set_ComputerPlaysBlack(false);
     }
 }
@@ -276,8 +276,8 @@ TEST_F(MainWindowTest, PieceNamesAreGreek) {
 
 TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     PlayBothSides();
-    ASSERT_TRUE(mainWindow->whiteClockRunning);
-    ASSERT_TRUE(mainWindow->whiteClock.isRunning());
+    ASSERT_TRUE(mainWindow->whiteClockRunning());
+    ASSERT_TRUE(mainWindow->whiteClock().isRunning());
     clock.Advance(1s);
     mainWindow->refreshClocks();
     EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:01"));
@@ -298,17 +298,17 @@ TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     // The game ends while black's clock runs; a new game starts white's.
     mainWindow->newGame();
     PlayBothSides();
-    EXPECT_TRUE(mainWindow->whiteClockRunning);
+    EXPECT_TRUE(mainWindow->whiteClockRunning());
     clock.Advance(2s);
     play({{D2, D4}});
-    EXPECT_TRUE(mainWindow->blackClock.isRunning());
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 2.0);
+    EXPECT_TRUE(mainWindow->blackClock().isRunning());
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 2.0);
     clock.Advance(4s);
     mainWindow->refreshClocks();
     EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
 
     // Both stopped: the displays keep their times.
-    mainWindow->blackClock.stop();
+    mainWindow->blackClock().stop();
     clock.Advance(60s);
     mainWindow->refreshClocks();
     EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:02"));

@@ -143,9 +143,9 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_EQ(mainWindow->textBuffer->font().pixelSize(), 12);
     EXPECT_EQ(mainWindow->clockTimer->interval(), 1000);
     EXPECT_TRUE(mainWindow->clockTimer->isActive());
-    EXPECT_TRUE(mainWindow->whiteClockRunning);
-    EXPECT_TRUE(mainWindow->whiteClock.isRunning()) << "white's clock runs from the first show";
-    EXPECT_FALSE(mainWindow->blackClock.isRunning());
+    EXPECT_TRUE(mainWindow->whiteClockRunning());
+    EXPECT_TRUE(mainWindow->whiteClock().isRunning()) << "white's clock runs from the first show";
+    EXPECT_FALSE(mainWindow->blackClock().isRunning());
     EXPECT_FALSE(mainWindow->cursor().pixmap().isNull() && QFile::exists(":/cursors/NORMAL.png"));
 }
 

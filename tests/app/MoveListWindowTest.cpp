@@ -7,6 +7,7 @@
 #include "app/windows/MessageWindow.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "game/Game.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,18 +38,19 @@ namespace {
 
 const QString EmptyListText = QStringLiteral("O κατάλογος των κινήσεων είναι άδειος!");
 
-// A board with a few moves made through Move, the window wired to it, and
-// the position after each half-move for comparison.
+// A game's board with a few moves made through Move, the window wired to the
+// game, and the position after each half-move for comparison.
 class MoveListTest : public ::testing::Test {
 protected:
-    TChessBoard board;
+    Game game{&TChessBoard::PostToGuiThread};
+    TChessBoard board{nullptr, &game.board()};
     QTextEdit richEdit;
     MoveListWindow window;
     std::vector<std::string> after; // after[k]: position after line k
     std::string start;
 
     void SetUp() override {
-        window.setBoard(&board.Model());
+        window.setGame(&game);
         window.setTextBuffer(&richEdit);
         start = board.Position();
     }

@@ -49,7 +49,7 @@ protected:
 
     // Which clock is running: 'w', 'b' or '-' for none.
     char RunningClock() const {
-        const bool w = mainWindow->whiteClock.isRunning(), b = mainWindow->blackClock.isRunning();
+        const bool w = mainWindow->whiteClock().isRunning(), b = mainWindow->blackClock().isRunning();
         EXPECT_FALSE(w && b);
         return w ? 'w' : (b ? 'b' : '-');
     }
@@ -191,16 +191,16 @@ TEST_F(NavigationTest, CapturedPiecesAndTheClockFollowThePositionShown) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(testing::Message() << step.shown);
-        const double white = mainWindow->whiteClock.elapsed();
-        const double black = mainWindow->blackClock.elapsed();
+        const double white = mainWindow->whiteClock().elapsed();
+        const double black = mainWindow->blackClock().elapsed();
         (mainWindow->*step.command)();
         EXPECT_EQ(Now(), step.shown);
         EXPECT_EQ(ListOf(capturedPiecesWindow->blackList), step.black);
         EXPECT_EQ(ListOf(capturedPiecesWindow->whiteList), step.white);
         EXPECT_EQ(RunningClock(), step.clock);
         clock.Advance(1s);
-        EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), white + (step.clock == 'w'));
-        EXPECT_DOUBLE_EQ(mainWindow->blackClock.elapsed(), black + (step.clock == 'b'));
+        EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), white + (step.clock == 'w'));
+        EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), black + (step.clock == 'b'));
     }
 
     // Playing on from an earlier position: the capture that is taken back is
@@ -214,10 +214,10 @@ TEST_F(NavigationTest, CapturedPiecesAndTheClockFollowThePositionShown) {
     EXPECT_EQ(RunningClock(), 'w');
 
     // Stopped clocks (the game's end answered "Όχι", a pause) stay stopped.
-    mainWindow->whiteClock.stop();
+    mainWindow->whiteClock().stop();
     mainWindow->stepBack();
     EXPECT_EQ(RunningClock(), '-');
-    EXPECT_FALSE(mainWindow->whiteClockRunning);
+    EXPECT_FALSE(mainWindow->whiteClockRunning());
 }
 
 // From an earlier position where the computer is to move, "Συνέχεια από

@@ -35,29 +35,29 @@ TEST_F(PauseTest, ThePauseWindowIsCentredOnTheMainWindow) {
 TEST_F(PauseTest, ThePausedTimeIsNotCountedForTheSideToMove) {
     Advance(3s);
     mainWindow->pauseAction->trigger();
-    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
     Advance(10s);
     // A key without a character does not end the pause.
     QTest::keyClick(pauseWindow, Qt::Key_Shift);
     EXPECT_TRUE(pauseWindow->isVisible());
     QTest::keyClick(pauseWindow, Qt::Key_A);
     EXPECT_FALSE(pauseWindow->isVisible());
-    EXPECT_TRUE(mainWindow->whiteClock.isRunning());
+    EXPECT_TRUE(mainWindow->whiteClock().isRunning());
     Advance(2s);
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 5.0);
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 5.0);
 
     // During black's turn black's clock is the one held.
     play({{E2, E4}});
     Advance(1s);
     mainWindow->pauseAction->trigger();
-    EXPECT_FALSE(mainWindow->blackClock.isRunning());
-    EXPECT_FALSE(mainWindow->whiteClock.isRunning());
+    EXPECT_FALSE(mainWindow->blackClock().isRunning());
+    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
     Advance(20s);
     QTest::keyClick(pauseWindow, Qt::Key_Escape);
     EXPECT_FALSE(pauseWindow->isVisible());
-    EXPECT_TRUE(mainWindow->blackClock.isRunning());
-    EXPECT_DOUBLE_EQ(mainWindow->blackClock.elapsed(), 1.0);
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock.elapsed(), 5.0);
+    EXPECT_TRUE(mainWindow->blackClock().isRunning());
+    EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), 1.0);
+    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 5.0);
 
     // Enter and space end it too.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
@@ -65,7 +65,7 @@ TEST_F(PauseTest, ThePausedTimeIsNotCountedForTheSideToMove) {
         ASSERT_TRUE(pauseWindow->isVisible());
         QTest::keyClick(pauseWindow, key);
         EXPECT_FALSE(pauseWindow->isVisible());
-        EXPECT_TRUE(mainWindow->blackClock.isRunning());
+        EXPECT_TRUE(mainWindow->blackClock().isRunning());
     }
 }
 

@@ -105,9 +105,9 @@ TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere
     // A finished game: no clock runs and the computer does not play on.
     EXPECT_FALSE(board->ComputerPlaysWhite());
     EXPECT_FALSE(board->ComputerPlaysBlack());
-    const auto before = mainWindow->whiteClock.elapsed() + mainWindow->blackClock.elapsed();
+    const auto before = mainWindow->whiteClock().elapsed() + mainWindow->blackClock().elapsed();
     Advance(std::chrono::seconds(5));
-    EXPECT_EQ(mainWindow->whiteClock.elapsed() + mainWindow->blackClock.elapsed(), before);
+    EXPECT_EQ(mainWindow->whiteClock().elapsed() + mainWindow->blackClock().elapsed(), before);
 
     // Back through the move list, as with a game played on the board.
     moveListWindow->stepBack();
