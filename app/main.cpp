@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 using namespace skaki;
 
@@ -46,32 +47,39 @@ int main(int argc, char** argv) {
     }
     instance.showProblem();
 
+    std::unique_ptr<ProgramWindows> windows;
     try {
         FileHandOff handOff(handOffSocket);
-        const ProgramSettings settings;
-        createWindows(new MainWindow());
-        settings.restore();
-        mainWindow->show();
-        settings.reopenWindows();
+        const ProgramSettings store;
+        windows = std::make_unique<ProgramWindows>();
+        MainWindow* main = windows->mainWindow();
+        const Settings kept = store.load();
+        windows->applySettings(kept);
+        main->show();
+        windows->reopenWindows(kept);
         // Kept while every window still shows as the user left it: quitting
         // closes the others before the loop ends.
-        app.onQuit = [&settings] { settings.save(); };
-        QObject::connect(&handOff, &FileHandOff::fileReceived, mainWindow, [](const QString& path) {
-            mainWindow->openGameFrom(path);
-            mainWindow->raise();
-            mainWindow->activateWindow();
+        // What the windows do not report stays as it was kept.
+        app.onQuit = [&store, &windows] {
+            Settings settings = store.load();
+            windows->reportSettings(settings);
+            store.save(settings);
+        };
+        QObject::connect(&handOff, &FileHandOff::fileReceived, main, [main](const QString& path) {
+            main->openGameFrom(path);
+            main->raise();
+            main->activateWindow();
         });
         // Only now, so that no file handed over finds nobody to open it.
         handOff.listen();
         // Once the loop runs, so that a failure reaches the message window.
-        if (!file.isEmpty())
-            QTimer::singleShot(0, mainWindow, [file] { mainWindow->openGameFrom(file); });
+        if (!file.isEmpty()) QTimer::singleShot(0, main, [main, file] { main->openGameFrom(file); });
         app.exec();
         app.onQuit = nullptr;
     } catch (const std::exception& e) {
         Application::showBox(QMessageBox::Critical, app.title(), QString::fromUtf8(e.what()));
     }
 
-    destroyWindows();
+    windows.reset();
     return 0;
 }

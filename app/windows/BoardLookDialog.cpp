@@ -1,5 +1,6 @@
 #include "app/windows/BoardLookDialog.h"
 
+#include "app/windows/ProgramSettings.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
 #include "board/TChessBoard.h"
@@ -158,6 +159,13 @@ void BoardLookDialog::choosePieceSet() {
 void BoardLookDialog::showEvent(QShowEvent* event) {
     centreOnScreenOnce(this, m_placed);
     QDialog::showEvent(event);
+}
+
+void BoardLookDialog::applySettings(const Settings& settings) {
+    if (settings.pieceSet != Settings::PieceSet::Other)
+        pieceSetBox->setCurrentIndex(int(settings.pieceSet));
+    setShowLastMove(settings.markLastMove);
+    setShowLegalTargets(settings.markTargets);
 }
 
 } // namespace skaki

@@ -10,6 +10,8 @@ class QImage;
 
 namespace skaki {
 
+struct Settings;
+
 class Button3D;
 class TChessBoard;
 class Label3D;
@@ -51,6 +53,8 @@ public:
     void setShowLastMove(bool value);
     bool showLegalTargets() const;
     void setShowLegalTargets(bool value);
+    // The kept piece set and marks shown in the dialog (the board holds them).
+    void applySettings(const Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;

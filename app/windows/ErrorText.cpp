@@ -1,6 +1,5 @@
 #include "app/windows/ErrorText.h"
 
-#include "app/windows/ProgramWindows.h"
 
 namespace skaki {
 
@@ -12,8 +11,8 @@ QString errorText(const QString& message) {
     return message;
 }
 
-void showError(QObject*, const std::exception& error) {
-    showMessage(errorText(QString::fromUtf8(error.what())));
+QString errorText(const std::exception& error) {
+    return errorText(QString::fromUtf8(error.what()));
 }
 
 std::runtime_error failure(const QString& text) {

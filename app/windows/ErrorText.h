@@ -7,16 +7,15 @@
 #include <exception>
 #include <stdexcept>
 
-class QObject;
-
 namespace skaki {
 
 // The text the message window shows for an error message: two messages of
 // the mail client have a Greek wording, every other text is shown as it is.
 QString errorText(const QString& message);
 
-// Shows the error's message (UTF-8) in the message window.
-void showError(QObject* sender, const std::exception& error);
+// The text the message window shows for an error: its message (UTF-8) as
+// errorText words it.
+QString errorText(const std::exception& error);
 
 // The error a command throws to end in the message window with this text.
 std::runtime_error failure(const QString& text);

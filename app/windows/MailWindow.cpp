@@ -4,7 +4,6 @@
 #include "app/windows/GameFileDialog.h"
 #include "app/widgets/Label3D.h"
 #include "app/mail/PasswordStore.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/mail/SmtpClient.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
@@ -30,8 +29,10 @@ const QString kSettingsFile = QStringLiteral("mail");
 
 } // namespace
 
-MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog, QWidget* parent)
-    : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog) {
+MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog,
+                       std::function<void(const QString&)> showMessage, QWidget* parent)
+    : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog),
+      m_showMessage(std::move(showMessage)) {
     setWindowTitle(QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -214,16 +215,16 @@ MailWindow::~MailWindow() = default;
 
 void MailWindow::sendGame() {
     if (serverField->text().isEmpty()) {
-        showMessage(QStringLiteral("Πρέπει να ορίσετε ένα εξυπηρετητή αλληλογραφίας (mail "
+        m_showMessage(QStringLiteral("Πρέπει να ορίσετε ένα εξυπηρετητή αλληλογραφίας (mail "
                                    "server ή SMTP) για να μπορέσετε να στείλετε ένα μήνυμα."));
         return;
     }
     if (toField->text().isEmpty()) {
-        showMessage(QStringLiteral("Πρέπει να ορίσετε την διεύθυνση E-mail του παραλήπτη."));
+        m_showMessage(QStringLiteral("Πρέπει να ορίσετε την διεύθυνση E-mail του παραλήπτη."));
         return;
     }
     if (attachmentField->toPlainText().isEmpty()) {
-        showMessage(QStringLiteral("Για να στείλετε ένα συγκεκριμένο αρχείο \"Σκακιού\" "
+        m_showMessage(QStringLiteral("Για να στείλετε ένα συγκεκριμένο αρχείο \"Σκακιού\" "
                                    "(.gam) πρέπει πρώτα να το ορίσετε."));
         return;
     }
@@ -271,7 +272,7 @@ void MailWindow::mailSent() {
     if (m_keyring && rememberPasswordBox->isChecked() && !passwordField->text().isEmpty())
         passwordStore->write(passwordKey(), passwordField->text());
     setSending(false);
-    showMessage(QStringLiteral("Το μήνυμα στάλθηκε !"));
+    m_showMessage(QStringLiteral("Το μήνυμα στάλθηκε !"));
     close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -26,8 +28,9 @@ public:
     // The dialogs are the main window's game-file dialogs: "..." shows the
     // open dialog, and the last game file chosen in either is offered as the
     // attachment.
-    explicit MailWindow(GameFileDialog* openDialog = nullptr, GameFileDialog* saveDialog = nullptr,
-                        QWidget* parent = nullptr);
+    // showMessage: where the window's errors and confirmations go.
+    MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog,
+               std::function<void(const QString&)> showMessage, QWidget* parent = nullptr);
     ~MailWindow() override;
 
     QFrame* addressFrame;
@@ -80,6 +83,7 @@ private:
 
     GameFileDialog* m_openDialog;
     GameFileDialog* m_saveDialog;
+    std::function<void(const QString&)> m_showMessage;
     QString m_offeredFile; // the path a file dialog last put into the file field
     bool m_placed = false;
     bool m_portTyped = false; // the user chose a port of their own

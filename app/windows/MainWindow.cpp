@@ -8,6 +8,7 @@
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
 #include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
@@ -15,12 +16,12 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdint>
@@ -96,12 +97,11 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     createToolbar();
     createBoard();
     createStatusBar();
-    createTextBuffer();
 
-    clockTimer = new QTimer(this);
-    clockTimer->setInterval(1000);
-    connect(clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
-    clockTimer->start();
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
+    m_clockTimer->start();
 
     createDialogs();
     HintBubble::install();
@@ -115,43 +115,43 @@ MainWindow::~MainWindow() {
     m_game->setAsker({});
     // The board widget watches the game's board, which goes with the window's
     // members, before Qt deletes the children.
-    delete board;
-    board = nullptr;
+    delete m_board;
+    m_board = nullptr;
 }
 
 void MainWindow::createBoard() {
-    boardArea = new QWidget(this);
-    QPalette black = boardArea->palette();
+    m_boardArea = new QWidget(this);
+    QPalette black = m_boardArea->palette();
     black.setColor(QPalette::Window, Qt::black);
-    boardArea->setPalette(black);
-    boardArea->setAutoFillBackground(true);
-    setCentralWidget(boardArea);
+    m_boardArea->setPalette(black);
+    m_boardArea->setAutoFillBackground(true);
+    setCentralWidget(m_boardArea);
 
-    shapesPieceSet.load(QStringLiteral(":/pieces/Shapes32.bmp"));
-    woodenPieceSet.load(QStringLiteral(":/pieces/Wooden36.bmp"));
+    m_shapesPieceSet.load(QStringLiteral(":/pieces/Shapes32.bmp"));
+    m_woodenPieceSet.load(QStringLiteral(":/pieces/Wooden36.bmp"));
 
-    board = new TChessBoard(boardArea, &m_game->board());
-    board->resize(352, 352); // placed when the window is first shown
-    board->set_ComputerPlaysWhite(false);
-    board->set_ComputerPlaysBlack(true);
-    board->set_Resizable(true);
-    board->set_WhiteToMove(true);
-    board->set_CastlingAllowed(AllCastleRights);
-    board->set_DisplayCoords(West | North | East | South);
-    board->set_SearchDepth(4);
-    board->set_ResizeMaxSize(LargestBoard);
-    board->set_SizeOfBorder(24);
-    board->set_StandardSize(Size40);
-    board->set_CustomPieceSet(woodenPieceSet.isNull() ? nullptr : &woodenPieceSet);
-    board->set_SizeOfSquare(38);
-    board->set_PosStr(InitialPosition);
-    board->set_BorderColor(QColor(128, 128, 0));        // olive
-    board->set_SquareColorDark(QColor(128, 128, 128));  // grey
-    board->set_SquareColorLight(QColor(192, 192, 192)); // silver
-    board->set_CoordFont(SansSerif(9), Qt::white);
-    board->set_ThinkingPriority(tpLower);
-    board->set_ResizeMinSize(smallestBoardSide());
-    board->installEventFilter(this);
+    m_board = new TChessBoard(m_boardArea, &m_game->board());
+    m_board->resize(352, 352); // placed when the window is first shown
+    m_board->set_ComputerPlaysWhite(false);
+    m_board->set_ComputerPlaysBlack(true);
+    m_board->set_Resizable(true);
+    m_board->set_WhiteToMove(true);
+    m_board->set_CastlingAllowed(AllCastleRights);
+    m_board->set_DisplayCoords(West | North | East | South);
+    m_board->set_SearchDepth(4);
+    m_board->set_ResizeMaxSize(LargestBoard);
+    m_board->set_SizeOfBorder(24);
+    m_board->set_StandardSize(Size40);
+    m_board->set_CustomPieceSet(m_woodenPieceSet.isNull() ? nullptr : &m_woodenPieceSet);
+    m_board->set_SizeOfSquare(38);
+    m_board->set_PosStr(InitialPosition);
+    m_board->set_BorderColor(QColor(128, 128, 0));        // olive
+    m_board->set_SquareColorDark(QColor(128, 128, 128));  // grey
+    m_board->set_SquareColorLight(QColor(192, 192, 192)); // silver
+    m_board->set_CoordFont(SansSerif(9), Qt::white);
+    m_board->set_ThinkingPriority(tpLower);
+    m_board->set_ResizeMinSize(smallestBoardSide());
+    m_board->installEventFilter(this);
     m_game->addListener(this);
     m_game->setAsker([this](const std::string& question) {
         return askForNewGame(QString::fromStdString(question));
@@ -159,7 +159,7 @@ void MainWindow::createBoard() {
 }
 
 int MainWindow::smallestBoardSide() const {
-    return 8 * SmallestSquare + 2 * board->SizeOfBorder();
+    return 8 * SmallestSquare + 2 * m_board->SizeOfBorder();
 }
 
 int MainWindow::largestBoardSide() const {
@@ -168,7 +168,7 @@ int MainWindow::largestBoardSide() const {
     // What the screen leaves for the board area once the window manager's
     // frame, the menu, the toolbar and the status bar have their share.
     const QSize frameExtra = isVisible() ? frameGeometry().size() - size() : QSize();
-    const QSize around = frameExtra + (size() - boardArea->size());
+    const QSize around = frameExtra + (size() - m_boardArea->size());
     const QSize room = s->availableGeometry().size() - around;
     const int side = std::min(room.width(), room.height()) - 2 * BoardMargin;
     return std::clamp(side, smallestBoardSide(), LargestBoard);
@@ -176,16 +176,16 @@ int MainWindow::largestBoardSide() const {
 
 void MainWindow::holdBoard() {
     m_holdPending = false;
-    board->set_ResizeMaxSize(largestBoardSide());
-    if (board->width() > board->ResizeMaxSize()) {
+    m_board->set_ResizeMaxSize(largestBoardSide());
+    if (m_board->width() > m_board->ResizeMaxSize()) {
         // Made on a larger screen: squares that fit this one.
-        const int square = (board->ResizeMaxSize() - 2 * board->SizeOfBorder()) / 8;
-        board->set_SizeOfSquare(std::max(SmallestSquare, square));
+        const int square = (m_board->ResizeMaxSize() - 2 * m_board->SizeOfBorder()) / 8;
+        m_board->set_SizeOfSquare(std::max(SmallestSquare, square));
     }
     // The window is never smaller than what its board needs; a smaller one
     // grows at once.
-    const QSize chrome = size() - boardArea->size();
-    QSize needed = board->size() + QSize(2 * BoardMargin, 2 * BoardMargin) + chrome;
+    const QSize chrome = size() - m_boardArea->size();
+    QSize needed = m_board->size() + QSize(2 * BoardMargin, 2 * BoardMargin) + chrome;
     // Wide enough, too, for the longest hint of the menus and the toolbar;
     // the hints and the panel's font never change, so they are measured once.
     if (m_widestHint == 0) {
@@ -194,8 +194,8 @@ void MainWindow::holdBoard() {
             m_widestHint = std::max(
                 {m_widestHint, hintPanelWidth(a->statusTip()), hintPanelWidth(a->toolTip())});
     }
-    needed.setWidth(std::max(needed.width(), m_widestHint + whiteClockPanel->width() +
-                                                 blackClockPanel->minimumWidth()));
+    needed.setWidth(std::max(needed.width(), m_widestHint + m_whiteClockPanel->width() +
+                                                 m_blackClockPanel->minimumWidth()));
     const QSize before = size();
     setMinimumSize(needed.expandedTo(layout()->minimumSize()));
     const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -222,7 +222,7 @@ void MainWindow::scheduleHoldBoard() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board && event->type() == QEvent::Resize) scheduleHoldBoard();
+    if (watched == m_board && event->type() == QEvent::Resize) scheduleHoldBoard();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -235,45 +235,73 @@ void MainWindow::createStatusBar() {
     bar->setFont(bold);
     bar->setStatusTip(QStringLiteral("Ο χρόνος σκέψης του λευκού και του μαύρου"));
 
-    hintPanel = NewPanel(bar);
-    hintPanel->setFixedWidth(HintPanelWidth);
-    bar->addWidget(hintPanel);
-    whiteClockPanel = NewPanel(bar);
-    whiteClockPanel->setFixedWidth(110);
-    whiteClockIcon =
-        NewClockIcon(whiteClockPanel, QStringLiteral(":/icons/status/knight-white.png"));
-    bar->addPermanentWidget(whiteClockPanel);
+    m_hintPanel = NewPanel(bar);
+    m_hintPanel->setFixedWidth(HintPanelWidth);
+    bar->addWidget(m_hintPanel);
+    m_whiteClockPanel = NewPanel(bar);
+    m_whiteClockPanel->setFixedWidth(110);
+    m_whiteClockIcon =
+        NewClockIcon(m_whiteClockPanel, QStringLiteral(":/icons/status/knight-white.png"));
+    bar->addPermanentWidget(m_whiteClockPanel);
     // Black's clock takes whatever width is left.
-    blackClockPanel = NewPanel(bar);
-    blackClockPanel->setMinimumWidth(50);
-    blackClockIcon = NewClockIcon(blackClockPanel, QStringLiteral(":/icons/status/knight-red.png"));
-    bar->addPermanentWidget(blackClockPanel, 1);
+    m_blackClockPanel = NewPanel(bar);
+    m_blackClockPanel->setMinimumWidth(50);
+    m_blackClockIcon =
+        NewClockIcon(m_blackClockPanel, QStringLiteral(":/icons/status/knight-red.png"));
+    bar->addPermanentWidget(m_blackClockPanel, 1);
     SetPanelsEdgeToEdge(bar);
 }
 
-void MainWindow::createTextBuffer() {
-    textBuffer = new QTextEdit(boardArea);
-    textBuffer->setAcceptRichText(false);
-    textBuffer->setFrameShape(QFrame::NoFrame);
-    textBuffer->setFocusPolicy(Qt::NoFocus);
-    QFont buffer(QStringLiteral("Century Gothic"));
-    buffer.setStyleHint(QFont::SansSerif);
-    buffer.setPixelSize(12);
-    buffer.setBold(true);
-    textBuffer->setFont(buffer);
-    textBuffer->setPlainText(QStringLiteral("RichEdit1"));
-    textBuffer->hide();
+void MainWindow::connectWindows(ProgramWindows& windows) {
+    m_windows = &windows;
+    if (moveListWindow()) {
+        moveListWindow()->setGame(m_game.get());
+        moveListWindow()->setTextBuffer(&m_textBuffer);
+        moveListWindow()->setMenuItem(action(Command::MoveListWindow));
+    }
+    if (capturedPiecesWindow())
+        capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
+    if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
+    connectCommandWindows();
 }
 
-void MainWindow::connectWindows() {
-    if (moveListWindow) {
-        moveListWindow->setGame(m_game.get());
-        moveListWindow->setTextBuffer(textBuffer);
-        moveListWindow->setMenuItem(moveListWindowAction);
-    }
-    if (capturedPiecesWindow) capturedPiecesWindow->setMenuItem(capturedPiecesWindowAction);
-    if (digitalClockWindow) digitalClockWindow->setMenuItem(clockWindowAction);
-    connectCommandWindows();
+AboutWindow* MainWindow::aboutWindow() const {
+    return m_windows ? m_windows->aboutWindow() : nullptr;
+}
+BoardLookDialog* MainWindow::boardLookDialog() const {
+    return m_windows ? m_windows->boardLookDialog() : nullptr;
+}
+CapturedPiecesWindow* MainWindow::capturedPiecesWindow() const {
+    return m_windows ? m_windows->capturedPiecesWindow() : nullptr;
+}
+DigitalClockWindow* MainWindow::digitalClockWindow() const {
+    return m_windows ? m_windows->digitalClockWindow() : nullptr;
+}
+HintWindow* MainWindow::hintWindow() const {
+    return m_windows ? m_windows->hintWindow() : nullptr;
+}
+MailWindow* MainWindow::mailWindow() const {
+    return m_windows ? m_windows->mailWindow() : nullptr;
+}
+MoveListWindow* MainWindow::moveListWindow() const {
+    return m_windows ? m_windows->moveListWindow() : nullptr;
+}
+PauseWindow* MainWindow::pauseWindow() const {
+    return m_windows ? m_windows->pauseWindow() : nullptr;
+}
+PlayersDialog* MainWindow::playersDialog() const {
+    return m_windows ? m_windows->playersDialog() : nullptr;
+}
+SoundWindow* MainWindow::soundWindow() const {
+    return m_windows ? m_windows->soundWindow() : nullptr;
+}
+
+void MainWindow::showMessage(const QString& text) const {
+    if (m_windows) m_windows->showMessage(text);
+}
+
+void MainWindow::showError(const std::exception& error) const {
+    showMessage(errorText(error));
 }
 
 void MainWindow::setSoundPlayer(std::unique_ptr<SoundPlayer> player) {
@@ -294,7 +322,7 @@ QRect MainWindow::clientRect() const {
 void MainWindow::installAppHandlers() {
     if (Application* app = Application::current()) {
         app->onHint = [this] { showStatusHint(); };
-        app->onException = showError;
+        app->onException = [this](QObject*, const std::exception& e) { showError(e); };
     }
 }
 
@@ -307,9 +335,9 @@ void MainWindow::removeAppHandlers() {
 }
 
 int MainWindow::hintPanelWidth(const QString& text) const {
-    const int frame = hintPanel->width() - hintPanel->contentsRect().width();
+    const int frame = m_hintPanel->width() - m_hintPanel->contentsRect().width();
     const int needed =
-        hintPanel->fontMetrics().horizontalAdvance(text) + hintPanel->indent() + frame;
+        m_hintPanel->fontMetrics().horizontalAdvance(text) + m_hintPanel->indent() + frame;
     return std::max(HintPanelWidth, needed);
 }
 
@@ -320,13 +348,13 @@ void MainWindow::showStatusHint() {
     // A hint longer than its panel takes from the clocks' share rather than
     // losing its end; black's clock keeps its least width.
     QStatusBar* bar = statusBar();
-    const int room = bar->width() - whiteClockPanel->width() - blackClockPanel->minimumWidth();
+    const int room = bar->width() - m_whiteClockPanel->width() - m_blackClockPanel->minimumWidth();
     const int width = std::min(hintPanelWidth(text), std::max(HintPanelWidth, room));
-    if (width != hintPanel->width()) {
-        hintPanel->setFixedWidth(width);
+    if (width != m_hintPanel->width()) {
+        m_hintPanel->setFixedWidth(width);
         SetPanelsEdgeToEdge(bar);
     }
-    hintPanel->setText(text);
+    m_hintPanel->setText(text);
 }
 
 QString MainWindow::colourDepthWarning(int bitsPerPixel, int planes) {
@@ -344,7 +372,7 @@ void MainWindow::prepareFirstShow() {
     placeBoard();
     // The pointer pictures have their hot spot at the top left corner.
     setCursor(QCursor(QPixmap(QStringLiteral(":/cursors/NORMAL.png")), 0, 0));
-    board->set_DragCursor(QCursor(QPixmap(QStringLiteral(":/cursors/DRAG.png")), 0, 0));
+    m_board->set_DragCursor(QCursor(QPixmap(QStringLiteral(":/cursors/DRAG.png")), 0, 0));
     const QScreen* s = screen();
     const QString warning = colourDepthWarning(s ? s->depth() : 32, 1);
     if (!warning.isEmpty()) showMessage(warning);
@@ -354,7 +382,7 @@ void MainWindow::prepareFirstShow() {
 void MainWindow::placeBoard() {
     // The board area alone counts: the frame may not yet have its new size
     // when the window is maximized or restored.
-    board->move(centredIn(boardArea->rect(), board->size()));
+    m_board->move(centredIn(m_boardArea->rect(), m_board->size()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -405,6 +433,52 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever else is shown.
     QCoreApplication::quit();
+}
+
+void MainWindow::applySettings(const Settings& settings) {
+    m_board->set_ComputerPlaysWhite(settings.computerPlaysWhite);
+    m_board->set_ComputerPlaysBlack(settings.computerPlaysBlack);
+    m_board->set_SearchDepth(settings.depth);
+    m_board->set_SquareColorDark(settings.darkSquares);
+    m_board->set_SquareColorLight(settings.lightSquares);
+    m_board->set_BorderColor(settings.border);
+    const QImage* pictures[] = {nullptr, &m_shapesPieceSet, &m_woodenPieceSet};
+    if (settings.pieceSet != Settings::PieceSet::Other)
+        m_board->set_CustomPieceSet(pictures[int(settings.pieceSet)]);
+    m_board->set_SizeOfSquare(settings.squareSize);
+    m_board->set_ShowLastMove(settings.markLastMove);
+    m_board->set_ShowLegalTargets(settings.markTargets);
+    if (settings.mainSize) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);
+    }
+    if (const auto at = settings.positions.find("main"); at != settings.positions.end())
+        move(pulledOntoScreens(QRect(at->second, size())));
+    // Shown maximized at once, not first at its normal size.
+    if (settings.mainMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::reportSettings(Settings& settings) const {
+    settings.computerPlaysWhite = m_board->ComputerPlaysWhite();
+    settings.computerPlaysBlack = m_board->ComputerPlaysBlack();
+    settings.darkSquares = m_board->SquareColorDark();
+    settings.lightSquares = m_board->SquareColorLight();
+    settings.border = m_board->BorderColor();
+    const QImage& set = m_board->CustomPieceSet();
+    settings.pieceSet = set.isNull()              ? Settings::PieceSet::Standard
+                        : set == m_shapesPieceSet ? Settings::PieceSet::Shapes
+                        : set == m_woodenPieceSet ? Settings::PieceSet::Wooden
+                                                  : Settings::PieceSet::Other;
+    settings.squareSize = m_board->SizeOfSquare();
+    settings.markLastMove = m_board->ShowLastMove();
+    settings.markTargets = m_board->ShowLegalTargets();
+    settings.mainMaximized = isMaximized() || isFullScreen();
+    // A window never placed has no place of its own yet; a maximized window
+    // keeps the place it is restored to.
+    if (testAttribute(Qt::WA_Moved) && !settings.mainMaximized) {
+        settings.positions["main"] = pos();
+        settings.mainSize = size();
+    }
 }
 
 } // namespace skaki

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -22,17 +23,101 @@ class QAction;
 class QFile;
 class QLabel;
 class QMenu;
-class QTextEdit;
 class QToolBar;
 class QUrl;
 
 namespace skaki {
 
+class AboutWindow;
+class BoardLookDialog;
 class BoardModel;
+class CapturedPiecesWindow;
+class DigitalClockWindow;
 class GameFileDialog;
+class HintWindow;
+class MailWindow;
+class MoveListWindow;
+class PauseWindow;
+class PlayersDialog;
+class ProgramWindows;
+class SoundWindow;
+struct Settings;
 class GameListDialog;
 class TChessBoard;
 class SoundPlayer;
+
+// The main window's commands, one action each, shared by the menu and the
+// toolbar; named after what they run.
+enum class Command {
+    NewGame,
+    OpenGame,
+    SaveGame,
+    PrintMoveList,
+    PrintBoard,
+    PrinterSetup,
+    Quit,
+    CopyMoveList,
+    CopyPosition,
+    CaptureScreen,
+    CopyFen,
+    PasteGame,
+    Players,
+    ThinkingTime,
+    BoardColours,
+    PieceSet,
+    ReverseBoard,
+    Sounds,
+    BackOne,
+    BackAll,
+    ForwardOne,
+    ForwardAll,
+    StopThinking,
+    ContinueGame,
+    Pause,
+    Hint,
+    KingPage,
+    QueenPage,
+    BishopPage,
+    KnightPage,
+    RookPage,
+    PawnPage,
+    GuidePage,
+    ChessboardPage,
+    EndgamesPage,
+    SendByMail,
+    OpenMailProgram,
+    MoveListWindow,
+    ClockWindow,
+    CapturedPiecesWindow,
+    OpenAllWindows,
+    CloseAllWindows,
+    About,
+    WebSite,
+    NationalFederation,
+    ChessTutorial,
+    InternationalFederation,
+    ChessSite,
+    ChessClubs,
+    ChessLinks,
+};
+inline constexpr std::size_t CommandCount = std::size_t(Command::ChessLinks) + 1;
+
+// The main window's menus: those of the menu bar, then their submenus.
+enum class Menu {
+    File,
+    Edit,
+    Settings,
+    Moves,
+    Tutor,
+    RemoteGame,
+    Windows,
+    Help,
+    Print,
+    Back,
+    Forward,
+    WebLinks,
+};
+inline constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
 
 class MainWindow : public QMainWindow, private GameListener {
     Q_OBJECT
@@ -56,23 +141,28 @@ public:
     // the board and the status bar. "Print board" prints its picture.
     QRect clientRect() const;
 
+    QAction* action(Command command) const { return m_actions[std::size_t(command)]; }
+    QMenu* menu(Menu which) const { return m_menus[std::size_t(which)]; }
+
     // The central widget, black behind the board.
-    QWidget* boardArea = nullptr;
-    TChessBoard* board = nullptr;
-    QToolBar* toolbar = nullptr;
+    QWidget* boardArea() const { return m_boardArea; }
+    TChessBoard* board() const { return m_board; }
+    QToolBar* toolbar() const { return m_toolbar; }
     // The status bar's panels: the hint, then white's and black's clocks,
     // each clock with its side's icon.
-    QLabel* hintPanel = nullptr;
-    QLabel* whiteClockPanel = nullptr;
-    QLabel* blackClockPanel = nullptr;
-    QLabel* whiteClockIcon = nullptr;
-    QLabel* blackClockIcon = nullptr;
-    // The text buffer for game files, the clipboard and printing.
-    QTextEdit* textBuffer = nullptr; // plain text only
-    QImage screenCapture;            // screen-capture buffer
-    QImage shapesPieceSet;           // the "Σχήματα" piece set
-    QImage woodenPieceSet;           // the "Ξύλινα" piece set, the board's start set
-    QTimer* clockTimer = nullptr;
+    QLabel* hintPanel() const { return m_hintPanel; }
+    QLabel* whiteClockPanel() const { return m_whiteClockPanel; }
+    QLabel* blackClockPanel() const { return m_blackClockPanel; }
+    QLabel* whiteClockIcon() const { return m_whiteClockIcon; }
+    QLabel* blackClockIcon() const { return m_blackClockIcon; }
+    // The text of game files, the clipboard and printing, as it was written
+    // or copied last.
+    const QString& textBuffer() const { return m_textBuffer; }
+    const QImage& screenCapture() const { return m_screenCapture; }
+    // The "Σχήματα" piece set, and the "Ξύλινα" set, the board's start set.
+    const QImage& shapesPieceSet() const { return m_shapesPieceSet; }
+    const QImage& woodenPieceSet() const { return m_woodenPieceSet; }
+    QTimer* clockTimer() const { return m_clockTimer; }
     // White's and black's game clocks, the game's.
     Chronometer& whiteClock() { return m_game->whiteClock(); }
     Chronometer& blackClock() { return m_game->blackClock(); }
@@ -80,28 +170,6 @@ public:
     const Chronometer& blackClock() const { return m_game->clocks().black(); }
     // True while whiteClock is the clock that runs or was started last.
     bool whiteClockRunning() const { return m_game->clocks().whiteRunning(); }
-
-    // The menus of the menu bar and their submenus.
-    QMenu *fileMenu, *editMenu, *settingsMenu, *movesMenu, *tutorMenu, *remoteGameMenu,
-        *windowsMenu, *helpMenu;
-    QMenu *printMenu, *backMenu, *forwardMenu, *webLinksMenu;
-    // One action per command, shared by the menu and the toolbar.
-    QAction *newGameAction, *openGameAction, *saveGameAction, *printMoveListAction,
-        *printBoardAction, *printerSetupAction, *quitAction;
-    QAction *copyMoveListAction, *copyPositionAction, *captureScreenAction;
-    QAction *copyFenAction, *pasteGameAction;
-    QAction *playersAction, *thinkingTimeAction, *boardColoursAction, *pieceSetAction,
-        *reverseBoardAction, *soundsAction;
-    QAction *backOneAction, *backAllAction, *forwardOneAction, *forwardAllAction,
-        *stopThinkingAction, *continueGameAction, *pauseAction;
-    QAction *hintAction, *kingPageAction, *queenPageAction, *bishopPageAction, *knightPageAction,
-        *rookPageAction, *pawnPageAction, *guidePageAction, *chessboardPageAction,
-        *endgamesPageAction;
-    QAction *sendByMailAction, *openMailProgramAction;
-    QAction *moveListWindowAction, *clockWindowAction, *capturedPiecesWindowAction,
-        *openAllWindowsAction, *closeAllWindowsAction;
-    QAction *aboutAction, *webSiteAction, *nationalFederationAction, *chessTutorialAction,
-        *internationalFederationAction, *chessSiteAction, *chessClubsAction, *chessLinksAction;
 
     // The program's own site and the six chess sites of the help menu.
     static const char* const webAddresses[7];
@@ -120,12 +188,18 @@ public:
     // board within the screen's limit, and the board centred.
     void holdBoard();
     // Tells the other windows what of the main window they work with (the
-    // board, the text buffer, their menu ticks); main() calls it once all
-    // windows exist, and a test after building the ones it uses.
-    void connectWindows();
+    // board, the text buffer, their menu ticks), and keeps them for the
+    // commands that show or use them; ProgramWindows calls it once it has
+    // made them.
+    void connectWindows(ProgramWindows& windows);
     // The warning about a display of too few colours, or an empty text when
     // it has 256 colours or more.
     static QString colourDepthWarning(int bitsPerPixel, int planes);
+    // The board's part of the settings and the window's own size, place and
+    // maximized state: applied before the window is first shown, reported
+    // when they are kept.
+    void applySettings(const Settings& settings);
+    void reportSettings(Settings& settings) const;
 
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
@@ -180,8 +254,8 @@ public:
 
     // The game-file dialogs; they remember the last names, which the e-mail
     // window reads.
-    GameFileDialog* openDialog = nullptr;
-    GameFileDialog* saveDialog = nullptr;
+    GameFileDialog* openDialog() const { return m_openDialog; }
+    GameFileDialog* saveDialog() const { return m_saveDialog; }
     // How openWithShell reaches the desktop: true when it took the address.
     // Tests record the address instead of starting a browser.
     using ShellOpener = std::function<bool(const QUrl&)>;
@@ -212,7 +286,7 @@ public:
     // The game on the board as PGN (Game::pgnText), dated today.
     std::string pgnText() const;
     // The list of a many-game PGN text, made when one is first opened.
-    GameListDialog* gameListDialog = nullptr;
+    GameListDialog* gameListDialog() const { return m_gameListDialog; }
     // The path of a tutorial page ("King.html") in the program's Help folder.
     static QString tutorialPagePath(const QString& page);
 
@@ -229,7 +303,6 @@ protected:
 private:
     void createBoard();
     void createStatusBar();
-    void createTextBuffer();
     void createActions();
     void createMenus();
     void createToolbar();
@@ -259,8 +332,42 @@ private:
     // holdBoard once the event that asked for it is over.
     void scheduleHoldBoard();
 
-    // First, so that the board widget, made on its board, goes before it.
+    // The other windows, as connectWindows was given them; none before.
+    AboutWindow* aboutWindow() const;
+    BoardLookDialog* boardLookDialog() const;
+    CapturedPiecesWindow* capturedPiecesWindow() const;
+    DigitalClockWindow* digitalClockWindow() const;
+    HintWindow* hintWindow() const;
+    MailWindow* mailWindow() const;
+    MoveListWindow* moveListWindow() const;
+    PauseWindow* pauseWindow() const;
+    PlayersDialog* playersDialog() const;
+    SoundWindow* soundWindow() const;
+    // The message window's channel; errors end there.
+    void showMessage(const QString& text) const;
+    void showError(const std::exception& error) const;
+
+    // Outlives the board widget, which the destructor deletes first.
     std::unique_ptr<Game> m_game;
+    ProgramWindows* m_windows = nullptr;
+    std::array<QAction*, CommandCount> m_actions{};
+    std::array<QMenu*, MenuCount> m_menus{};
+    QWidget* m_boardArea = nullptr;
+    TChessBoard* m_board = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QLabel* m_hintPanel = nullptr;
+    QLabel* m_whiteClockPanel = nullptr;
+    QLabel* m_blackClockPanel = nullptr;
+    QLabel* m_whiteClockIcon = nullptr;
+    QLabel* m_blackClockIcon = nullptr;
+    QString m_textBuffer = QStringLiteral("RichEdit1");
+    QImage m_screenCapture;
+    QImage m_shapesPieceSet;
+    QImage m_woodenPieceSet;
+    QTimer* m_clockTimer = nullptr;
+    GameFileDialog* m_openDialog = nullptr;
+    GameFileDialog* m_saveDialog = nullptr;
+    GameListDialog* m_gameListDialog = nullptr;
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     QString m_gameListSource;
     ShellOpener m_shellOpener;

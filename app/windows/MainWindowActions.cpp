@@ -10,7 +10,6 @@
 #include "app/windows/MailWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/SoundWindow.h"
 #include "app/windows/WindowLook.h"
 #include "board/TChessBoard.h"
@@ -21,6 +20,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace skaki {
 
@@ -51,8 +52,8 @@ constexpr Qt::Key NoKey = Qt::Key(0);
 
 // One command. A command on the toolbar has a picture there, which is also
 // its menu picture where the menu shows one.
-struct Command {
-    QAction* MainWindow::*action;
+struct CommandEntry {
+    Command command;
     const char* text;
     QString hint; // the status tip, shown while the menu item is highlighted
     std::function<void(MainWindow&)> run;
@@ -62,25 +63,24 @@ struct Command {
     const char* toolbarTip = nullptr;
 };
 
-// Shows one of the program's windows, found through its handle when the
-// command runs: the other windows are made after the main window.
+// Shows one of the program's windows, asked for when the command runs: the
+// other windows are made after the main window.
 template <class Window>
-std::function<void(MainWindow&)> Show(Window* const* window, QAction* MainWindow::*tick = nullptr) {
+std::function<void(MainWindow&)> Show(Window* (MainWindow::*window)() const,
+                                      std::optional<Command> tick = {}) {
     return [window, tick](MainWindow& w) {
-        MainWindow::showWindow(*window, tick ? w.*tick : nullptr);
+        MainWindow::showWindow((w.*window)(), tick ? w.action(*tick) : nullptr);
     };
 }
 
 // A tutorial page of the Help folder, opened in the browser.
-Command TutorialPage(QAction* MainWindow::*action, const char* text, const char* page,
-                     const char* hint) {
+CommandEntry TutorialPage(Command action, const char* text, const char* page, const char* hint) {
     return {action, text, QString::fromUtf8(hint),
             [page](MainWindow& w) { w.openTutorialPage(QString::fromLatin1(page)); }};
 }
 
 // A web link's hint is its own address, shown while the item is highlighted.
-Command WebLink(QAction* MainWindow::*action, const char* text, int address,
-                const char* hint = nullptr) {
+CommandEntry WebLink(Command action, const char* text, int address, const char* hint = nullptr) {
     const char* target = MainWindow::webAddresses[address];
     return {action, text, QString::fromUtf8(hint ? hint : target),
             [target](MainWindow& w) { w.openWithShell(QString::fromUtf8(target)); }};
@@ -105,118 +105,118 @@ QMenu* NewMenu(QMenuBar* bar, const char* caption, int tag, std::initializer_lis
 
 void MainWindow::createActions() {
     using M = MainWindow;
-    const Command commands[] = {
+    const CommandEntry commands[] = {
         // Files.
-        {&M::newGameAction, "Νέο παιχνίδι", "Καθάρισμα σκακιέρας και εκκίνηση νέου παιχνιδιού",
+        {Command::NewGame, "Νέο παιχνίδι", "Καθάρισμα σκακιέρας και εκκίνηση νέου παιχνιδιού",
          &M::newGame, 2, Qt::Key_N, "new", "Νέο παιχνίδι (Ctrl+N)"},
         // The tip's "0" is how it has always read; the shortcut is the letter.
-        {&M::openGameAction, "'Aνοιξε ένα παιχνίδι...",
+        {Command::OpenGame, "'Aνοιξε ένα παιχνίδι...",
          "'Ανοιγμα ενός παλαιότερου - σωσμένου - παιχνιδιού", &M::openGame, 5, Qt::Key_O, "open",
          "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
-        {&M::saveGameAction, "Σώσιμο παιχνιδιού...", "Σώσιμο του παιχνιδιού που παίζεται τώρα",
+        {Command::SaveGame, "Σώσιμο παιχνιδιού...", "Σώσιμο του παιχνιδιού που παίζεται τώρα",
          &M::saveGame, 3, Qt::Key_S, "save", "Σώσιμο παιχνιδιού (Ctrl+S)"},
-        {&M::printMoveListAction, "Καταλόγου κινήσεων",
+        {Command::PrintMoveList, "Καταλόγου κινήσεων",
          "Εκτύπωση του καταλόγου που περιέχει τις κινήσεις", &M::printMoveList, 4, Qt::Key_P,
          "print", "Εκτύπωση (Ctrl+P)"},
-        {&M::printBoardAction, "Σκακιέρας", "Εκτύπωση ολόκληρης της σκακιέρας", &M::printBoard},
-        {&M::printerSetupAction, "Ρύθμιση εκτυπωτή...", "Τροποποίηση των ρυθμίσεων του εκτυπωτή",
+        {Command::PrintBoard, "Σκακιέρας", "Εκτύπωση ολόκληρης της σκακιέρας", &M::printBoard},
+        {Command::PrinterSetup, "Ρύθμιση εκτυπωτή...", "Τροποποίηση των ρυθμίσεων του εκτυπωτή",
          &M::printerSetup},
-        {&M::quitAction, "'Εξοδος", "Διακοπή της λειτουργίας του προγράμματος", &M::quit, NoPicture,
+        {Command::Quit, "'Εξοδος", "Διακοπή της λειτουργίας του προγράμματος", &M::quit, NoPicture,
          Qt::Key_Q},
         // Editing.
-        {&M::copyMoveListAction, "Αντιγραφή καταλόγου κινήσεων",
+        {Command::CopyMoveList, "Αντιγραφή καταλόγου κινήσεων",
          "Αντιγραφή του καταλόγου με τις κινήσεις στο clipboard", &M::copyMoveList},
-        {&M::copyPositionAction, "Αντιγραφή θέσεων σκακιέρας",
+        {Command::CopyPosition, "Αντιγραφή θέσεων σκακιέρας",
          "Αντιγραφή των θέσεων της σκακιέρας στο clipboard", &M::copyPosition},
-        {&M::captureScreenAction, "Αποτύπωση οθόνης",
+        {Command::CaptureScreen, "Αποτύπωση οθόνης",
          "Αποθήκευση του παραθύρου σαν εικόνα και αποστολή στο clipboard", &M::captureScreen},
-        {&M::copyFenAction, "Αντιγραφή θέσης σε FEN",
+        {Command::CopyFen, "Αντιγραφή θέσης σε FEN",
          "Αντιγραφή της θέσης στο clipboard σε μορφή FEN", &M::copyFen},
-        {&M::pasteGameAction, "Επικόλληση θέσης ή παιχνιδιού",
+        {Command::PasteGame, "Επικόλληση θέσης ή παιχνιδιού",
          "Φόρτωμα θέσης FEN ή παιχνιδιού PGN από το clipboard", &M::pasteGame, NoPicture,
          Qt::Key_V},
         // Settings; the thinking time is set in the players dialog, the piece
         // set in the board's look.
-        {&M::playersAction, "Παίκτες...", "Ορισμός των παικτών", Show(&playersDialog), NoPicture,
+        {Command::Players, "Παίκτες...", "Ορισμός των παικτών", Show(&M::playersDialog), NoPicture,
          NoKey, "players", "Ρυθμίσεις παικτών και χρόνου"},
-        {&M::thinkingTimeAction, "Χρόνος σκέψης...", "Αλλαγή του χρόνου σκέψης",
-         Show(&playersDialog)},
-        {&M::boardColoursAction, "Αλλαγή σκακιέρας...", "Αλλαγή των χρωμάτων της σκακιέρας",
-         Show(&boardLookDialog)},
-        {&M::pieceSetAction, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", Show(&boardLookDialog)},
-        {&M::reverseBoardAction, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
+        {Command::ThinkingTime, "Χρόνος σκέψης...", "Αλλαγή του χρόνου σκέψης",
+         Show(&M::playersDialog)},
+        {Command::BoardColours, "Αλλαγή σκακιέρας...", "Αλλαγή των χρωμάτων της σκακιέρας",
+         Show(&M::boardLookDialog)},
+        {Command::PieceSet, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", Show(&M::boardLookDialog)},
+        {Command::ReverseBoard, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
          &M::reverseBoard, NoPicture, Qt::Key_R},
-        {&M::soundsAction, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", Show(&soundWindow),
+        {Command::Sounds, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", Show(&M::soundWindow),
          NoPicture, NoKey, "sound", "Ρυθμίσεις ήχου"},
         // Moves.
-        {&M::backOneAction, "Προηγούμενη κίνηση", "Προχώρησε μια κίνηση προς τα πίσω", &M::stepBack,
+        {Command::BackOne, "Προηγούμενη κίνηση", "Προχώρησε μια κίνηση προς τα πίσω", &M::stepBack,
          0, Qt::Key_B, "back", "Πίσω"},
-        {&M::backAllAction, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα πίσω",
+        {Command::BackAll, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα πίσω",
          &M::goToStart},
-        {&M::forwardOneAction, "Επόμενη κίνηση", "Προχώρησε μια κίνηση προς τα εμπρός",
+        {Command::ForwardOne, "Επόμενη κίνηση", "Προχώρησε μια κίνηση προς τα εμπρός",
          &M::stepForward, 1, Qt::Key_F, "forward", "Εμπρός"},
-        {&M::forwardAllAction, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα εμπρός",
+        {Command::ForwardAll, "'Ολες οι κινήσεις", "Προχώρησε όλες τις κινήσεις προς τα εμπρός",
          &M::goToEnd},
-        {&M::stopThinkingAction, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
+        {Command::StopThinking, "Διακοπή επεξεργασίας", "Ακύρωση της επεξεργασίας του υπολογιστή",
          &M::stopThinking, 6, NoKey, "stop", "Διακοπή επεξεργασίας"},
-        {&M::continueGameAction, "Συνέχεια από εδώ",
+        {Command::ContinueGame, "Συνέχεια από εδώ",
          "Ο υπολογιστής συνεχίζει από εδώ· οι επόμενες κινήσεις σβήνονται", &M::continueFromHere},
-        {&M::pauseAction, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού", &M::pauseGame},
+        {Command::Pause, "Διακοπή παιχνιδιού", "Προσωρινή διακοπή του παιχνιδιού", &M::pauseGame},
         // Learning.
-        {&M::hintAction, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
+        {Command::Hint, "Βοήθεια...", "Εμφάνιση συμβουλής για την επόμενη κίνησή σας",
          &M::showHintWindow, NoPicture, Qt::Key_H, "hint", "Βοήθεια (Ctrl+H)"},
-        TutorialPage(&M::kingPageAction, "Βασιλιάς", "King.html",
+        TutorialPage(Command::KingPage, "Βασιλιάς", "King.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς"),
-        TutorialPage(&M::queenPageAction, "Βασίλισσα", "Queen.html",
+        TutorialPage(Command::QueenPage, "Βασίλισσα", "Queen.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα"),
-        TutorialPage(&M::bishopPageAction, "Αξιωματικός", "Bishop.html",
+        TutorialPage(Command::BishopPage, "Αξιωματικός", "Bishop.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Αξιωματικός"),
-        TutorialPage(&M::knightPageAction, "'Αλογο", "Knight.html",
+        TutorialPage(Command::KnightPage, "'Αλογο", "Knight.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  'Αλογο"),
-        TutorialPage(&M::rookPageAction, "Πύργος", "Rook.html",
+        TutorialPage(Command::RookPage, "Πύργος", "Rook.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Πύργος"),
-        TutorialPage(&M::pawnPageAction, "Στρατιώτης", "Pawn.html",
+        TutorialPage(Command::PawnPage, "Στρατιώτης", "Pawn.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Στρατιώτης"),
-        TutorialPage(&M::guidePageAction, "Οδηγίες Χρήσης     ", "Index.html",
+        TutorialPage(Command::GuidePage, "Οδηγίες Χρήσης     ", "Index.html",
                      "Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού"),
-        TutorialPage(&M::chessboardPageAction, "Σκακιέρα", "Chessboard.html",
+        TutorialPage(Command::ChessboardPage, "Σκακιέρα", "Chessboard.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Σκακιέρα"),
-        TutorialPage(&M::endgamesPageAction, "Τέλος παρτίδας", "Endgames.html",
+        TutorialPage(Command::EndgamesPage, "Τέλος παρτίδας", "Endgames.html",
                      "Εκπαιδευτικό βοήθημα για το σκάκι -  Τέλος παρτίδας"),
         // Playing by mail.
-        {&M::sendByMailAction, "Αποστολή κινήσεων με E-mail...", "Αποστολή μιας παρτίδας με E-mail",
-         Show(&mailWindow), 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
-        {&M::openMailProgramAction, "'Ανοιγμα προγράμματος E-mail...",
+        {Command::SendByMail, "Αποστολή κινήσεων με E-mail...", "Αποστολή μιας παρτίδας με E-mail",
+         Show(&M::mailWindow), 8, NoKey, "mail", "Αποστολή κινήσεων με E-mail"},
+        {Command::OpenMailProgram, "'Ανοιγμα προγράμματος E-mail...",
          "'Ανοιγμα του προγράμματος λήψης E-mail", &M::openMailProgram, NoPicture, NoKey, "mailbox",
          "'Ανοιγμα προγράμματος E-mail"},
         // Windows.
-        {&M::moveListWindowAction, "Κατάλογος κινήσεων",
+        {Command::MoveListWindow, "Κατάλογος κινήσεων",
          "Εμφάνιση του καταλόγου με τις κινήσεις του παιχνιδιού",
-         Show(&moveListWindow, &M::moveListWindowAction), 9, NoKey, "movelist",
+         Show(&M::moveListWindow, Command::MoveListWindow), 9, NoKey, "movelist",
          "Κατάλογος κινήσεων"},
-        {&M::clockWindowAction, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού",
-         Show(&digitalClockWindow, &M::clockWindowAction), 10, NoKey, "clock", "Ρολόι"},
-        {&M::capturedPiecesWindowAction, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
-         Show(&capturedPiecesWindow, &M::capturedPiecesWindowAction), 11, NoKey, "captured",
+        {Command::ClockWindow, "Ρολόι", "Εμφάνιση του ψηφιακού ρολογιού",
+         Show(&M::digitalClockWindow, Command::ClockWindow), 10, NoKey, "clock", "Ρολόι"},
+        {Command::CapturedPiecesWindow, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
+         Show(&M::capturedPiecesWindow, Command::CapturedPiecesWindow), 11, NoKey, "captured",
          "Χαμένα πιόνια"},
-        {&M::openAllWindowsAction, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
+        {Command::OpenAllWindows, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
          &M::openAllWindows},
-        {&M::closeAllWindowsAction, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
+        {Command::CloseAllWindows, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
          &M::closeAllWindows},
         // Help and the web.
-        {&M::aboutAction, "Σχετικά με το πρόγραμμα...", "Πληροφορίες για το πρόγραμμα",
-         Show(&aboutWindow), NoPicture, NoKey, "about", "Σχετικά με το πρόγραμμα"},
-        WebLink(&M::webSiteAction, "Επισκεφθείτε την ιστοσελίδα μας!", 0,
+        {Command::About, "Σχετικά με το πρόγραμμα...", "Πληροφορίες για το πρόγραμμα",
+         Show(&M::aboutWindow), NoPicture, NoKey, "about", "Σχετικά με το πρόγραμμα"},
+        WebLink(Command::WebSite, "Επισκεφθείτε την ιστοσελίδα μας!", 0,
                 "Επισκεφθείτε το Δικτυακό μας τόπο "),
-        WebLink(&M::nationalFederationAction, "&1 Ελληνική Ομοσπονδία", 1),
-        WebLink(&M::chessTutorialAction, "&2 Chess is Fun", 2),
-        WebLink(&M::internationalFederationAction, "&3 Διεθ.Σκακιστική Ομοσπ.", 3),
-        WebLink(&M::chessSiteAction, "&4 ChessPlanet", 4),
-        WebLink(&M::chessClubsAction, "&5 Hellas Chess Club    ", 5),
-        WebLink(&M::chessLinksAction, "Μερικοί σύνδεσμοι για το σκάκι", 6),
+        WebLink(Command::NationalFederation, "&1 Ελληνική Ομοσπονδία", 1),
+        WebLink(Command::ChessTutorial, "&2 Chess is Fun", 2),
+        WebLink(Command::InternationalFederation, "&3 Διεθ.Σκακιστική Ομοσπ.", 3),
+        WebLink(Command::ChessSite, "&4 ChessPlanet", 4),
+        WebLink(Command::ChessClubs, "&5 Hellas Chess Club    ", 5),
+        WebLink(Command::ChessLinks, "Μερικοί σύνδεσμοι για το σκάκι", 6),
     };
 
-    for (const Command& c : commands) {
+    for (const CommandEntry& c : commands) {
         auto* action = new QAction(QString::fromUtf8(c.text), this);
         action->setStatusTip(c.hint);
         action->setData(c.tag);
@@ -230,10 +230,11 @@ void MainWindow::createActions() {
         }
         action->setIconVisibleInMenu(c.tag != NoPicture);
         connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
-        this->*c.action = action;
+        m_actions[std::size_t(c.command)] = action;
     }
     // The three windows that tick their item while they are shown.
-    for (QAction* tick : {moveListWindowAction, clockWindowAction, capturedPiecesWindowAction})
+    for (QAction* tick : {action(Command::MoveListWindow), action(Command::ClockWindow),
+                          action(Command::CapturedPiecesWindow)})
         tick->setCheckable(true);
 }
 
@@ -253,85 +254,106 @@ void MainWindow::createMenus() {
         "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 2px; }"));
     QAction* const separator = nullptr;
 
-    printMenu = NewMenu(bar, "Εκτύπωση", NoPicture, {printMoveListAction, printBoardAction});
-    fileMenu = NewMenu(bar, "Αρχεία", BarMenu,
-                       {newGameAction, openGameAction, saveGameAction, separator,
-                        printMenu->menuAction(), printerSetupAction, separator, quitAction});
-    editMenu = NewMenu(bar, "Επεξεργασία", BarMenu,
-                       {copyMoveListAction, copyPositionAction, captureScreenAction, separator,
-                        copyFenAction, pasteGameAction});
-    settingsMenu = NewMenu(bar, "Ρυθμίσεις", BarMenu,
-                           {playersAction, thinkingTimeAction, separator, boardColoursAction,
-                            pieceSetAction, reverseBoardAction, separator, soundsAction});
-    backMenu = NewMenu(bar, "Πίσω", NoPicture, {backOneAction, backAllAction});
-    forwardMenu = NewMenu(bar, "Εμπρός", NoPicture, {forwardOneAction, forwardAllAction});
-    movesMenu = NewMenu(bar, "Κινήσεις", BarMenu,
-                        {backMenu->menuAction(), forwardMenu->menuAction(), stopThinkingAction,
-                         continueGameAction, separator, pauseAction});
+    m_menus[std::size_t(Menu::Print)] = NewMenu(
+        bar, "Εκτύπωση", NoPicture, {action(Command::PrintMoveList), action(Command::PrintBoard)});
+    m_menus[std::size_t(Menu::File)] =
+        NewMenu(bar, "Αρχεία", BarMenu,
+                {action(Command::NewGame), action(Command::OpenGame), action(Command::SaveGame),
+                 separator, menu(Menu::Print)->menuAction(), action(Command::PrinterSetup),
+                 separator, action(Command::Quit)});
+    m_menus[std::size_t(Menu::Edit)] =
+        NewMenu(bar, "Επεξεργασία", BarMenu,
+                {action(Command::CopyMoveList), action(Command::CopyPosition),
+                 action(Command::CaptureScreen), separator, action(Command::CopyFen),
+                 action(Command::PasteGame)});
+    m_menus[std::size_t(Menu::Settings)] =
+        NewMenu(bar, "Ρυθμίσεις", BarMenu,
+                {action(Command::Players), action(Command::ThinkingTime), separator,
+                 action(Command::BoardColours), action(Command::PieceSet),
+                 action(Command::ReverseBoard), separator, action(Command::Sounds)});
+    m_menus[std::size_t(Menu::Back)] =
+        NewMenu(bar, "Πίσω", NoPicture, {action(Command::BackOne), action(Command::BackAll)});
+    m_menus[std::size_t(Menu::Forward)] = NewMenu(
+        bar, "Εμπρός", NoPicture, {action(Command::ForwardOne), action(Command::ForwardAll)});
+    m_menus[std::size_t(Menu::Moves)] =
+        NewMenu(bar, "Κινήσεις", BarMenu,
+                {menu(Menu::Back)->menuAction(), menu(Menu::Forward)->menuAction(),
+                 action(Command::StopThinking), action(Command::ContinueGame), separator,
+                 action(Command::Pause)});
     // Offered only where it does something: an earlier position with the
     // computer to move.
-    connect(movesMenu, &QMenu::aboutToShow, this,
-            [this] { continueGameAction->setEnabled(m_game->canContinueFromHere()); });
-    tutorMenu = NewMenu(bar, "Εκμάθηση", BarMenu,
-                        {hintAction, separator, kingPageAction, queenPageAction, bishopPageAction,
-                         knightPageAction, rookPageAction, pawnPageAction, separator,
-                         guidePageAction, chessboardPageAction, endgamesPageAction});
-    remoteGameMenu =
-        NewMenu(bar, "Τηλεπαιχνίδι", BarMenu, {sendByMailAction, openMailProgramAction});
-    windowsMenu = NewMenu(bar, "Παράθυρα", BarMenu,
-                          {moveListWindowAction, clockWindowAction, capturedPiecesWindowAction,
-                           separator, openAllWindowsAction, closeAllWindowsAction});
-    webLinksMenu =
+    connect(menu(Menu::Moves), &QMenu::aboutToShow, this,
+            [this] { action(Command::ContinueGame)->setEnabled(m_game->canContinueFromHere()); });
+    m_menus[std::size_t(Menu::Tutor)] = NewMenu(
+        bar, "Εκμάθηση", BarMenu,
+        {action(Command::Hint), separator, action(Command::KingPage), action(Command::QueenPage),
+         action(Command::BishopPage), action(Command::KnightPage), action(Command::RookPage),
+         action(Command::PawnPage), separator, action(Command::GuidePage),
+         action(Command::ChessboardPage), action(Command::EndgamesPage)});
+    m_menus[std::size_t(Menu::RemoteGame)] =
+        NewMenu(bar, "Τηλεπαιχνίδι", BarMenu,
+                {action(Command::SendByMail), action(Command::OpenMailProgram)});
+    m_menus[std::size_t(Menu::Windows)] =
+        NewMenu(bar, "Παράθυρα", BarMenu,
+                {action(Command::MoveListWindow), action(Command::ClockWindow),
+                 action(Command::CapturedPiecesWindow), separator, action(Command::OpenAllWindows),
+                 action(Command::CloseAllWindows)});
+    m_menus[std::size_t(Menu::WebLinks)] =
         NewMenu(bar, "Το σκάκι στο Διαδίκτυο", 7,
-                {nationalFederationAction, chessTutorialAction, internationalFederationAction,
-                 chessSiteAction, chessClubsAction, separator, chessLinksAction});
-    webLinksMenu->menuAction()->setStatusTip(QStringLiteral("Ιστοσελίδες σχετικές με το σκάκι"));
-    helpMenu = NewMenu(bar, "Βοήθεια", BarMenu,
-                       {aboutAction, webSiteAction, separator, webLinksMenu->menuAction()});
+                {action(Command::NationalFederation), action(Command::ChessTutorial),
+                 action(Command::InternationalFederation), action(Command::ChessSite),
+                 action(Command::ChessClubs), separator, action(Command::ChessLinks)});
+    menu(Menu::WebLinks)
+        ->menuAction()
+        ->setStatusTip(QStringLiteral("Ιστοσελίδες σχετικές με το σκάκι"));
+    m_menus[std::size_t(Menu::Help)] = NewMenu(bar, "Βοήθεια", BarMenu,
+                                               {action(Command::About), action(Command::WebSite),
+                                                separator, menu(Menu::WebLinks)->menuAction()});
 
-    for (QMenu* menu : {fileMenu, editMenu, settingsMenu, movesMenu, tutorMenu, remoteGameMenu,
-                        windowsMenu, helpMenu})
-        bar->addMenu(menu);
+    for (QMenu* m :
+         {menu(Menu::File), menu(Menu::Edit), menu(Menu::Settings), menu(Menu::Moves),
+          menu(Menu::Tutor), menu(Menu::RemoteGame), menu(Menu::Windows), menu(Menu::Help)})
+        bar->addMenu(m);
 }
 
 void MainWindow::createToolbar() {
-    toolbar = addToolBar(QStringLiteral("Εργαλεία"));
+    m_toolbar = addToolBar(QStringLiteral("Εργαλεία"));
     // The grip shows, but the toolbar stays at the top of the window.
-    toolbar->setMovable(true);
-    toolbar->setFloatable(false);
-    toolbar->setAllowedAreas(Qt::TopToolBarArea);
-    toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setMovable(true);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setAllowedAreas(Qt::TopToolBarArea);
+    m_toolbar->setIconSize(QSize(16, 16));
     // Two pixels around the buttons and none between them: 26 pixels high.
-    toolbar->setStyleSheet(QStringLiteral("QToolBar { padding: 2px; spacing: 0px; }"));
+    m_toolbar->setStyleSheet(QStringLiteral("QToolBar { padding: 2px; spacing: 0px; }"));
     QAction* const separator = nullptr;
-    for (QAction* action : {newGameAction,
-                            openGameAction,
-                            saveGameAction,
-                            printMoveListAction,
+    for (QAction* action : {action(Command::NewGame),
+                            action(Command::OpenGame),
+                            action(Command::SaveGame),
+                            action(Command::PrintMoveList),
                             separator,
-                            backOneAction,
-                            stopThinkingAction,
-                            forwardOneAction,
+                            action(Command::BackOne),
+                            action(Command::StopThinking),
+                            action(Command::ForwardOne),
                             separator,
-                            sendByMailAction,
-                            openMailProgramAction,
+                            action(Command::SendByMail),
+                            action(Command::OpenMailProgram),
                             separator,
-                            hintAction,
+                            action(Command::Hint),
                             separator,
-                            playersAction,
-                            soundsAction,
+                            action(Command::Players),
+                            action(Command::Sounds),
                             separator,
-                            moveListWindowAction,
-                            clockWindowAction,
-                            capturedPiecesWindowAction,
+                            action(Command::MoveListWindow),
+                            action(Command::ClockWindow),
+                            action(Command::CapturedPiecesWindow),
                             separator,
-                            aboutAction}) {
+                            action(Command::About)}) {
         if (!action) {
-            toolbar->addSeparator();
+            m_toolbar->addSeparator();
             continue;
         }
-        toolbar->addAction(action);
-        QWidget* button = toolbar->widgetForAction(action);
+        m_toolbar->addAction(action);
+        QWidget* button = m_toolbar->widgetForAction(action);
         button->setFixedSize(23, 22);
         // A button copies its action's status tip, the menu's hint, again on
         // every change of the action (a tick, say); on the toolbar the hint

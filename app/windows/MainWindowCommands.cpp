@@ -10,7 +10,6 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PauseWindow.h"
 #include "app/windows/PlayersDialog.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
 
@@ -20,16 +19,16 @@
 namespace skaki {
 
 void MainWindow::connectCommandWindows() {
-    if (pauseWindow) pauseWindow->setClocks(&m_game->clocks());
-    if (hintWindow) hintWindow->setMainBoard(&board->Model());
-    if (playersDialog) {
-        playersDialog->setBoard(&board->Model());
-        connect(playersDialog, &PlayersDialog::applied, this, &MainWindow::followShownPosition,
+    if (pauseWindow()) pauseWindow()->setClocks(&m_game->clocks());
+    if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
+    if (playersDialog()) {
+        playersDialog()->setBoard(&m_board->Model());
+        connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,
                 Qt::UniqueConnection);
     }
-    if (boardLookDialog) {
-        boardLookDialog->setBoard(board);
-        boardLookDialog->setPieceSets(&shapesPieceSet, &woodenPieceSet);
+    if (boardLookDialog()) {
+        boardLookDialog()->setBoard(m_board);
+        boardLookDialog()->setPieceSets(&m_shapesPieceSet, &m_woodenPieceSet);
     }
 }
 
@@ -40,12 +39,12 @@ void MainWindow::quit() {
 // --- The board and the game ------------------------------------------------
 
 void MainWindow::reverseBoard() {
-    board->set_WhiteOnTop(!board->WhiteOnTop());
+    m_board->set_WhiteOnTop(!m_board->WhiteOnTop());
 }
 
 // The board restarts the search by itself when the computer is still to move.
 void MainWindow::stopThinking() {
-    board->CancelThinking();
+    m_board->CancelThinking();
 }
 
 void MainWindow::continueFromHere() {
@@ -69,12 +68,12 @@ void MainWindow::goToEnd() {
 }
 
 void MainWindow::pauseGame() {
-    if (!pauseWindow) return;
-    pauseWindow->move(centredIn(frameGeometry(), pauseWindow->size()));
-    pauseWindow->show();
-    pauseWindow->raise();
-    pauseWindow->activateWindow();
-    pauseWindow->setFocus();
+    if (!pauseWindow()) return;
+    pauseWindow()->move(centredIn(frameGeometry(), pauseWindow()->size()));
+    pauseWindow()->show();
+    pauseWindow()->raise();
+    pauseWindow()->activateWindow();
+    pauseWindow()->setFocus();
 }
 
 // --- The other windows -----------------------------------------------------
@@ -88,17 +87,17 @@ void MainWindow::showWindow(QWidget* window, QAction* tick) {
 }
 
 void MainWindow::showHintWindow() {
-    if (!hintWindow) return;
+    if (!hintWindow()) return;
     // Asked again while it is shown: a hint for the position now, not the
     // one it was shown for.
-    if (hintWindow->isVisible()) hintWindow->askForHint();
-    showWindow(hintWindow);
+    if (hintWindow()->isVisible()) hintWindow()->askForHint();
+    showWindow(hintWindow());
 }
 
 std::array<std::pair<QWidget*, QAction*>, 3> MainWindow::tickedWindows() const {
-    return {{{moveListWindow, moveListWindowAction},
-             {digitalClockWindow, clockWindowAction},
-             {capturedPiecesWindow, capturedPiecesWindowAction}}};
+    return {{{moveListWindow(), action(Command::MoveListWindow)},
+             {digitalClockWindow(), action(Command::ClockWindow)},
+             {capturedPiecesWindow(), action(Command::CapturedPiecesWindow)}}};
 }
 
 void MainWindow::openAllWindows() {

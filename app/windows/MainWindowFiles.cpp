@@ -5,7 +5,6 @@
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MoveListWindow.h"
-#include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
 #include "game/GameTexts.h"
 
@@ -131,14 +130,14 @@ bool OpenRegularFile(QFile& file, const QString& path) {
 void MainWindow::createDialogs() {
     const QString filter = QStringLiteral("Αρχείο Σκακιού (*.gam)");
     const QString pgnFilter = QStringLiteral("Παιχνίδι PGN (*.pgn)");
-    openDialog = new GameFileDialog(GameFileDialog::Open, this);
-    openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
-    openDialog->setFilter(QStringLiteral("Αρχεία παιχνιδιών (*.gam *.pgn);;") + filter + ";;" +
-                          pgnFilter);
-    saveDialog = new GameFileDialog(GameFileDialog::Save, this);
-    saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
-    saveDialog->setFilter(filter + ";;" + pgnFilter);
-    saveDialog->setDefaultSuffix(QStringLiteral("gam"));
+    m_openDialog = new GameFileDialog(GameFileDialog::Open, this);
+    m_openDialog->setTitle(QStringLiteral("'Ανοιγμα αρχείου"));
+    m_openDialog->setFilter(QStringLiteral("Αρχεία παιχνιδιών (*.gam *.pgn);;") + filter + ";;" +
+                            pgnFilter);
+    m_saveDialog = new GameFileDialog(GameFileDialog::Save, this);
+    m_saveDialog->setTitle(QStringLiteral("Σώσιμο αρχείου"));
+    m_saveDialog->setFilter(filter + ";;" + pgnFilter);
+    m_saveDialog->setDefaultSuffix(QStringLiteral("gam"));
 }
 
 // --- Game files ------------------------------------------------------------
@@ -149,9 +148,8 @@ bool MainWindow::saveGameTo(const QString& fileName) {
 
 bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
     try {
-        textBuffer->setPlainText(QString::fromStdString(pgn ? pgnText() : board->Position()));
-        const QByteArray bytes =
-            pgn ? textBuffer->toPlainText().toUtf8() : textBuffer->toPlainText().toLatin1() + '\n';
+        m_textBuffer = QString::fromStdString(pgn ? pgnText() : m_board->Position());
+        const QByteArray bytes = pgn ? m_textBuffer.toUtf8() : m_textBuffer.toLatin1() + '\n';
         QString reason;
         if (!WriteWhole(fileName, bytes, reason))
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
@@ -159,7 +157,7 @@ bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
                           (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return true;
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
         return false;
     }
 }
@@ -194,50 +192,49 @@ bool MainWindow::openGameFrom(const QString& fileName) {
                                          "προκύψει σε παιχνίδι. %2")
                               .arg(QFileInfo(fileName).fileName(),
                                    QString::fromStdString(PositionFaultText(fault))));
-        textBuffer->setPlainText(QString::fromLatin1(squares));
+        m_textBuffer = QString::fromLatin1(squares);
         return true;
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
         return false;
     }
 }
 
 void MainWindow::saveGame() {
-    if (!saveDialog->exec()) return;
+    if (!m_saveDialog->exec()) return;
     // The extension decides; a name with neither takes the chosen filter's.
-    const QString name = saveDialog->fileName();
+    const QString name = m_saveDialog->fileName();
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool pgn = suffix == QLatin1String("pgn") ||
                      (suffix != QLatin1String("gam") &&
-                      saveDialog->selectedFilter().contains(QLatin1String("*.pgn")));
+                      m_saveDialog->selectedFilter().contains(QLatin1String("*.pgn")));
     saveGameTo(name, pgn);
 }
 
 void MainWindow::openGame() {
-    if (openDialog->exec()) openGameFrom(openDialog->fileName());
+    if (m_openDialog->exec()) openGameFrom(m_openDialog->fileName());
 }
 
 // --- Clipboard, printing, screen capture ----------------------------------
 
 void MainWindow::copyPosition() {
-    const QString position = QString::fromStdString(board->Position());
-    textBuffer->setPlainText(position);
-    textBuffer->selectAll();
+    const QString position = QString::fromStdString(m_board->Position());
+    m_textBuffer = position;
     QGuiApplication::clipboard()->setText(position);
 }
 
 void MainWindow::copyMoveList() {
-    if (moveListWindow) moveListWindow->copyList();
+    if (moveListWindow()) moveListWindow()->copyList();
 }
 
 void MainWindow::printMoveList() {
-    if (moveListWindow) moveListWindow->printList();
+    if (moveListWindow()) moveListWindow()->printList();
 }
 
 void MainWindow::printBoard() {
-    if (!moveListWindow || !moveListWindow->confirmPrint()) return;
+    if (!moveListWindow() || !moveListWindow()->confirmPrint()) return;
     const QPixmap picture = grab(clientRect());
-    QPrinter& printer = moveListWindow->printer();
+    QPrinter& printer = moveListWindow()->printer();
     printer.setDocName(windowTitle());
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -254,10 +251,10 @@ void MainWindow::printBoard() {
 }
 
 void MainWindow::printerSetup() {
-    if (!moveListWindow) return;
+    if (!moveListWindow()) return;
     // The move list's printer: every print job goes through it, so the
     // choices made here apply to the next one.
-    QPageSetupDialog dialog(&moveListWindow->printer(), this);
+    QPageSetupDialog dialog(&moveListWindow()->printer(), this);
     dialog.setWindowTitle(QStringLiteral("Ρύθμιση εκτυπωτή"));
     dialog.exec();
 }
@@ -269,8 +266,8 @@ void MainWindow::captureScreen() {
         showMessage(QStringLiteral("Η αποτύπωση της οθόνης δεν ήταν δυνατή."));
         return;
     }
-    screenCapture = shot.toImage();
-    QGuiApplication::clipboard()->setImage(screenCapture);
+    m_screenCapture = shot.toImage();
+    QGuiApplication::clipboard()->setImage(m_screenCapture);
 }
 
 } // namespace skaki

@@ -7,7 +7,6 @@
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MoveListWindow.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 #include "game/GameTexts.h"
@@ -38,11 +37,11 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 }
 
 void MainWindow::refreshMoveList() {
-    if (moveListWindow) moveListWindow->setLines(m_game->board().GetMoveList());
+    if (moveListWindow()) moveListWindow()->setLines(m_game->board().GetMoveList());
 }
 
 bool MainWindow::soundsOn() const {
-    return soundWindow && soundWindow->announceMoves->isChecked();
+    return soundWindow() && soundWindow()->announceMoves->isChecked();
 }
 
 void MainWindow::playSound(const QString& fileName) {
@@ -51,11 +50,11 @@ void MainWindow::playSound(const QString& fileName) {
 }
 
 void MainWindow::refreshCapturedPieces() {
-    if (!capturedPiecesWindow) return;
-    capturedPiecesWindow->clear();
+    if (!capturedPiecesWindow()) return;
+    capturedPiecesWindow()->clear();
     for (const char piece : m_game->capturedPieces())
-        capturedPiecesWindow->addPiece(std::isupper(static_cast<unsigned char>(piece)),
-                                       pieceName(piece));
+        capturedPiecesWindow()->addPiece(std::isupper(static_cast<unsigned char>(piece)),
+                                         pieceName(piece));
 }
 
 void MainWindow::followShownPosition() {
@@ -70,7 +69,7 @@ void MainWindow::recordChanged() {
 
 void MainWindow::positionShown() {
     refreshCapturedPieces();
-    if (moveListWindow) moveListWindow->selectShownLine();
+    if (moveListWindow()) moveListWindow()->selectShownLine();
 }
 
 void MainWindow::announce(const std::vector<std::string>& soundFiles) {
@@ -102,9 +101,9 @@ void MainWindow::refreshClocks() {
     const QString black =
         QString::fromStdString(Chronometer::timeText(blackClock().elapsed())).left(8);
     const QString room(7, QLatin1Char(' ')); // for the side's icon
-    whiteClockPanel->setText(room + white);
-    blackClockPanel->setText(room + black);
-    if (digitalClockWindow) digitalClockWindow->showTimes(white, black);
+    m_whiteClockPanel->setText(room + white);
+    m_blackClockPanel->setText(room + black);
+    if (digitalClockWindow()) digitalClockWindow()->showTimes(white, black);
 }
 
 } // namespace skaki

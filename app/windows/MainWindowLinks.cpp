@@ -3,7 +3,6 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/platform/ProgramFiles.h"
-#include "app/windows/ProgramWindows.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -5,7 +5,6 @@
 
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
-#include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
 #include "game/GameSource.h"
 #include "game/GameTexts.h"
@@ -53,15 +52,16 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
     playGameQuietly(game);
 
     if (index->size() > 1) {
-        if (!gameListDialog) {
-            gameListDialog = new GameListDialog(this);
-            connect(gameListDialog, &GameListDialog::gameChosen, this, &MainWindow::openGameOfList);
+        if (!m_gameListDialog) {
+            m_gameListDialog = new GameListDialog(this);
+            connect(m_gameListDialog, &GameListDialog::gameChosen, this,
+                    &MainWindow::openGameOfList);
         }
         m_gameListSource = where;
-        gameListDialog->setGames(where, std::move(text), std::move(index), 0);
-        showWindow(gameListDialog);
-    } else if (gameListDialog) {
-        gameListDialog->hide();
+        m_gameListDialog->setGames(where, std::move(text), std::move(index), 0);
+        showWindow(m_gameListDialog);
+    } else if (m_gameListDialog) {
+        m_gameListDialog->hide();
     }
 }
 
@@ -80,15 +80,15 @@ void MainWindow::openPgnFile(QFile& file, const QString& fileName) {
 
 bool MainWindow::openGameOfList(int k) {
     try {
-        if (!gameListDialog || k < 0 || k >= gameListDialog->gameCount()) return false;
+        if (!m_gameListDialog || k < 0 || k >= m_gameListDialog->gameCount()) return false;
         PgnGame game;
         PgnError error;
-        if (!PgnReader::Read(gameListDialog->gameText(k), k + 1, game, error))
+        if (!PgnReader::Read(m_gameListDialog->gameText(k), k + 1, game, error))
             throw failure(m_gameListSource + QString::fromStdString(PgnErrorMessage(error)));
         playGameQuietly(game);
         return true;
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
         return false;
     }
 }
@@ -99,8 +99,8 @@ std::string MainWindow::pgnText() const {
 }
 
 void MainWindow::copyFen() {
-    const QString fen = QString::fromStdString(FenPosition::Of(board->Model()).Text());
-    textBuffer->setPlainText(fen);
+    const QString fen = QString::fromStdString(FenPosition::Of(m_board->Model()).Text());
+    m_textBuffer = fen;
     QGuiApplication::clipboard()->setText(fen);
 }
 
@@ -125,7 +125,7 @@ void MainWindow::pasteGame() {
         }
         openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "));
     } catch (const std::exception& e) {
-        showError(this, e);
+        showError(e);
     }
 }
 

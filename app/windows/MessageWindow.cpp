@@ -1,8 +1,6 @@
 #include "app/windows/MessageWindow.h"
 
 #include "app/widgets/Button3D.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
 
@@ -11,13 +9,6 @@
 #include <QVBoxLayout>
 
 namespace skaki {
-
-void showMessage(const QString& text) {
-    // A message raised before the windows exist (or in a test that builds only
-    // some of them) still reaches the user.
-    if (!messageWindow) messageWindow = new MessageWindow();
-    messageWindow->showText(text);
-}
 
 MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Σκάκι - Μήνυμα"));
@@ -54,7 +45,7 @@ void MessageWindow::showText(const QString& text) {
         // Over the window the message is about: the one the user works in,
         // or else the main window.
         QWidget* owner = QApplication::activeWindow();
-        if (!owner || owner == this) owner = mainWindow;
+        if (!owner || owner == this) owner = m_fallbackOwner;
         centreOn(this, owner);
     }
     show();

@@ -23,8 +23,14 @@ public:
 
     void dismiss();
 
+    // The window a message appears over when no other window is active.
+    void setFallbackOwner(QWidget* owner) { m_fallbackOwner = owner; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_fallbackOwner = nullptr;
 };
 
 } // namespace skaki

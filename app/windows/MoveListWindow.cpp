@@ -1,6 +1,5 @@
 #include "app/windows/MoveListWindow.h"
 
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowLook.h"
 #include "game/Game.h"
 
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -75,8 +73,7 @@ private:
 } // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : ToolWindow(parent), m_message([](const QString& text) { showMessage(text); }),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : ToolWindow(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(QStringLiteral("Κατάλογος κινήσεων"));
 
     toolbar = new QToolBar(this);
@@ -204,12 +201,9 @@ void MoveListWindow::copyList() {
     QString text;
     for (const QString& line : lines())
         text += line + QStringLiteral("\r\n");
-    if (m_buffer) {
-        m_buffer->setPlainText(text);
-        m_buffer->selectAll();
-    }
-    // The clipboard gets the text itself: copying from the text document
-    // would give LF line ends and rich text alongside the plain text.
+    // The buffer keeps the lines with LF ends; the clipboard gets the CRLF
+    // ends other programs expect of a copied list.
+    if (m_buffer) *m_buffer = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
@@ -233,12 +227,14 @@ void MoveListWindow::printList() {
         if (m_message) m_message(QStringLiteral("O κατάλογος των κινήσεων είναι άδειος!"));
         return;
     }
-    if (m_buffer) m_buffer->setPlainText(text.join(QLatin1Char('\n')));
+    if (m_buffer) *m_buffer = text.join(QLatin1Char('\n'));
     if (!confirmPrint()) return;
     m_printer->setDocName(QStringLiteral("Kelvorn!"));
-    // The buffer's face, but sized in points: its pixel size would come out a
-    // fraction of a point high on a printer's fine dots.
-    QFont font = m_buffer ? m_buffer->font() : QFont();
+    // The program's text face, but sized in points: a pixel size would come
+    // out a fraction of a point high on a printer's fine dots.
+    QFont font(QStringLiteral("Century Gothic"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
     font.setPointSizeF(PrintPointSize);
     QTextDocument page;
     page.setDefaultFont(font);

@@ -12,7 +12,6 @@
 class QAction;
 class QListWidget;
 class QPrinter;
-class QTextEdit;
 class QToolBar;
 
 namespace skaki {
@@ -40,7 +39,8 @@ public:
 
     // What the window works on; the main window wires them at start.
     void setGame(Game* game) { m_game = game; }
-    void setTextBuffer(QTextEdit* buffer) { m_buffer = buffer; }
+    // The text buffer that holds the list copied or printed last.
+    void setTextBuffer(QString* buffer) { m_buffer = buffer; }
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
     void setPrintConfirm(PrintConfirm confirm) { m_confirm = std::move(confirm); }
 
@@ -72,7 +72,7 @@ private:
     void selectLine(int k);
 
     Game* m_game = nullptr;
-    QTextEdit* m_buffer = nullptr;
+    QString* m_buffer = nullptr;
     MessageSink m_message;
     PrintConfirm m_confirm;
     std::unique_ptr<QPrinter> m_printer;

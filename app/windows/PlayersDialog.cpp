@@ -1,5 +1,6 @@
 #include "app/windows/PlayersDialog.h"
 
+#include "app/windows/ProgramSettings.h"
 #include "rules/BoardModel.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
@@ -78,7 +79,7 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     column->addLayout(buttonRow(okButton, 74, 62));
     layOutNow(this);
 
-    connect(okButton, &QPushButton::clicked, this, &PlayersDialog::applySettings);
+    connect(okButton, &QPushButton::clicked, this, qOverload<>(&PlayersDialog::applySettings));
     m_shown = current();
 }
 
@@ -118,6 +119,16 @@ void PlayersDialog::showEvent(QShowEvent* event) {
     centreOnScreenOnce(this, m_placed);
     QDialog::showEvent(event);
     if (!event->spontaneous()) readBoard();
+}
+
+void PlayersDialog::applySettings(const Settings& settings) {
+    computerPlaysWhiteBox->setChecked(settings.computerPlaysWhite);
+    computerPlaysBlackBox->setChecked(settings.computerPlaysBlack);
+    depthSlider->setValue(settings.depth);
+}
+
+void PlayersDialog::reportSettings(Settings& settings) const {
+    settings.depth = depthSlider->value();
 }
 
 } // namespace skaki

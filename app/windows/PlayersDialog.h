@@ -8,6 +8,8 @@ class QSlider;
 
 namespace skaki {
 
+struct Settings;
+
 class BoardModel;
 class Button3D;
 class Label3D;
@@ -40,6 +42,9 @@ public:
     void readBoard();
     // Applies what the user changed since the dialog was shown, and closes it.
     void applySettings();
+    // The kept players and depth shown in the dialog; the depth it shows, kept.
+    void applySettings(const Settings& settings);
+    void reportSettings(Settings& settings) const;
 
 signals:
     // The settings reached the board.

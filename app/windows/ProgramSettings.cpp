@@ -1,32 +1,15 @@
 #include "app/windows/ProgramSettings.h"
 
-#include "app/windows/AboutWindow.h"
-#include "app/windows/BoardLookDialog.h"
-#include "app/windows/CapturedPiecesWindow.h"
-#include "app/windows/DigitalClockWindow.h"
-#include "app/windows/HintWindow.h"
-#include "app/windows/MailWindow.h"
 #include "app/windows/MainWindow.h"
-#include "app/windows/MoveListWindow.h"
-#include "app/windows/PlayersDialog.h"
-#include "app/windows/ProgramWindows.h"
-#include "app/windows/SoundWindow.h"
-#include "board/TChessBoard.h"
-#include "app/windows/WindowPlacement.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QColor>
-#include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QFileInfo>
 #include <QSettings>
-#include <QSlider>
 #include <QStandardPaths>
 
-#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -34,39 +17,14 @@ namespace skaki {
 
 namespace {
 
-// The largest squares the board may be given from the file; the screen may
-// allow fewer pixels still.
-constexpr int LargestSquare = 120;
-
-// The piece sets by the index of the board look dialog's list.
+// The piece sets by Settings::PieceSet.
 const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 
-struct Kept {
-    const char* key;
-    QWidget* window;
-};
-
-// Every window whose place is kept. The pause and message windows are
-// placed on the window they are about each time they show.
-std::array<Kept, 10> KeptWindows() {
-    return {{{"main", mainWindow},
-             {"moveList", moveListWindow},
-             {"clock", digitalClockWindow},
-             {"capturedPieces", capturedPiecesWindow},
-             {"hint", hintWindow},
-             {"sound", soundWindow},
-             {"mail", mailWindow},
-             {"players", playersDialog},
-             {"boardLook", boardLookDialog},
-             {"about", aboutWindow}}};
-}
-
-// The windows that are reopened, with the item that ticks them.
-std::array<std::pair<Kept, QAction*>, 3> OpenableWindows() {
-    return {{{{"moveList", moveListWindow}, mainWindow->moveListWindowAction},
-             {{"clock", digitalClockWindow}, mainWindow->clockWindowAction},
-             {{"capturedPieces", capturedPiecesWindow}, mainWindow->capturedPiecesWindowAction}}};
-}
+// The keys of the windows whose place is kept. The pause and message windows
+// are placed on the window they are about each time they show.
+const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
+                                     "hint",    "sound",    "mail",    "players",
+                                     "boardLook", "about"};
 
 QString Key(const char* group, const char* name) {
     return QLatin1String(group) + QLatin1Char('/') + QLatin1String(name);
@@ -115,74 +73,6 @@ std::optional<QSize> ReadSize(const QSettings& s, const QString& key) {
     return size;
 }
 
-void RestoreBoard(const QSettings& s) {
-    TChessBoard* board = mainWindow->board;
-    if (auto white = ReadBool(s, Key("players", "computerPlaysWhite"))) {
-        board->set_ComputerPlaysWhite(*white);
-        if (playersDialog) playersDialog->computerPlaysWhiteBox->setChecked(*white);
-    }
-    if (auto black = ReadBool(s, Key("players", "computerPlaysBlack"))) {
-        board->set_ComputerPlaysBlack(*black);
-        if (playersDialog) playersDialog->computerPlaysBlackBox->setChecked(*black);
-    }
-    if (playersDialog) {
-        QSlider* slider = playersDialog->depthSlider;
-        if (auto depth =
-                ReadInt(s, Key("players", "depth"), slider->minimum(), slider->maximum())) {
-            slider->setValue(*depth);
-            board->set_SearchDepth(*depth);
-        }
-    }
-    if (auto c = ReadColour(s, Key("board", "darkSquares"))) board->set_SquareColorDark(*c);
-    if (auto c = ReadColour(s, Key("board", "lightSquares"))) board->set_SquareColorLight(*c);
-    if (auto c = ReadColour(s, Key("board", "border"))) board->set_BorderColor(*c);
-    const QString set = s.value(Key("board", "pieceSet")).toString();
-    for (int i = 0; i < int(std::size(PieceSets)); ++i) {
-        if (set != QLatin1String(PieceSets[i])) continue;
-        const QImage* pictures[] = {nullptr, &mainWindow->shapesPieceSet,
-                                    &mainWindow->woodenPieceSet};
-        board->set_CustomPieceSet(pictures[i]);
-        if (boardLookDialog) boardLookDialog->pieceSetBox->setCurrentIndex(i);
-    }
-    if (auto square =
-            ReadInt(s, Key("board", "squareSize"), MainWindow::SmallestSquare, LargestSquare))
-        board->set_SizeOfSquare(*square);
-    if (auto on = ReadBool(s, Key("board", "markLastMove"))) {
-        board->set_ShowLastMove(*on);
-        if (boardLookDialog) boardLookDialog->setShowLastMove(*on);
-    }
-    if (auto on = ReadBool(s, Key("board", "markTargets"))) {
-        board->set_ShowLegalTargets(*on);
-        if (boardLookDialog) boardLookDialog->setShowLegalTargets(*on);
-    }
-    if (soundWindow)
-        if (auto on = ReadBool(s, Key("sound", "announceMoves")))
-            soundWindow->announceMoves->setChecked(*on);
-}
-
-void RestorePlaces(const QSettings& s) {
-    for (const Kept& k : KeptWindows()) {
-        if (!k.window) continue;
-        if (k.window == mainWindow)
-            if (auto size = ReadSize(s, Key("main", "size"))) {
-                const QScreen* screen = QGuiApplication::primaryScreen();
-                mainWindow->resize(screen ? size->boundedTo(screen->availableSize()) : *size);
-            }
-        if (auto at = ReadPoint(s, Key(k.key, "position"))) {
-            // The frame's size is not known yet; the window's own is near it.
-            k.window->move(pulledOntoScreens(QRect(*at, k.window->size())));
-        }
-    }
-}
-
-QString PieceSetName() {
-    const QImage& set = mainWindow->board->CustomPieceSet();
-    if (set.isNull()) return QLatin1String(PieceSets[0]);
-    if (set == mainWindow->shapesPieceSet) return QLatin1String(PieceSets[1]);
-    if (set == mainWindow->woodenPieceSet) return QLatin1String(PieceSets[2]);
-    return {};
-}
-
 } // namespace
 
 QString ProgramSettings::standardPath() {
@@ -192,60 +82,64 @@ QString ProgramSettings::standardPath() {
 
 ProgramSettings::ProgramSettings(QString path) : m_path(std::move(path)) {}
 
-void ProgramSettings::restore() const {
-    if (!mainWindow) return;
+Settings ProgramSettings::load() const {
+    Settings kept;
     const QSettings s(m_path, QSettings::IniFormat);
     // A file that cannot be read as a whole is not trusted in part.
-    if (s.status() != QSettings::NoError) return;
-    RestoreBoard(s);
-    RestorePlaces(s);
-    // Shown maximized at once, not first at its normal size.
-    if (ReadBool(s, Key("main", "maximized")).value_or(false))
-        mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
+    if (s.status() != QSettings::NoError) return kept;
+    if (auto white = ReadBool(s, Key("players", "computerPlaysWhite")))
+        kept.computerPlaysWhite = *white;
+    if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
+        kept.computerPlaysBlack = *black;
+    if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
+                             Settings::LargestDepth))
+        kept.depth = *depth;
+    if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
+    if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
+    if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
+    const QString set = s.value(Key("board", "pieceSet")).toString();
+    for (int i = 0; i < int(std::size(PieceSets)); ++i)
+        if (set == QLatin1String(PieceSets[i])) kept.pieceSet = Settings::PieceSet(i);
+    if (auto square =
+            ReadInt(s, Key("board", "squareSize"), MainWindow::SmallestSquare, LargestSquare))
+        kept.squareSize = *square;
+    if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
+    if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
+    if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
+    kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
+    kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
+    kept.capturedPiecesOpen = ReadBool(s, Key("capturedPieces", "open")).value_or(false);
+    for (const char* window : PlacedWindows)
+        if (auto at = ReadPoint(s, Key(window, "position"))) kept.positions[window] = *at;
+    kept.mainSize = ReadSize(s, Key("main", "size"));
+    kept.mainMaximized = ReadBool(s, Key("main", "maximized")).value_or(false);
+    return kept;
 }
 
-void ProgramSettings::reopenWindows() const {
-    if (!mainWindow) return;
-    const QSettings s(m_path, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) return;
-    for (const auto& [kept, tick] : OpenableWindows())
-        if (kept.window && ReadBool(s, Key(kept.key, "open")).value_or(false))
-            MainWindow::showWindow(kept.window, tick);
-}
-
-void ProgramSettings::save() const {
-    if (!mainWindow) return;
+void ProgramSettings::save(const Settings& kept) const {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSettings s(m_path, QSettings::IniFormat);
     // What could not be read is written anew.
     if (s.status() != QSettings::NoError) s.clear();
-    const TChessBoard* board = mainWindow->board;
-    s.setValue(Key("players", "computerPlaysWhite"), board->ComputerPlaysWhite());
-    s.setValue(Key("players", "computerPlaysBlack"), board->ComputerPlaysBlack());
-    if (playersDialog) s.setValue(Key("players", "depth"), playersDialog->depthSlider->value());
-    s.setValue(Key("board", "darkSquares"), board->SquareColorDark().name());
-    s.setValue(Key("board", "lightSquares"), board->SquareColorLight().name());
-    s.setValue(Key("board", "border"), board->BorderColor().name());
-    if (const QString set = PieceSetName(); !set.isEmpty())
-        s.setValue(Key("board", "pieceSet"), set);
-    s.setValue(Key("board", "squareSize"), board->SizeOfSquare());
-    s.setValue(Key("board", "markLastMove"), board->ShowLastMove());
-    s.setValue(Key("board", "markTargets"), board->ShowLegalTargets());
-    if (soundWindow)
-        s.setValue(Key("sound", "announceMoves"), soundWindow->announceMoves->isChecked());
-
-    for (const auto& [kept, tick] : OpenableWindows())
-        if (kept.window) s.setValue(Key(kept.key, "open"), kept.window->isVisible());
-    const bool maximized = mainWindow->isMaximized() || mainWindow->isFullScreen();
-    s.setValue(Key("main", "maximized"), maximized);
-    for (const Kept& k : KeptWindows()) {
-        // A window never placed has no place of its own yet; a maximized
-        // main window keeps the place it is restored to.
-        if (!k.window || !k.window->testAttribute(Qt::WA_Moved)) continue;
-        if (k.window == mainWindow && maximized) continue;
-        s.setValue(Key(k.key, "position"), k.window->pos());
-        if (k.window == mainWindow) s.setValue(Key("main", "size"), mainWindow->size());
-    }
+    s.setValue(Key("players", "computerPlaysWhite"), kept.computerPlaysWhite);
+    s.setValue(Key("players", "computerPlaysBlack"), kept.computerPlaysBlack);
+    s.setValue(Key("players", "depth"), kept.depth);
+    s.setValue(Key("board", "darkSquares"), kept.darkSquares.name());
+    s.setValue(Key("board", "lightSquares"), kept.lightSquares.name());
+    s.setValue(Key("board", "border"), kept.border.name());
+    if (kept.pieceSet != Settings::PieceSet::Other)
+        s.setValue(Key("board", "pieceSet"), QLatin1String(PieceSets[int(kept.pieceSet)]));
+    s.setValue(Key("board", "squareSize"), kept.squareSize);
+    s.setValue(Key("board", "markLastMove"), kept.markLastMove);
+    s.setValue(Key("board", "markTargets"), kept.markTargets);
+    s.setValue(Key("sound", "announceMoves"), kept.announceMoves);
+    s.setValue(Key("moveList", "open"), kept.moveListOpen);
+    s.setValue(Key("clock", "open"), kept.clockOpen);
+    s.setValue(Key("capturedPieces", "open"), kept.capturedPiecesOpen);
+    s.setValue(Key("main", "maximized"), kept.mainMaximized);
+    for (const auto& [window, at] : kept.positions)
+        s.setValue(Key(window.c_str(), "position"), at);
+    if (kept.mainSize) s.setValue(Key("main", "size"), *kept.mainSize);
     s.sync();
 }
 

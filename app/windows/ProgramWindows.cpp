@@ -1,20 +1,150 @@
+// Creating, connecting and deleting the program's windows, in their fixed order.
 #include "app/windows/ProgramWindows.h"
+
+#include "app/windows/AboutWindow.h"
+#include "app/windows/BoardLookDialog.h"
+#include "app/windows/CapturedPiecesWindow.h"
+#include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
+#include "app/windows/MailWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/MessageWindow.h"
+#include "app/windows/MoveListWindow.h"
+#include "app/windows/PauseWindow.h"
+#include "app/windows/PlayersDialog.h"
+#include "app/windows/ProgramSettings.h"
+#include "app/windows/SoundWindow.h"
+#include "app/windows/WindowPlacement.h"
+
+#include <QAction>
+
+#include <array>
+#include <utility>
 
 namespace skaki {
 
-// The handles are set in main() as the windows are created; a test sets the
-// ones it builds.
-MainWindow* mainWindow = nullptr;
-MailWindow* mailWindow = nullptr;
-MessageWindow* messageWindow = nullptr;
-DigitalClockWindow* digitalClockWindow = nullptr;
-SoundWindow* soundWindow = nullptr;
-PauseWindow* pauseWindow = nullptr;
-HintWindow* hintWindow = nullptr;
-AboutWindow* aboutWindow = nullptr;
-PlayersDialog* playersDialog = nullptr;
-BoardLookDialog* boardLookDialog = nullptr;
-MoveListWindow* moveListWindow = nullptr;
-CapturedPiecesWindow* capturedPiecesWindow = nullptr;
+ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main : new MainWindow()) {
+    m_capturedPieces = new CapturedPiecesWindow();
+    m_digitalClock = new DigitalClockWindow();
+    m_sound = new SoundWindow();
+    m_message = new MessageWindow();
+    // A message raised where no other window is active appears over the
+    // main window.
+    m_message->setFallbackOwner(m_main);
+    m_sound->setMessageSink(messageSink());
+    if (set == Set::All)
+        m_mail = new MailWindow(m_main->openDialog(), m_main->saveDialog(), messageSink());
+    m_moveList = new MoveListWindow();
+    m_moveList->setMessageSink(messageSink());
+    if (set == Set::All) {
+        m_pause = new PauseWindow();
+        m_hint = new HintWindow();
+        m_about = new AboutWindow();
+        m_players = new PlayersDialog();
+        m_boardLook = new BoardLookDialog();
+    }
+    // The windows that go with the game stand beside the main window, not
+    // over its board or over each other.
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
+          static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint)})
+        if (w) w->setAnchor(m_main);
+    m_main->connectWindows(*this);
+}
+
+namespace {
+
+template <typename T> void Release(T*& window) {
+    delete window;
+    window = nullptr;
+}
+
+} // namespace
+
+// Each handle is cleared as its window goes: a window that reports or asks for
+// another while it is deleted finds none rather than a deleted one.
+ProgramWindows::~ProgramWindows() {
+    Release(m_boardLook);
+    Release(m_players);
+    Release(m_about);
+    Release(m_hint);
+    Release(m_pause);
+    Release(m_moveList);
+    Release(m_mail);
+    Release(m_message);
+    Release(m_sound);
+    Release(m_digitalClock);
+    Release(m_capturedPieces);
+    Release(m_main);
+}
+
+namespace {
+
+struct Placed {
+    const char* key;
+    QWidget* window;
+};
+
+// The other windows whose place is kept, by their key in the settings; the
+// main window keeps its own. The pause and message windows are placed on the
+// window they are about each time they show.
+std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
+    return {{{"moveList", w.moveListWindow()},
+             {"clock", w.digitalClockWindow()},
+             {"capturedPieces", w.capturedPiecesWindow()},
+             {"hint", w.hintWindow()},
+             {"sound", w.soundWindow()},
+             {"mail", w.mailWindow()},
+             {"players", w.playersDialog()},
+             {"boardLook", w.boardLookDialog()},
+             {"about", w.aboutWindow()}}};
+}
+
+} // namespace
+
+void ProgramWindows::applySettings(const Settings& settings) const {
+    m_main->applySettings(settings);
+    if (m_players) m_players->applySettings(settings);
+    if (m_boardLook) m_boardLook->applySettings(settings);
+    if (m_sound) m_sound->applySettings(settings);
+    for (const Placed& p : PlacedWindows(*this)) {
+        const auto at = settings.positions.find(p.key);
+        // The frame's size is not known yet; the window's own is near it.
+        if (p.window && at != settings.positions.end())
+            p.window->move(pulledOntoScreens(QRect(at->second, p.window->size())));
+    }
+}
+
+void ProgramWindows::reopenWindows(const Settings& settings) const {
+    const std::pair<QWidget*, bool> windows[] = {{m_moveList, settings.moveListOpen},
+                                                 {m_digitalClock, settings.clockOpen},
+                                                 {m_capturedPieces, settings.capturedPiecesOpen}};
+    const Command ticks[] = {Command::MoveListWindow, Command::ClockWindow,
+                             Command::CapturedPiecesWindow};
+    for (std::size_t k = 0; k < std::size(windows); ++k)
+        if (windows[k].first && windows[k].second)
+            MainWindow::showWindow(windows[k].first, m_main->action(ticks[k]));
+}
+
+void ProgramWindows::reportSettings(Settings& settings) const {
+    m_main->reportSettings(settings);
+    if (m_players) m_players->reportSettings(settings);
+    if (m_sound) m_sound->reportSettings(settings);
+    if (m_moveList) settings.moveListOpen = m_moveList->isVisible();
+    if (m_digitalClock) settings.clockOpen = m_digitalClock->isVisible();
+    if (m_capturedPieces) settings.capturedPiecesOpen = m_capturedPieces->isVisible();
+    // A window never placed has no place of its own yet.
+    for (const Placed& p : PlacedWindows(*this))
+        if (p.window && p.window->testAttribute(Qt::WA_Moved))
+            settings.positions[p.key] = p.window->pos();
+}
+
+void ProgramWindows::showMessage(const QString& text) const {
+    if (m_message) m_message->showText(text);
+}
+
+MessageSink ProgramWindows::messageSink() const {
+    return [this](const QString& text) { showMessage(text); };
+}
 
 } // namespace skaki

@@ -1,10 +1,10 @@
 #include "app/windows/SoundWindow.h"
 
+#include "app/windows/ProgramSettings.h"
 #include "app/platform/AudioOutputProbe.h"
 #include "app/widgets/Button3D.h"
 #include "app/platform/CdPlayer.h"
 #include "app/widgets/Label3D.h"
-#include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
 
@@ -16,7 +16,7 @@
 namespace skaki {
 
 SoundWindow::SoundWindow(QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_message([](const QString& text) { showMessage(text); }) {
+    : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Ρυθμίσεις ήχου"));
 
     announceMoves = new QCheckBox(this);
@@ -69,6 +69,14 @@ void SoundWindow::showEvent(QShowEvent* event) {
         // Asked without waiting; the line appears when the answer comes.
         AudioOutputProbe::shared()->start();
     }
+}
+
+void SoundWindow::applySettings(const Settings& settings) {
+    announceMoves->setChecked(settings.announceMoves);
+}
+
+void SoundWindow::reportSettings(Settings& settings) const {
+    settings.announceMoves = announceMoves->isChecked();
 }
 
 } // namespace skaki

@@ -9,6 +9,8 @@ class QLabel;
 
 namespace skaki {
 
+struct Settings;
+
 class Button3D;
 class CdPlayer;
 class Label3D;
@@ -31,6 +33,10 @@ public:
 
     // Where the CD player's problems are told; the message window by default.
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
+
+    // The kept move announcements, shown and reported by their box.
+    void applySettings(const Settings& settings);
+    void reportSettings(Settings& settings) const;
 
     void openCdDrive();
     void setNoAudioOutput(bool none);

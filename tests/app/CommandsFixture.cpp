@@ -77,21 +77,21 @@ QStringList ModalSteps::VisibleTexts(QWidget* root) {
 
 void CommandsTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    createWindows(new MainWindow(nullptr, [this] { return now; }));
-    mainWindow->setSoundPlayer(std::make_unique<SilentSoundPlayer>());
-    mainWindow->setShellOpener([this](const QUrl& url) {
+    program = std::make_unique<ProgramWindows>(new MainWindow(nullptr, [this] { return now; }));
+    program->mainWindow()->setSoundPlayer(std::make_unique<SilentSoundPlayer>());
+    program->mainWindow()->setShellOpener([this](const QUrl& url) {
         opened << url;
         return shellWorks;
     });
-    board = mainWindow->board;
-    mainWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    board = program->mainWindow()->board();
+    program->mainWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainWindow()));
     // Nobody plays by himself unless a test says so.
     PlayBothSides();
 }
 
 void CommandsTest::TearDown() {
-    destroyWindows();
+    program.reset();
 }
 
 void CommandsTest::PlayBothSides(const char* position, bool whiteToMove) {
@@ -109,14 +109,16 @@ void CommandsTest::play(std::initializer_list<std::pair<Square, Square>> moves) 
 }
 
 QString CommandsTest::MessageText() const {
-    return messageWindow->isVisible() ? messageWindow->messageText->toPlainText() : QString();
+    return program->messageWindow()->isVisible()
+               ? program->messageWindow()->messageText->toPlainText()
+               : QString();
 }
 
 void CommandsTest::ClearMessage() {
-    messageWindow->messageText->clear();
-    messageWindow->hide();
+    program->messageWindow()->messageText->clear();
+    program->messageWindow()->hide();
 }
 
 QStringList CommandsTest::MoveListLines() const {
-    return moveListWindow->lines();
+    return program->moveListWindow()->lines();
 }

@@ -4,10 +4,10 @@
 // a clock moved by hand, and a helper that answers the modal dialogs a
 // command opens.
 
+#include "app/platform/SoundPlayer.h"
 #include "game/Chronometer.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ProgramWindows.h"
-#include "app/platform/SoundPlayer.h"
 #include "board/TChessBoard.h"
 
 #include <QList>
@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace skaki {}
@@ -85,6 +86,8 @@ protected:
     Chronometer::Clock::time_point now{std::chrono::hours(1000)};
     void Advance(std::chrono::milliseconds d) { now += d; }
 
+    // Every window, made as main() makes them.
+    std::unique_ptr<ProgramWindows> program;
     TChessBoard* board = nullptr;
     QList<QUrl> opened;     // what the shell was given
     bool shellWorks = true; // false: the shell reports failure

@@ -3,6 +3,7 @@
 // the tutorial pages and the shell's failure.
 #include "tests/app/CommandsFixture.h"
 
+#include "app/platform/ProgramFiles.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/HintWindow.h"
@@ -11,7 +12,6 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PauseWindow.h"
 #include "app/windows/PlayersDialog.h"
-#include "app/platform/ProgramFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,9 +48,10 @@ QString Poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The toolbar's button for a command.
+// The toolbar's button for a command (of the main window that owns it).
 QToolButton* Button(QAction* action) {
-    return qobject_cast<QToolButton*>(mainWindow->toolbar->widgetForAction(action));
+    auto* main = qobject_cast<MainWindow*>(action->parent());
+    return qobject_cast<QToolButton*>(main->toolbar()->widgetForAction(action));
 }
 
 } // namespace
@@ -63,30 +64,47 @@ TEST_F(CommandTest, EachCommandShowsItsWindowNotModal) {
         std::function<void()> run;
         QWidget* window;
     } rows[] = {
-        {"players", [] { mainWindow->playersAction->trigger(); }, playersDialog},
-        {"thinking time", [] { mainWindow->thinkingTimeAction->trigger(); }, playersDialog},
-        {"players button", [] { Button(mainWindow->playersAction)->click(); }, playersDialog},
-        {"board colours", [] { mainWindow->boardColoursAction->trigger(); }, boardLookDialog},
-        {"piece set", [] { mainWindow->pieceSetAction->trigger(); }, boardLookDialog},
-        {"hint", [] { mainWindow->hintAction->trigger(); }, hintWindow},
-        {"hint button", [] { Button(mainWindow->hintAction)->click(); }, hintWindow},
-        {"send by mail", [] { mainWindow->sendByMailAction->trigger(); }, mailWindow},
-        {"mail button", [] { Button(mainWindow->sendByMailAction)->click(); }, mailWindow},
-        {"about", [] { mainWindow->aboutAction->trigger(); }, aboutWindow},
-        {"about button", [] { Button(mainWindow->aboutAction)->click(); }, aboutWindow},
-        {"pause", [] { mainWindow->pauseAction->trigger(); }, pauseWindow},
+        {"players", [this] { program->mainWindow()->action(Command::Players)->trigger(); },
+         program->playersDialog()},
+        {"thinking time",
+         [this] { program->mainWindow()->action(Command::ThinkingTime)->trigger(); },
+         program->playersDialog()},
+        {"players button",
+         [this] { Button(program->mainWindow()->action(Command::Players))->click(); },
+         program->playersDialog()},
+        {"board colours",
+         [this] { program->mainWindow()->action(Command::BoardColours)->trigger(); },
+         program->boardLookDialog()},
+        {"piece set", [this] { program->mainWindow()->action(Command::PieceSet)->trigger(); },
+         program->boardLookDialog()},
+        {"hint", [this] { program->mainWindow()->action(Command::Hint)->trigger(); },
+         program->hintWindow()},
+        {"hint button", [this] { Button(program->mainWindow()->action(Command::Hint))->click(); },
+         program->hintWindow()},
+        {"send by mail", [this] { program->mainWindow()->action(Command::SendByMail)->trigger(); },
+         program->mailWindow()},
+        {"mail button",
+         [this] { Button(program->mainWindow()->action(Command::SendByMail))->click(); },
+         program->mailWindow()},
+        {"about", [this] { program->mainWindow()->action(Command::About)->trigger(); },
+         program->aboutWindow()},
+        {"about button", [this] { Button(program->mainWindow()->action(Command::About))->click(); },
+         program->aboutWindow()},
+        {"pause", [this] { program->mainWindow()->action(Command::Pause)->trigger(); },
+         program->pauseWindow()},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 mailWindow, pauseWindow, hintWindow, aboutWindow, playersDialog, boardLookDialog})
+                 program->mailWindow(), program->pauseWindow(), program->hintWindow(),
+                 program->aboutWindow(), program->playersDialog(), program->boardLookDialog()})
             w->hide();
         row.run();
         EXPECT_TRUE(row.window->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_FALSE(mainWindow->isHidden());
+        EXPECT_FALSE(program->mainWindow()->isHidden());
     }
-    hintWindow->hintBoard->CancelThinking();
+    program->hintWindow()->hintBoard->CancelThinking();
 }
 
 TEST_F(CommandTest, WebLinksAndTheMailProgramGoToTheShell) {
@@ -94,22 +112,24 @@ TEST_F(CommandTest, WebLinksAndTheMailProgramGoToTheShell) {
         std::function<void()> run;
         QString address;
     } rows[] = {
-        {[] { mainWindow->webSiteAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::WebSite)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[0])},
-        {[] { mainWindow->nationalFederationAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::NationalFederation)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[1])},
-        {[] { mainWindow->chessTutorialAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::ChessTutorial)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[2])},
-        {[] { mainWindow->internationalFederationAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::InternationalFederation)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[3])},
-        {[] { mainWindow->chessSiteAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::ChessSite)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[4])},
-        {[] { mainWindow->chessClubsAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::ChessClubs)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[5])},
-        {[] { mainWindow->chessLinksAction->trigger(); },
+        {[this] { program->mainWindow()->action(Command::ChessLinks)->trigger(); },
          QString::fromUtf8(MainWindow::webAddresses[6])},
-        {[] { mainWindow->openMailProgramAction->trigger(); }, QStringLiteral("mailto:")},
-        {[] { Button(mainWindow->openMailProgramAction)->click(); }, QStringLiteral("mailto:")},
+        {[this] { program->mainWindow()->action(Command::OpenMailProgram)->trigger(); },
+         QStringLiteral("mailto:")},
+        {[this] { Button(program->mainWindow()->action(Command::OpenMailProgram))->click(); },
+         QStringLiteral("mailto:")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.address.toStdString());
@@ -127,14 +147,14 @@ TEST_F(CommandTest, AShellThatFailsGivesTheSameMessageForEveryKindOfTarget) {
                                   dir.filePath("page.html")}) {
         SCOPED_TRACE(target.toStdString());
         ClearMessage();
-        mainWindow->openWithShell(target);
+        program->mainWindow()->openWithShell(target);
         EXPECT_EQ(MessageText(), NoBrowser);
     }
 }
 
 TEST_F(CommandTest, APathWithBlanksGoesWholeAsAFileAddress) {
     const QString path = dir.filePath("Σκάκι με κενά/Help/King.html");
-    mainWindow->openWithShell(path);
+    program->mainWindow()->openWithShell(path);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_EQ(opened[0].toLocalFile(), path);
@@ -147,7 +167,7 @@ TEST_F(CommandTest, TutorialPagesOpenFromTheHelpFolderBesideTheProgram) {
     const bool hadHelp = QFileInfo(help).isDir();
     if (!hadHelp) {
         // Without the Help folder every page reports the shell's message.
-        mainWindow->kingPageAction->trigger();
+        program->mainWindow()->action(Command::KingPage)->trigger();
         EXPECT_EQ(MessageText(), NoBrowser);
         EXPECT_TRUE(opened.isEmpty());
         ASSERT_TRUE(QDir().mkpath(help));
@@ -156,15 +176,15 @@ TEST_F(CommandTest, TutorialPagesOpenFromTheHelpFolderBesideTheProgram) {
         QAction* item;
         const char* page;
     } rows[] = {
-        {mainWindow->kingPageAction, "King.html"},
-        {mainWindow->queenPageAction, "Queen.html"},
-        {mainWindow->bishopPageAction, "Bishop.html"},
-        {mainWindow->knightPageAction, "Knight.html"},
-        {mainWindow->rookPageAction, "Rook.html"},
-        {mainWindow->pawnPageAction, "Pawn.html"},
-        {mainWindow->guidePageAction, "Index.html"},
-        {mainWindow->chessboardPageAction, "Chessboard.html"},
-        {mainWindow->endgamesPageAction, "Endgames.html"},
+        {program->mainWindow()->action(Command::KingPage), "King.html"},
+        {program->mainWindow()->action(Command::QueenPage), "Queen.html"},
+        {program->mainWindow()->action(Command::BishopPage), "Bishop.html"},
+        {program->mainWindow()->action(Command::KnightPage), "Knight.html"},
+        {program->mainWindow()->action(Command::RookPage), "Rook.html"},
+        {program->mainWindow()->action(Command::PawnPage), "Pawn.html"},
+        {program->mainWindow()->action(Command::GuidePage), "Index.html"},
+        {program->mainWindow()->action(Command::ChessboardPage), "Chessboard.html"},
+        {program->mainWindow()->action(Command::EndgamesPage), "Endgames.html"},
     };
     QStringList made;
     for (const auto& row : rows) {
@@ -190,12 +210,12 @@ TEST_F(CommandTest, TutorialPagesOpenFromTheHelpFolderBesideTheProgram) {
 
 TEST_F(CommandTest, CopyingPutsPlainTextOnTheClipboard) {
     play({{E2, E4}, {E7, E5}, {G1, F3}});
-    mainWindow->copyPositionAction->trigger();
+    program->mainWindow()->action(Command::CopyPosition)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), board->Position());
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 64);
-    EXPECT_EQ(mainWindow->textBuffer->toPlainText().toStdString(), board->Position());
+    EXPECT_EQ(program->mainWindow()->textBuffer().toStdString(), board->Position());
 
-    mainWindow->copyMoveListAction->trigger();
+    program->mainWindow()->action(Command::CopyMoveList)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
     QString expected;
     for (const QString& line : MoveListLines())
@@ -211,7 +231,7 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     const QString boardPdf = dir.filePath("board.pdf");
     QString target;
     int asked = 0;
-    moveListWindow->setPrintConfirm([&](QPrinter& printer) {
+    program->moveListWindow()->setPrintConfirm([&](QPrinter& printer) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
@@ -219,13 +239,13 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     });
 
     // An empty list prints nothing and says so.
-    mainWindow->printMoveListAction->trigger();
+    program->mainWindow()->action(Command::PrintMoveList)->trigger();
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(MessageText(), QStringLiteral("O κατάλογος των κινήσεων είναι άδειος!"));
 
     play({{E2, E4}, {E7, E5}});
     target = listPdf;
-    Button(mainWindow->printMoveListAction)->click();
+    Button(program->mainWindow()->action(Command::PrintMoveList))->click();
     EXPECT_EQ(asked, 1);
     const QString text = Poppler(QStringLiteral("pdftotext"), {"-enc", "UTF-8", listPdf, "-"});
     EXPECT_TRUE(text.contains(QStringLiteral("E2-E4"))) << text.toStdString();
@@ -233,7 +253,7 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     EXPECT_TRUE(Poppler(QStringLiteral("pdfinfo"), {listPdf}).contains(QStringLiteral("Kelvorn!")));
 
     target = boardPdf;
-    mainWindow->printBoardAction->trigger();
+    program->mainWindow()->action(Command::PrintBoard)->trigger();
     EXPECT_EQ(asked, 2);
     const QString info = Poppler(QStringLiteral("pdfinfo"), {boardPdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))))
@@ -245,13 +265,13 @@ TEST_F(CommandTest, TheMoveListPrintsAsTextAndTheBoardAsAPicture) {
     ASSERT_EQ(images.size(), 1) << info.toStdString();
     const QStringList cols = images[0].simplified().split(QLatin1Char(' '));
     ASSERT_GE(cols.size(), 5);
-    EXPECT_EQ(cols[3].toInt(), mainWindow->clientRect().width());
-    EXPECT_EQ(cols[4].toInt(), mainWindow->clientRect().height());
+    EXPECT_EQ(cols[3].toInt(), program->mainWindow()->clientRect().width());
+    EXPECT_EQ(cols[4].toInt(), program->mainWindow()->clientRect().height());
 
     // A refused print dialog prints nothing.
-    moveListWindow->setPrintConfirm([&](QPrinter&) { return false; });
+    program->moveListWindow()->setPrintConfirm([&](QPrinter&) { return false; });
     QFile::remove(boardPdf);
-    mainWindow->printBoardAction->trigger();
+    program->mainWindow()->action(Command::PrintBoard)->trigger();
     EXPECT_FALSE(QFileInfo::exists(boardPdf));
 }
 
@@ -267,20 +287,20 @@ TEST_F(CommandTest, PrinterSetupChoicesApplyToTheNextPrintJob) {
                 }
             d->accept();
         });
-        mainWindow->printerSetupAction->trigger();
+        program->mainWindow()->action(Command::PrinterSetup)->trigger();
         EXPECT_TRUE(steps.Done());
         EXPECT_EQ(steps.Titles, QStringList{QStringLiteral("Ρύθμιση εκτυπωτή")});
     }
     ASSERT_TRUE(chose);
 
     const QString pdf = dir.filePath("landscape.pdf");
-    moveListWindow->setPrintConfirm([&](QPrinter& printer) {
+    program->moveListWindow()->setPrintConfirm([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     });
     play({{E2, E4}});
-    mainWindow->printMoveListAction->trigger();
+    program->mainWindow()->action(Command::PrintMoveList)->trigger();
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
             .match(Poppler(QStringLiteral("pdfinfo"), {pdf}));
@@ -289,22 +309,22 @@ TEST_F(CommandTest, PrinterSetupChoicesApplyToTheNextPrintJob) {
 }
 
 TEST_F(CommandTest, ABoardPrintThatCannotStartSaysSo) {
-    moveListWindow->setPrintConfirm([&](QPrinter& printer) {
+    program->moveListWindow()->setPrintConfirm([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("no such folder/board.pdf"));
         return true;
     });
-    mainWindow->printBoardAction->trigger();
+    program->mainWindow()->action(Command::PrintBoard)->trigger();
     EXPECT_EQ(MessageText(), QStringLiteral("Η εκτύπωση της σκακιέρας απέτυχε."));
 }
 
 TEST_F(CommandTest, TheScreenCaptureCoversTheWholeScreenAndReachesTheClipboard) {
     QGuiApplication::clipboard()->clear();
-    mainWindow->captureScreenAction->trigger();
-    const QScreen* s = mainWindow->screen();
+    program->mainWindow()->action(Command::CaptureScreen)->trigger();
+    const QScreen* s = program->mainWindow()->screen();
     ASSERT_NE(s, nullptr);
     const QSize expected = s->geometry().size() * s->devicePixelRatio();
-    EXPECT_EQ(mainWindow->screenCapture.size(), expected);
+    EXPECT_EQ(program->mainWindow()->screenCapture().size(), expected);
     const QImage pasted = QGuiApplication::clipboard()->image();
     EXPECT_EQ(pasted.size(), expected);
     EXPECT_TRUE(MessageText().isEmpty());

@@ -1,8 +1,8 @@
 // The dialogs keep their drawn size at the default font and grow with a
 // larger one, so that no text is cut and nothing overlaps.
-#include "app/windows/BoardLookDialog.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
+#include "app/windows/BoardLookDialog.h"
 #include "app/windows/MailWindow.h"
 #include "app/windows/MessageWindow.h"
 #include "app/windows/PlayersDialog.h"
@@ -29,7 +29,7 @@ struct Dialog {
 
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
-    {"mail", [] { return new MailWindow; }, {252, 513}},
+    {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
     {"players", [] { return new PlayersDialog; }, {223, 199}},
     {"board look", [] { return new BoardLookDialog; }, {230, 225}},
     {"sound",

@@ -81,7 +81,7 @@ TEST_F(SafetyTest, ASaveThatDoesNotFitLeavesTheOldFileWholeAndSaysWhy) {
     WriteAll(path, OldGame);
     {
         FileSizeLimit limit(16);
-        EXPECT_FALSE(mainWindow->saveGameTo(path));
+        EXPECT_FALSE(program->mainWindow()->saveGameTo(path));
     }
     EXPECT_EQ(ReadAll(path), OldGame);
     EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"old.gam\" δεν ήταν δυνατό να σωθεί.\n"
@@ -89,7 +89,7 @@ TEST_F(SafetyTest, ASaveThatDoesNotFitLeavesTheOldFileWholeAndSaysWhy) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.gam"})
         << "no temporary file left behind";
     // With room again, the same save goes through.
-    EXPECT_TRUE(mainWindow->saveGameTo(path));
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(path));
     EXPECT_EQ(ReadAll(path).left(64).toStdString(), std::string(InitialPosition));
 }
 
@@ -119,13 +119,13 @@ TEST_F(SafetyTest, ASaveOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
     const QString path = QDir(mounted).filePath("old.gam");
     WriteAll(path, OldGame);
     Fill(mounted);
-    EXPECT_FALSE(mainWindow->saveGameTo(path));
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(path));
     EXPECT_EQ(ReadAll(path), OldGame);
     EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"old.gam\" δεν ήταν δυνατό να σωθεί.\n"
                                             "Δεν υπάρχει αρκετός χώρος στον δίσκο."));
     // Room made again: the save goes through.
     ASSERT_TRUE(QFile::remove(QDir(mounted).filePath("filler")));
-    EXPECT_TRUE(mainWindow->saveGameTo(path));
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(path));
     EXPECT_EQ(ReadAll(path).size(), 65);
 }
 
@@ -139,19 +139,19 @@ TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     // Written over in place, it is put back whole when the write fails.
     {
         FileSizeLimit limit(16);
-        EXPECT_FALSE(mainWindow->saveGameTo(path));
+        EXPECT_FALSE(program->mainWindow()->saveGameTo(path));
     }
     EXPECT_EQ(ReadAll(path), OldGame);
     ClearMessage();
-    EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(path)) << MessageText().toStdString();
     EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
     // Over a longer file, nothing of it is left after the game.
     WriteAll(path, OldGame + QByteArray(100, 'x'));
-    EXPECT_TRUE(mainWindow->saveGameTo(path)) << MessageText().toStdString();
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(path)) << MessageText().toStdString();
     EXPECT_EQ(ReadAll(path), QByteArray(InitialPosition) + '\n');
     // A new file there cannot be made, and the user is told why.
     ClearMessage();
-    EXPECT_FALSE(mainWindow->saveGameTo(QDir(folder).filePath("new.gam")));
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(QDir(folder).filePath("new.gam")));
     EXPECT_EQ(MessageText(),
               QStringLiteral("Το αρχείο \"new.gam\" δεν ήταν δυνατό να σωθεί.\n"
                              "Δεν έχετε δικαίωμα εγγραφής σε αυτό το αρχείο ή τον φάκελό του."));
@@ -176,7 +176,7 @@ TEST_F(SafetyTest, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         ClearMessage();
-        EXPECT_FALSE(mainWindow->openGameFrom(c.path));
+        EXPECT_FALSE(program->mainWindow()->openGameFrom(c.path));
         EXPECT_EQ(MessageText(), c.text);
         EXPECT_EQ(board->Position(), position);
         EXPECT_FALSE(board->WhiteToMove());

@@ -52,13 +52,13 @@ using FilesTest = CommandsTest;
 
 TEST_F(FilesTest, SavingTheInitialPositionWritesItsSixtyFourSquares) {
     const QString path = dir.filePath("start.gam");
-    ASSERT_TRUE(mainWindow->saveGameTo(path));
+    ASSERT_TRUE(program->mainWindow()->saveGameTo(path));
     const QByteArray bytes = ReadAll(path);
     ASSERT_GE(bytes.size(), 64);
     EXPECT_EQ(bytes.left(64).toStdString(), "rnbqkbnrpppppppp" + Blanks(32) + "PPPPPPPPRNBQKBNR");
     EXPECT_EQ(bytes.mid(64), "\n");
     // The shared text buffer holds what was written.
-    EXPECT_EQ(mainWindow->textBuffer->toPlainText().toStdString(), Initial);
+    EXPECT_EQ(program->mainWindow()->textBuffer().toStdString(), Initial);
 }
 
 TEST_F(FilesTest, SavedDuringBlacksTurnOpensWithTheSamePlacementAndWhiteToMove) {
@@ -66,20 +66,20 @@ TEST_F(FilesTest, SavedDuringBlacksTurnOpensWithTheSamePlacementAndWhiteToMove) 
     ASSERT_FALSE(board->WhiteToMove());
     const std::string placement = board->Position();
     const QString path = dir.filePath("black.gam");
-    ASSERT_TRUE(mainWindow->saveGameTo(path));
+    ASSERT_TRUE(program->mainWindow()->saveGameTo(path));
 
-    mainWindow->newGame();
+    program->mainWindow()->newGame();
     PlayBothSides();
     play({{D2, D4}});
     Advance(std::chrono::seconds(30));
-    ASSERT_TRUE(mainWindow->openGameFrom(path));
+    ASSERT_TRUE(program->mainWindow()->openGameFrom(path));
 
     EXPECT_EQ(board->Position(), placement);
     EXPECT_TRUE(board->WhiteToMove());
     EXPECT_EQ(board->CurrentMove(), 1);
     EXPECT_TRUE(MoveListLines().isEmpty());
-    EXPECT_EQ(mainWindow->whiteClock().elapsed(), 0.0); // the clocks start afresh
-    EXPECT_TRUE(mainWindow->whiteClockRunning());
+    EXPECT_EQ(program->mainWindow()->whiteClock().elapsed(), 0.0); // the clocks start afresh
+    EXPECT_TRUE(program->mainWindow()->whiteClockRunning());
     // As after a new game, the computer has black.
     EXPECT_TRUE(board->ComputerPlaysBlack());
     EXPECT_FALSE(board->ComputerPlaysWhite());
@@ -119,7 +119,7 @@ TEST_F(FilesTest, OpeningReadsOneSquarePerByteForAtMostSixtyFourBytes) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("case.gam"));
         WriteAll(path, c.content);
-        ASSERT_TRUE(mainWindow->openGameFrom(path));
+        ASSERT_TRUE(program->mainWindow()->openGameFrom(path));
         EXPECT_EQ(board->Position(), c.expected);
         EXPECT_TRUE(board->WhiteToMove());
         EXPECT_TRUE(MessageText().isEmpty()) << MessageText().toStdString();
@@ -156,7 +156,7 @@ TEST_F(FilesTest, AnImpossiblePositionIsRefusedAndTheGameStays) {
         ClearMessage();
         const QString path = dir.filePath(QStringLiteral("bad.gam"));
         WriteAll(path, c.content);
-        EXPECT_FALSE(mainWindow->openGameFrom(path));
+        EXPECT_FALSE(program->mainWindow()->openGameFrom(path));
         EXPECT_TRUE(MessageText().startsWith(QStringLiteral("Το αρχείο \"bad.gam\"")))
             << MessageText().toStdString();
         EXPECT_TRUE(MessageText().contains(QString::fromUtf8(c.reason)))
@@ -173,7 +173,7 @@ TEST_F(FilesTest, ACrowdedPositionNeverKeepsTheWindowWaiting) {
     const QString path = dir.filePath(QStringLiteral("queens.gam"));
     WriteAll(path, "rnbqkbnrqqqqqqqq" + QByteArray(32, ' ') + "QQQQQQQQRNBQKBNR");
     const auto searchThenTime = [&](const std::function<void()>& command) {
-        EXPECT_TRUE(mainWindow->openGameFrom(path));
+        EXPECT_TRUE(program->mainWindow()->openGameFrom(path));
         EXPECT_TRUE(board->ComputerPlaysBlack());
         board->set_SearchDepth(4);
         EXPECT_TRUE(board->Move(A2, A3));
@@ -185,31 +185,31 @@ TEST_F(FilesTest, ACrowdedPositionNeverKeepsTheWindowWaiting) {
         return timer.elapsed();
     };
     // Upper bounds that only catch a wait for the search, not timings.
-    EXPECT_LT(searchThenTime([&] { mainWindow->newGame(); }), 1000);
-    EXPECT_LT(searchThenTime([&] { mainWindow->stepBack(); }), 1000);
+    EXPECT_LT(searchThenTime([&] { program->mainWindow()->newGame(); }), 1000);
+    EXPECT_LT(searchThenTime([&] { program->mainWindow()->stepBack(); }), 1000);
     EXPECT_LT(searchThenTime([&] { board->CancelThinking(); }), 1000);
     EXPECT_LT(searchThenTime([&] {
-                  mainWindow->playersAction->trigger();
-                  playersDialog->computerPlaysBlackBox->setChecked(false);
-                  playersDialog->okButton->click();
+                  program->mainWindow()->action(Command::Players)->trigger();
+                  program->playersDialog()->computerPlaysBlackBox->setChecked(false);
+                  program->playersDialog()->okButton->click();
               }),
               1000);
     EXPECT_FALSE(board->ComputerPlaysBlack());
     PlayBothSides();
 
     // The hint asked for twice: the second ask cancels the first search.
-    ASSERT_TRUE(mainWindow->openGameFrom(path));
+    ASSERT_TRUE(program->mainWindow()->openGameFrom(path));
     PlayBothSides();
-    mainWindow->hintAction->trigger();
-    ASSERT_TRUE(hintWindow->isVisible());
+    program->mainWindow()->action(Command::Hint)->trigger();
+    ASSERT_TRUE(program->hintWindow()->isVisible());
     QTest::qWait(300);
-    ASSERT_TRUE(hintWindow->hintBoard->Thinking());
+    ASSERT_TRUE(program->hintWindow()->hintBoard->Thinking());
     QElapsedTimer timer;
     timer.start();
-    mainWindow->hintAction->trigger();
+    program->mainWindow()->action(Command::Hint)->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
-    hintWindow->hide();
-    hintWindow->hintBoard->set_ComputerPlaysWhite(false);
+    program->hintWindow()->hide();
+    program->hintWindow()->hintBoard->set_ComputerPlaysWhite(false);
 }
 
 TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {
@@ -217,25 +217,25 @@ TEST_F(FilesTest, AFileThatCannotBeOpenedLeavesTheGameAsItWas) {
     Advance(std::chrono::seconds(5));
     const std::string position = board->Position();
     const QStringList lines = MoveListLines();
-    const double whiteTime = mainWindow->whiteClock().elapsed();
+    const double whiteTime = program->mainWindow()->whiteClock().elapsed();
 
     for (const QString& path : {dir.filePath("missing.gam"), dir.path()}) {
         SCOPED_TRACE(path.toStdString());
         ClearMessage();
-        EXPECT_FALSE(mainWindow->openGameFrom(path));
+        EXPECT_FALSE(program->mainWindow()->openGameFrom(path));
         EXPECT_TRUE(MessageText().contains(QStringLiteral("δεν ήταν δυνατό να ανοιχτεί")))
             << MessageText().toStdString();
         EXPECT_EQ(board->Position(), position);
         EXPECT_TRUE(board->WhiteToMove());
         EXPECT_EQ(board->CurrentMove(), 2);
         EXPECT_EQ(MoveListLines(), lines);
-        EXPECT_EQ(mainWindow->whiteClock().elapsed(), whiteTime);
+        EXPECT_EQ(program->mainWindow()->whiteClock().elapsed(), whiteTime);
     }
 }
 
 TEST_F(FilesTest, AFailedSaveSaysSoAndWritesNothing) {
     const QString noFolder = dir.filePath("no such folder/game.gam");
-    EXPECT_FALSE(mainWindow->saveGameTo(noFolder));
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(noFolder));
     EXPECT_TRUE(MessageText().contains(QStringLiteral("δεν ήταν δυνατό να σωθεί")));
     EXPECT_FALSE(QFileInfo::exists(noFolder));
 
@@ -243,7 +243,7 @@ TEST_F(FilesTest, AFailedSaveSaysSoAndWritesNothing) {
     const QString folder = dir.filePath("taken.gam");
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.gam"));
     ClearMessage();
-    EXPECT_FALSE(mainWindow->saveGameTo(folder));
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(folder));
     EXPECT_FALSE(MessageText().isEmpty());
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
@@ -251,7 +251,7 @@ TEST_F(FilesTest, AFailedSaveSaysSoAndWritesNothing) {
 TEST_F(FilesTest, SavingOverALongerFileReplacesAllOfIt) {
     const QString path = dir.filePath("old.gam");
     WriteAll(path, QByteArray(1000, 'x'));
-    ASSERT_TRUE(mainWindow->saveGameTo(path));
+    ASSERT_TRUE(program->mainWindow()->saveGameTo(path));
     EXPECT_EQ(ReadAll(path).size(), 65);
 }
 
@@ -265,12 +265,12 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
                                                      QStringLiteral("Παιχνίδι PGN (*.pgn)")}));
             ModalSteps::ChooseFile(d, chosen);
         });
-        mainWindow->saveGame();
+        program->mainWindow()->saveGame();
         EXPECT_TRUE(steps.Done());
         EXPECT_EQ(steps.Titles, QStringList{QStringLiteral("Σώσιμο αρχείου")});
     }
     ASSERT_TRUE(QFileInfo::exists(written));
-    EXPECT_EQ(mainWindow->saveDialog->fileName(), written);
+    EXPECT_EQ(program->mainWindow()->saveDialog()->fileName(), written);
 
     // Saving again over it: "No" goes back to the dialog, whose cancel keeps
     // the file as it was.
@@ -280,7 +280,7 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
         steps.On<QFileDialog>([&](QFileDialog* d) { ModalSteps::ChooseFile(d, written); })
             .On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); })
             .On<QFileDialog>([](QFileDialog* d) { d->reject(); });
-        mainWindow->saveGame();
+        program->mainWindow()->saveGame();
         EXPECT_TRUE(steps.Done());
     }
     EXPECT_EQ(ReadAll(written).left(64).toStdString(), Initial);
@@ -289,19 +289,19 @@ TEST_F(FilesTest, TheDialogsAddTheExtensionAskBeforeOverwritingAndRememberTheNam
     {
         ModalSteps steps;
         steps.On<QFileDialog>([](QFileDialog* d) { d->reject(); });
-        mainWindow->openGame();
+        program->mainWindow()->openGame();
         EXPECT_TRUE(steps.Done());
     }
     EXPECT_FALSE(board->WhiteToMove());
     {
         ModalSteps steps;
         steps.On<QFileDialog>([&](QFileDialog* d) { ModalSteps::ChooseFile(d, written); });
-        mainWindow->openGame();
+        program->mainWindow()->openGame();
         EXPECT_TRUE(steps.Done());
         EXPECT_EQ(steps.Titles, QStringList{QStringLiteral("'Ανοιγμα αρχείου")});
     }
     EXPECT_EQ(board->Position(), Initial);
     EXPECT_TRUE(board->WhiteToMove());
-    EXPECT_EQ(mainWindow->openDialog->fileName(), written);
+    EXPECT_EQ(program->mainWindow()->openDialog()->fileName(), written);
     board->set_ComputerPlaysBlack(false);
 }

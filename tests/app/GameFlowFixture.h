@@ -3,14 +3,14 @@
 // plus a sound player that only records, a clock moved by hand and a helper
 // that answers the message boxes the main window asks.
 
-#include "app/windows/CapturedPiecesWindow.h"
+#include "app/platform/SoundPlayer.h"
 #include "game/Chronometer.h"
+#include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/MessageWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/ProgramWindows.h"
-#include "app/platform/SoundPlayer.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 
@@ -98,35 +98,20 @@ private:
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mainWindow = new MainWindow(nullptr, clock.Source());
-        capturedPiecesWindow = new CapturedPiecesWindow();
-        digitalClockWindow = new DigitalClockWindow();
-        soundWindow = new SoundWindow();
-        messageWindow = new MessageWindow();
-        moveListWindow = new MoveListWindow();
-        mainWindow->connectWindows();
+        program = std::make_unique<ProgramWindows>(new MainWindow(nullptr, clock.Source()),
+                                                   ProgramWindows::Set::Game);
         auto player = std::make_unique<RecordingSoundPlayer>();
         sounds = player.get();
-        mainWindow->setSoundPlayer(std::move(player));
-        board = mainWindow->board;
-        mainWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+        program->mainWindow()->setSoundPlayer(std::move(player));
+        board = program->mainWindow()->board();
+        program->mainWindow()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainWindow()));
     }
 
-    void TearDown() override {
-        delete moveListWindow;
-        delete messageWindow;
-        delete soundWindow;
-        delete digitalClockWindow;
-        delete capturedPiecesWindow;
-        delete mainWindow;
-        moveListWindow = nullptr;
-        messageWindow = nullptr;
-        soundWindow = nullptr;
-        digitalClockWindow = nullptr;
-        capturedPiecesWindow = nullptr;
-        mainWindow = nullptr;
-    }
+    void TearDown() override { program.reset(); }
+
+    // The main window and the windows that follow the game.
+    std::unique_ptr<ProgramWindows> program;
 
     // Both sides by hand, from the start position or a given one.
     void PlayBothSides(const char* position = nullptr, bool whiteToMove = true) {
@@ -145,8 +130,8 @@ protected:
 
     QStringList ListLines() const {
         QStringList lines;
-        for (int i = 0; i < moveListWindow->lineList->count(); ++i)
-            lines << moveListWindow->lineList->item(i)->text();
+        for (int i = 0; i < program->moveListWindow()->lineList->count(); ++i)
+            lines << program->moveListWindow()->lineList->item(i)->text();
         return lines;
     }
 

@@ -47,21 +47,21 @@ TEST_F(MainWindowTest, EveryMoveIsListedAnnouncedAndHandsTheClockOver) {
     play({{E2, E4}});
     EXPECT_EQ(sounds->Played, Wavs("E2-E4"));
     EXPECT_EQ(ListLines(), QStringList{QStringLiteral("1. E2-E4")});
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
-    EXPECT_FALSE(mainWindow->whiteClockRunning());
-    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
-    EXPECT_TRUE(mainWindow->blackClock().isRunning());
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 0);
+    EXPECT_FALSE(program->mainWindow()->whiteClockRunning());
+    EXPECT_FALSE(program->mainWindow()->whiteClock().isRunning());
+    EXPECT_TRUE(program->mainWindow()->blackClock().isRunning());
 
     sounds->Played.clear();
     play({{E7, E5}});
     EXPECT_EQ(sounds->Played, Wavs("E7-E5"));
     EXPECT_EQ(ListLines(), (QStringList{QStringLiteral("1. E2-E4"),
                                         QString(14, ' ') + QStringLiteral("E7-E5")}));
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
-    EXPECT_TRUE(mainWindow->whiteClockRunning());
-    EXPECT_TRUE(mainWindow->whiteClock().isRunning());
-    EXPECT_FALSE(mainWindow->blackClock().isRunning());
-    EXPECT_TRUE(messageWindow->messageText->toPlainText().isEmpty())
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 1);
+    EXPECT_TRUE(program->mainWindow()->whiteClockRunning());
+    EXPECT_TRUE(program->mainWindow()->whiteClock().isRunning());
+    EXPECT_FALSE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_TRUE(program->messageWindow()->messageText->toPlainText().isEmpty())
         << "no message on ordinary moves";
 }
 
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, CastlingSoundFollowsTheKingsTargetWhateverTheOrientation)
     };
     for (bool reversed : {true, false}) {
         for (const auto& row : rows) {
-            mainWindow->newGame(); // a fresh record each time
+            program->mainWindow()->newGame(); // a fresh record each time
             PlayBothSides(
                 PositionWith({{A8, 'r'}, {E8, 'k'}, {H8, 'r'}, {A1, 'R'}, {E1, 'K'}, {H1, 'R'}})
                     .c_str(),
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MateIsAnnouncedThenAskedAbout) {
 
 TEST_F(MainWindowTest, WithAnnouncementsOffNothingIsPlayedButTheQuestionComes) {
     BoxAnswerer answerer(QMessageBox::No);
-    soundWindow->announceMoves->setChecked(false);
+    program->soundWindow()->announceMoves->setChecked(false);
     PlayBothSides();
     play({{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}});
     EXPECT_TRUE(sounds->Played.isEmpty());
@@ -188,7 +188,7 @@ std::vector<GameEndCase> GameEnds() {
 TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
     for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
-        mainWindow->newGame();
+        program->mainWindow()->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
         board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
         BoxAnswerer answerer(QMessageBox::No);
@@ -203,8 +203,8 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
         ASSERT_EQ(answerer.Boxes.size(), 1u);
         EXPECT_EQ(answerer.Boxes[0].Text, QString::fromUtf8(end.question));
         EXPECT_EQ(answerer.Boxes[0].Title, QStringLiteral("Τέλος παιχνιδιού"));
-        EXPECT_FALSE(mainWindow->whiteClock().isRunning());
-        EXPECT_FALSE(mainWindow->blackClock().isRunning());
+        EXPECT_FALSE(program->mainWindow()->whiteClock().isRunning());
+        EXPECT_FALSE(program->mainWindow()->blackClock().isRunning());
         EXPECT_NE(board->Position(), before) << "the final position stays on the board";
         EXPECT_EQ(ListLines().size(), int(end.moves.size()));
     }
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
 TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
     for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
-        mainWindow->newGame();
+        program->mainWindow()->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
         board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
         BoxAnswerer answerer(QMessageBox::Yes);
@@ -227,14 +227,14 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
         EXPECT_TRUE(board->WhiteToMove());
         EXPECT_TRUE(board->ComputerPlaysBlack());
         EXPECT_FALSE(board->ComputerPlaysWhite());
-        EXPECT_EQ(moveListWindow->lineList->count(), 0);
-        EXPECT_EQ(capturedPiecesWindow->whiteList->count(), 0);
-        EXPECT_EQ(capturedPiecesWindow->blackList->count(), 0);
-        EXPECT_TRUE(mainWindow->whiteClockRunning());
-        EXPECT_TRUE(mainWindow->whiteClock().isRunning());
-        EXPECT_FALSE(mainWindow->blackClock().isRunning());
-        EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 0.0);
-        EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), 0.0);
+        EXPECT_EQ(program->moveListWindow()->lineList->count(), 0);
+        EXPECT_EQ(program->capturedPiecesWindow()->whiteList->count(), 0);
+        EXPECT_EQ(program->capturedPiecesWindow()->blackList->count(), 0);
+        EXPECT_TRUE(program->mainWindow()->whiteClockRunning());
+        EXPECT_TRUE(program->mainWindow()->whiteClock().isRunning());
+        EXPECT_FALSE(program->mainWindow()->blackClock().isRunning());
+        EXPECT_DOUBLE_EQ(program->mainWindow()->whiteClock().elapsed(), 0.0);
+        EXPECT_DOUBLE_EQ(program->mainWindow()->blackClock().elapsed(), 0.0);
         board->set_ComputerPlaysBlack(false);
     }
 }
@@ -255,10 +255,10 @@ TEST_F(MainWindowTest, CapturedPiecesGoToTheListOfTheirColour) {
           {D5, E6},
           {A5, A2},
           {A1, A2}});
-    EXPECT_EQ(ListOf(capturedPiecesWindow->blackList),
+    EXPECT_EQ(ListOf(program->capturedPiecesWindow()->blackList),
               (QStringList{QStringLiteral("Στρατιώτης"), QStringLiteral("Στρατιώτης"),
                            QStringLiteral("Βασίλισσα")}));
-    EXPECT_EQ(ListOf(capturedPiecesWindow->whiteList),
+    EXPECT_EQ(ListOf(program->capturedPiecesWindow()->whiteList),
               (QStringList{QStringLiteral("Στρατιώτης"), QStringLiteral("Στρατιώτης")}));
 }
 
@@ -276,43 +276,50 @@ TEST_F(MainWindowTest, PieceNamesAreGreek) {
 
 TEST_F(MainWindowTest, ClocksRunForTheSideToMoveAndShowEverySecond) {
     PlayBothSides();
-    ASSERT_TRUE(mainWindow->whiteClockRunning());
-    ASSERT_TRUE(mainWindow->whiteClock().isRunning());
+    ASSERT_TRUE(program->mainWindow()->whiteClockRunning());
+    ASSERT_TRUE(program->mainWindow()->whiteClock().isRunning());
     clock.Advance(1s);
-    mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:01"));
-    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:00"));
-    EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 1u);
+    program->mainWindow()->refreshClocks();
+    EXPECT_EQ(program->mainWindow()->whiteClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:01"));
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:00"));
+    EXPECT_EQ(program->digitalClockWindow()->whiteSeconds->value(), 1u);
 
     clock.Advance(3725s); // white thinks for 1 h 2 min 5 s in all
     play({{E2, E4}});
     clock.Advance(7s);
-    mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("01:02:06"));
-    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:07"));
-    EXPECT_EQ(digitalClockWindow->whiteHours->value(), 1u);
-    EXPECT_EQ(digitalClockWindow->whiteMinutes->value(), 2u);
-    EXPECT_EQ(digitalClockWindow->whiteSeconds->value(), 6u);
-    EXPECT_EQ(digitalClockWindow->blackSeconds->value(), 7u);
+    program->mainWindow()->refreshClocks();
+    EXPECT_EQ(program->mainWindow()->whiteClockPanel()->text(),
+              Blank7 + QStringLiteral("01:02:06"));
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:07"));
+    EXPECT_EQ(program->digitalClockWindow()->whiteHours->value(), 1u);
+    EXPECT_EQ(program->digitalClockWindow()->whiteMinutes->value(), 2u);
+    EXPECT_EQ(program->digitalClockWindow()->whiteSeconds->value(), 6u);
+    EXPECT_EQ(program->digitalClockWindow()->blackSeconds->value(), 7u);
 
     // The game ends while black's clock runs; a new game starts white's.
-    mainWindow->newGame();
+    program->mainWindow()->newGame();
     PlayBothSides();
-    EXPECT_TRUE(mainWindow->whiteClockRunning());
+    EXPECT_TRUE(program->mainWindow()->whiteClockRunning());
     clock.Advance(2s);
     play({{D2, D4}});
-    EXPECT_TRUE(mainWindow->blackClock().isRunning());
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 2.0);
+    EXPECT_TRUE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_DOUBLE_EQ(program->mainWindow()->whiteClock().elapsed(), 2.0);
     clock.Advance(4s);
-    mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
+    program->mainWindow()->refreshClocks();
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:04"));
 
     // Both stopped: the displays keep their times.
-    mainWindow->blackClock().stop();
+    program->mainWindow()->blackClock().stop();
     clock.Advance(60s);
-    mainWindow->refreshClocks();
-    EXPECT_EQ(mainWindow->whiteClockPanel->text(), Blank7 + QStringLiteral("00:00:02"));
-    EXPECT_EQ(mainWindow->blackClockPanel->text(), Blank7 + QStringLiteral("00:00:04"));
+    program->mainWindow()->refreshClocks();
+    EXPECT_EQ(program->mainWindow()->whiteClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:02"));
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->text(),
+              Blank7 + QStringLiteral("00:00:04"));
 }
 
 // The computer plays both sides at depth 1 through the board's own move, as
@@ -334,7 +341,8 @@ TEST_F(MainWindowTest, ComputerPlaysAWholeGameAgainstItself) {
 
     const QStringList lines = ListLines();
     EXPECT_GE(lines.size(), 4);
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), moveListWindow->lineList->count() - 1);
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(),
+              program->moveListWindow()->lineList->count() - 1);
     QStringList announced;
     for (const QString& line : lines)
         for (QChar c : MainWindow::moveTextOfLine(line))
@@ -368,12 +376,12 @@ public:
 TEST_F(MainWindowTest, ComputersAnswerWaitsForTheAnnouncement) {
     auto player = std::make_unique<SlowSoundPlayer>();
     SlowSoundPlayer* slow = player.get();
-    mainWindow->setSoundPlayer(std::move(player));
+    program->mainWindow()->setSoundPlayer(std::move(player));
     board->set_SearchDepth(1);
     ASSERT_TRUE(board->ComputerPlaysBlack());
     ASSERT_TRUE(board->Move(E2, E4));
     // Black has not moved inside white's move.
-    EXPECT_EQ(moveListWindow->lineList->count(), 1);
+    EXPECT_EQ(program->moveListWindow()->lineList->count(), 1);
     QStringList expected;
     for (const QString& f : Wavs("E2-E4"))
         expected << f << QStringLiteral("end");
@@ -381,10 +389,11 @@ TEST_F(MainWindowTest, ComputersAnswerWaitsForTheAnnouncement) {
 
     QElapsedTimer timer;
     timer.start();
-    while (moveListWindow->lineList->count() < 2 && timer.elapsed() < 30000)
+    while (program->moveListWindow()->lineList->count() < 2 && timer.elapsed() < 30000)
         QTest::qWait(10);
-    ASSERT_EQ(moveListWindow->lineList->count(), 2) << "the computer answers afterwards";
-    const QString reply = MainWindow::moveTextOfLine(moveListWindow->lineList->item(1)->text());
+    ASSERT_EQ(program->moveListWindow()->lineList->count(), 2) << "the computer answers afterwards";
+    const QString reply =
+        MainWindow::moveTextOfLine(program->moveListWindow()->lineList->item(1)->text());
     for (const QString& f : Wavs(reply.toLatin1().constData()))
         expected << f << QStringLiteral("end");
     EXPECT_EQ(slow->Played.mid(0, expected.size()), expected);

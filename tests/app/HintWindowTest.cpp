@@ -26,13 +26,13 @@ class HintTest : public CommandsTest {
 protected:
     // Shows the hint window afresh and waits for its suggestion.
     QString AskForHint() {
-        hintWindow->hide();
-        mainWindow->hintAction->trigger();
-        EXPECT_TRUE(hintWindow->isVisible());
-        const bool came =
-            QTest::qWaitFor([] { return !hintWindow->hintText->toPlainText().isEmpty(); }, 120000);
+        program->hintWindow()->hide();
+        program->mainWindow()->action(Command::Hint)->trigger();
+        EXPECT_TRUE(program->hintWindow()->isVisible());
+        const bool came = QTest::qWaitFor(
+            [this] { return !program->hintWindow()->hintText->toPlainText().isEmpty(); }, 120000);
         EXPECT_TRUE(came);
-        return hintWindow->hintText->toPlainText();
+        return program->hintWindow()->hintText->toPlainText();
     }
 
     // The suggestion is a legal move of the main game's side to move, made
@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(shape.match(hint).hasMatch()) << hint.toStdString();
         const auto [from, to] = Squares(hint);
         EXPECT_TRUE(board->MoveIsLegal(from, to)) << hint.toStdString();
-        const std::string hinted = hintWindow->hintBoard->Position();
+        const std::string hinted = program->hintWindow()->hintBoard->Position();
         EXPECT_EQ(hinted[std::size_t(from - 1)], ' ');
         EXPECT_EQ(hinted[std::size_t(to - 1)], board->Position()[std::size_t(from - 1)]);
     }
@@ -57,7 +57,7 @@ TEST_F(HintTest, SuggestsAMoveForEitherSideAndLeavesTheGameAlone) {
     EXPECT_EQ(board->CurrentMove(), 1);
     EXPECT_TRUE(MoveListLines().isEmpty());
     // The hint board searches 4 deep whatever the main board does.
-    EXPECT_EQ(hintWindow->hintBoard->SearchDepth(), 4);
+    EXPECT_EQ(program->hintWindow()->hintBoard->SearchDepth(), 4);
 
     // Black: the memo has the move without a black line's leading blanks.
     play({{E2, E4}});
@@ -75,17 +75,17 @@ TEST_F(HintTest, SuggestsAMoveForEitherSideAndLeavesTheGameAlone) {
     hint = AskForHint();
     ExpectLegalOnMainBoardOnly(hint);
     EXPECT_TRUE(board->WhiteToMove());
-    EXPECT_EQ(hintWindow->hintBoard->CurrentMove(), 1);
-    EXPECT_FALSE(hintWindow->hintBoard->WhiteToMove());
+    EXPECT_EQ(program->hintWindow()->hintBoard->CurrentMove(), 1);
+    EXPECT_FALSE(program->hintWindow()->hintBoard->WhiteToMove());
 }
 
 TEST_F(HintTest, AskingAgainWhileShownHintsForThePositionNow) {
     ExpectLegalOnMainBoardOnly(AskForHint());
     play({{D2, D4}});
-    mainWindow->hintAction->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return !hintWindow->hintText->toPlainText().isEmpty(); }, 120000));
-    ExpectLegalOnMainBoardOnly(hintWindow->hintText->toPlainText());
+    program->mainWindow()->action(Command::Hint)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !program->hintWindow()->hintText->toPlainText().isEmpty(); }, 120000));
+    ExpectLegalOnMainBoardOnly(program->hintWindow()->hintText->toPlainText());
     EXPECT_FALSE(board->WhiteToMove());
 }
 
@@ -95,7 +95,7 @@ TEST_F(HintTest, TheHintBoardTakesTheMainGamesCastlingRights) {
     PlayBothSides("r   k  rppp  ppp                                PPP  PPPR   K  R", true);
     board->set_CastlingAllowed(0);
     ExpectLegalOnMainBoardOnly(AskForHint());
-    EXPECT_EQ(hintWindow->hintBoard->CastlingAllowed(), CanStillCastle(0));
+    EXPECT_EQ(program->hintWindow()->hintBoard->CastlingAllowed(), CanStillCastle(0));
 }
 
 TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
@@ -110,17 +110,17 @@ TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
                   "RNBQKBNR",
                   true);
     ASSERT_FALSE(board->LegalMoveAvailable());
-    mainWindow->hintAction->trigger();
+    program->mainWindow()->action(Command::Hint)->trigger();
     QTest::qWait(1500);
-    EXPECT_TRUE(hintWindow->hintText->toPlainText().isEmpty());
-    EXPECT_FALSE(hintWindow->hintBoard->Thinking());
-    EXPECT_EQ(hintWindow->hintBoard->Position(), board->Position());
+    EXPECT_TRUE(program->hintWindow()->hintText->toPlainText().isEmpty());
+    EXPECT_FALSE(program->hintWindow()->hintBoard->Thinking());
+    EXPECT_EQ(program->hintWindow()->hintBoard->Position(), board->Position());
 }
 
 TEST_F(HintTest, ThePiecesFitTheSmallSquares) {
-    const TChessBoard* hint = hintWindow->hintBoard;
+    const TChessBoard* hint = program->hintWindow()->hintBoard;
     EXPECT_EQ(hint->SizeOfSquare(), 29);
     EXPECT_GT(hint->PieceSize(), 20) << "the wooden set, drawn smaller";
     EXPECT_LE(hint->PieceSize(), hint->SizeOfSquare());
-    EXPECT_EQ(hint->PieceSize(), mainWindow->board->PieceSize() * 29 / 36);
+    EXPECT_EQ(hint->PieceSize(), program->mainWindow()->board()->PieceSize() * 29 / 36);
 }

@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <set>
 
 #include <stdexcept>
 
@@ -51,33 +52,38 @@ QStringList U(std::initializer_list<const char*> texts) {
     return list;
 }
 
-// The toolbar's button for a command.
+// The toolbar's button for a command (of the main window that owns it).
 QToolButton* Button(QAction* action) {
-    return qobject_cast<QToolButton*>(mainWindow->toolbar->widgetForAction(action));
+    auto* main = qobject_cast<MainWindow*>(action->parent());
+    return qobject_cast<QToolButton*>(main->toolbar()->widgetForAction(action));
 }
 
 } // namespace
 
 TEST_F(MainWindowTest, LayoutAndBoardSettings) {
-    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Σκάκι 1.0"));
-    EXPECT_EQ(mainWindow->width(), 653);
-    EXPECT_EQ(mainWindow->clientRect().size(), QSize(653, 407));
-    EXPECT_EQ(mainWindow->clientRect().top(), mainWindow->menuBar()->height());
-    EXPECT_EQ(mainWindow->toolbar->geometry(), QRect(0, mainWindow->menuBar()->height(), 653, 26));
-    const QRect screen = mainWindow->screen()->availableGeometry();
-    EXPECT_LE(std::abs(mainWindow->frameGeometry().center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(mainWindow->frameGeometry().center().y() - screen.center().y()), 1);
+    EXPECT_EQ(program->mainWindow()->windowTitle(), QStringLiteral("Σκάκι 1.0"));
+    EXPECT_EQ(program->mainWindow()->width(), 653);
+    EXPECT_EQ(program->mainWindow()->clientRect().size(), QSize(653, 407));
+    EXPECT_EQ(program->mainWindow()->clientRect().top(),
+              program->mainWindow()->menuBar()->height());
+    EXPECT_EQ(program->mainWindow()->toolbar()->geometry(),
+              QRect(0, program->mainWindow()->menuBar()->height(), 653, 26));
+    const QRect screen = program->mainWindow()->screen()->availableGeometry();
+    EXPECT_LE(std::abs(program->mainWindow()->frameGeometry().center().x() - screen.center().x()),
+              1);
+    EXPECT_LE(std::abs(program->mainWindow()->frameGeometry().center().y() - screen.center().y()),
+              1);
 
-    const QImage shot = mainWindow->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(mainWindow->clientRect().topLeft() + QPoint(640, 200)),
+    const QImage shot = program->mainWindow()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(program->mainWindow()->clientRect().topLeft() + QPoint(640, 200)),
               QColor(Qt::black));
 
-    TChessBoard* c = mainWindow->board;
+    TChessBoard* c = program->mainWindow()->board();
     EXPECT_EQ(c->size(), QSize(352, 352));
     EXPECT_TRUE(c->ComputerPlaysBlack());
     EXPECT_FALSE(c->ComputerPlaysWhite());
     EXPECT_TRUE(c->Resizable());
-    EXPECT_EQ(c->ResizeMaxSize(), std::min(1000, mainWindow->largestBoardSide()));
+    EXPECT_EQ(c->ResizeMaxSize(), std::min(1000, program->mainWindow()->largestBoardSide()));
     EXPECT_EQ(c->ResizeMinSize(), 8 * 16 + 2 * 24);
     EXPECT_EQ(c->SizeOfBorder(), 24);
     EXPECT_EQ(c->SizeOfSquare(), 38);
@@ -92,24 +98,25 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     EXPECT_EQ(c->CoordColor(), QColor(Qt::white));
     EXPECT_EQ(c->CoordFont().pixelSize(), 9);
     EXPECT_EQ(c->ThinkingPriority(), tpLower);
-    EXPECT_FALSE(mainWindow->woodenPieceSet.isNull());
-    EXPECT_EQ(mainWindow->woodenPieceSet.size(), QSize(216, 144));
-    EXPECT_EQ(mainWindow->shapesPieceSet.size(), QSize(192, 128));
+    EXPECT_FALSE(program->mainWindow()->woodenPieceSet().isNull());
+    EXPECT_EQ(program->mainWindow()->woodenPieceSet().size(), QSize(216, 144));
+    EXPECT_EQ(program->mainWindow()->shapesPieceSet().size(), QSize(192, 128));
     EXPECT_EQ(c->PieceSize(), 36) << "the wooden set is the board's start set";
 
     // The status bar's three panels edge to edge, the last taking the rest;
     // the icons in the bar's coordinates.
-    QStatusBar* bar = mainWindow->statusBar();
+    QStatusBar* bar = program->mainWindow()->statusBar();
     EXPECT_TRUE(bar->font().bold());
     EXPECT_EQ(bar->height(), 19);
     EXPECT_FALSE(bar->isSizeGripEnabled());
-    EXPECT_EQ(bar->geometry().bottom(), mainWindow->height() - 1);
-    EXPECT_EQ(mainWindow->hintPanel->geometry(), QRect(0, 0, 325, 19));
-    EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
-    EXPECT_EQ(mainWindow->blackClockPanel->geometry(), QRect(435, 0, 653 - 435, 19));
-    EXPECT_EQ(mainWindow->blackClockPanel->minimumWidth(), 50);
+    EXPECT_EQ(bar->geometry().bottom(), program->mainWindow()->height() - 1);
+    EXPECT_EQ(program->mainWindow()->hintPanel()->geometry(), QRect(0, 0, 325, 19));
+    EXPECT_EQ(program->mainWindow()->whiteClockPanel()->geometry(), QRect(325, 0, 110, 19));
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->geometry(), QRect(435, 0, 653 - 435, 19));
+    EXPECT_EQ(program->mainWindow()->blackClockPanel()->minimumWidth(), 50);
     for (QLabel* panel :
-         {mainWindow->hintPanel, mainWindow->whiteClockPanel, mainWindow->blackClockPanel}) {
+         {program->mainWindow()->hintPanel(), program->mainWindow()->whiteClockPanel(),
+          program->mainWindow()->blackClockPanel()}) {
         EXPECT_EQ(panel->parentWidget(), bar);
         EXPECT_EQ(panel->frameRect(), QRect(0, 2, panel->width() - 2, 17))
             << "a frame 2 pixels below the bar's top and before the next panel";
@@ -117,9 +124,9 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     const auto inBar = [bar](QLabel* icon) {
         return QRect(icon->mapTo(bar, QPoint(0, 0)), icon->size());
     };
-    EXPECT_EQ(inBar(mainWindow->whiteClockIcon), QRect(328, 2, 17, 17));
-    EXPECT_EQ(inBar(mainWindow->blackClockIcon), QRect(438, 2, 17, 17));
-    EXPECT_TRUE(mainWindow->toolbar->isMovable()) << "the toolbar shows its grip";
+    EXPECT_EQ(inBar(program->mainWindow()->whiteClockIcon()), QRect(328, 2, 17, 17));
+    EXPECT_EQ(inBar(program->mainWindow()->blackClockIcon()), QRect(438, 2, 17, 17));
+    EXPECT_TRUE(program->mainWindow()->toolbar()->isMovable()) << "the toolbar shows its grip";
 
     // No menu for hiding the toolbar; one that did appear is closed again.
     bool popped = false;
@@ -131,66 +138,67 @@ TEST_F(MainWindowTest, LayoutAndBoardSettings) {
     });
     const QPoint onToolbar(500, 10);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, onToolbar,
-                           mainWindow->toolbar->mapToGlobal(onToolbar));
-    QApplication::sendEvent(mainWindow->toolbar, &menu);
+                           program->mainWindow()->toolbar()->mapToGlobal(onToolbar));
+    QApplication::sendEvent(program->mainWindow()->toolbar(), &menu);
     QTest::qWait(150);
     EXPECT_FALSE(popped);
 
-    EXPECT_FALSE(mainWindow->textBuffer->isVisible());
-    EXPECT_EQ(mainWindow->textBuffer->toPlainText(), QStringLiteral("RichEdit1"));
-    EXPECT_FALSE(mainWindow->textBuffer->acceptRichText());
-    EXPECT_TRUE(mainWindow->textBuffer->font().bold());
-    EXPECT_EQ(mainWindow->textBuffer->font().pixelSize(), 12);
-    EXPECT_EQ(mainWindow->clockTimer->interval(), 1000);
-    EXPECT_TRUE(mainWindow->clockTimer->isActive());
-    EXPECT_TRUE(mainWindow->whiteClockRunning());
-    EXPECT_TRUE(mainWindow->whiteClock().isRunning()) << "white's clock runs from the first show";
-    EXPECT_FALSE(mainWindow->blackClock().isRunning());
-    EXPECT_FALSE(mainWindow->cursor().pixmap().isNull() && QFile::exists(":/cursors/NORMAL.png"));
+    EXPECT_EQ(program->mainWindow()->textBuffer(), QStringLiteral("RichEdit1"));
+    EXPECT_EQ(program->mainWindow()->clockTimer()->interval(), 1000);
+    EXPECT_TRUE(program->mainWindow()->clockTimer()->isActive());
+    EXPECT_TRUE(program->mainWindow()->whiteClockRunning());
+    EXPECT_TRUE(program->mainWindow()->whiteClock().isRunning())
+        << "white's clock runs from the first show";
+    EXPECT_FALSE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_FALSE(program->mainWindow()->cursor().pixmap().isNull() &&
+                 QFile::exists(":/cursors/NORMAL.png"));
 }
 
 // The board's rectangle in the main window's coordinates.
-QRect BoardInWindow() {
-    return QRect(mainWindow->board->mapTo(mainWindow, QPoint(0, 0)), mainWindow->board->size());
+QRect BoardInWindow(const MainWindow* main) {
+    return QRect(main->board()->mapTo(main, QPoint(0, 0)), main->board()->size());
 }
 
 // The board wholly between the toolbar and the status bar, and centred there.
-void ExpectBoardCentredInItsArea(const char* when) {
+void ExpectBoardCentredInItsArea(const MainWindow* main, const char* when) {
     SCOPED_TRACE(when);
-    const QRect board = BoardInWindow();
-    const QRect area(mainWindow->boardArea->mapTo(mainWindow, QPoint(0, 0)),
-                     mainWindow->boardArea->size());
-    EXPECT_GT(board.top(), mainWindow->toolbar->geometry().bottom());
-    EXPECT_LT(board.bottom(), mainWindow->statusBar()->geometry().top());
+    const QRect board = BoardInWindow(main);
+    const QRect area(main->boardArea()->mapTo(main, QPoint(0, 0)), main->boardArea()->size());
+    EXPECT_GT(board.top(), main->toolbar()->geometry().bottom());
+    EXPECT_LT(board.bottom(), main->statusBar()->geometry().top());
     EXPECT_TRUE(area.contains(board)) << "the board reaches past its area";
     EXPECT_LE(std::abs(board.center().x() - area.center().x()), 1);
     EXPECT_LE(std::abs(board.center().y() - area.center().y()), 1);
 }
 
 TEST_F(MainWindowTest, BoardStaysCentredBetweenToolbarAndStatusBar) {
-    ExpectBoardCentredInItsArea("at the start");
-    EXPECT_EQ(BoardInWindow().top() - mainWindow->toolbar->geometry().bottom() - 1, 5)
+    ExpectBoardCentredInItsArea(program->mainWindow(), "at the start");
+    EXPECT_EQ(BoardInWindow(program->mainWindow()).top() -
+                  program->mainWindow()->toolbar()->geometry().bottom() - 1,
+              5)
         << "5 black pixels above the board, and as many below";
-    const QSize start = mainWindow->size();
+    const QSize start = program->mainWindow()->size();
     for (QSize size : {QSize(900, 700), QSize(700, 500), start}) {
-        mainWindow->resize(size);
+        program->mainWindow()->resize(size);
         QCoreApplication::processEvents();
-        ExpectBoardCentredInItsArea("resized");
-        EXPECT_EQ(mainWindow->statusBar()->geometry().bottom(), mainWindow->height() - 1);
-        EXPECT_EQ(mainWindow->toolbar->width(), mainWindow->width());
-        EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
-        EXPECT_EQ(mainWindow->blackClockPanel->geometry().right(), mainWindow->width() - 1);
+        ExpectBoardCentredInItsArea(program->mainWindow(), "resized");
+        EXPECT_EQ(program->mainWindow()->statusBar()->geometry().bottom(),
+                  program->mainWindow()->height() - 1);
+        EXPECT_EQ(program->mainWindow()->toolbar()->width(), program->mainWindow()->width());
+        EXPECT_EQ(program->mainWindow()->whiteClockPanel()->geometry(), QRect(325, 0, 110, 19));
+        EXPECT_EQ(program->mainWindow()->blackClockPanel()->geometry().right(),
+                  program->mainWindow()->width() - 1);
     }
     // Maximized and back, also after the board has grown in between.
-    mainWindow->showMaximized();
+    program->mainWindow()->showMaximized();
     QTest::qWait(50);
-    ExpectBoardCentredInItsArea("maximized");
+    ExpectBoardCentredInItsArea(program->mainWindow(), "maximized");
     board->set_SizeOfSquare(60);
     QTest::qWait(50);
-    ExpectBoardCentredInItsArea("maximized, larger board");
-    mainWindow->showNormal();
+    ExpectBoardCentredInItsArea(program->mainWindow(), "maximized, larger board");
+    program->mainWindow()->showNormal();
     QTest::qWait(50);
-    ExpectBoardCentredInItsArea("restored");
+    ExpectBoardCentredInItsArea(program->mainWindow(), "restored");
     EXPECT_EQ(board->SizeOfSquare(), 60);
 }
 
@@ -215,37 +223,40 @@ void DragGrip(TChessBoard* board, QPoint to) {
 }
 
 TEST_F(MainWindowTest, TheGripGrowsTheWindowWithinTheScreenAndStopsAtSmallSquares) {
-    const QRect screen = mainWindow->screen()->availableGeometry();
+    const QRect screen = program->mainWindow()->screen()->availableGeometry();
     // Far past the status bar and the screen's corner.
     DragGrip(board, QPoint(4000, 4000));
     EXPECT_GT(board->width(), 352);
-    EXPECT_LE(board->width(), mainWindow->largestBoardSide());
-    EXPECT_GE(board->width(), mainWindow->largestBoardSide() - 16) << "as large as the screen lets";
-    ExpectBoardCentredInItsArea("grown");
-    EXPECT_TRUE(screen.contains(mainWindow->frameGeometry())) << "the window stays on the screen";
+    EXPECT_LE(board->width(), program->mainWindow()->largestBoardSide());
+    EXPECT_GE(board->width(), program->mainWindow()->largestBoardSide() - 16)
+        << "as large as the screen lets";
+    ExpectBoardCentredInItsArea(program->mainWindow(), "grown");
+    EXPECT_TRUE(screen.contains(program->mainWindow()->frameGeometry()))
+        << "the window stays on the screen";
     const QPoint corner = board->mapToGlobal(QPoint(board->width() - 1, board->height() - 1));
     EXPECT_TRUE(screen.contains(corner)) << "the grip can still be reached";
-    EXPECT_GE(mainWindow->minimumHeight(), board->height() + 10);
+    EXPECT_GE(program->mainWindow()->minimumHeight(), board->height() + 10);
 
     // Up past the toolbar and the menu: the smallest board, still grabbed.
     DragGrip(board, QPoint(-300, -300));
     EXPECT_EQ(board->SizeOfSquare(), 16);
     EXPECT_EQ(board->size(), QSize(176, 176));
-    ExpectBoardCentredInItsArea("shrunk");
+    ExpectBoardCentredInItsArea(program->mainWindow(), "shrunk");
     DragGrip(board, QPoint(400, 400));
     EXPECT_GT(board->SizeOfSquare(), 16) << "the small board's grip still answers";
     // A smaller board lets the window be smaller again.
-    const int chrome = mainWindow->height() - mainWindow->boardArea->height();
-    EXPECT_EQ(mainWindow->minimumHeight(), board->height() + 10 + chrome);
+    const int chrome =
+        program->mainWindow()->height() - program->mainWindow()->boardArea()->height();
+    EXPECT_EQ(program->mainWindow()->minimumHeight(), board->height() + 10 + chrome);
 }
 
 TEST_F(MainWindowTest, MenuTicksShow) {
     // The same item drawn with and without its tick must differ.
-    QMenu* menu = mainWindow->windowsMenu;
-    QAction* item = mainWindow->clockWindowAction;
-    const auto picture = [menu, item](bool ticked) {
+    QMenu* menu = program->mainWindow()->menu(Menu::Windows);
+    QAction* item = program->mainWindow()->action(Command::ClockWindow);
+    const auto picture = [this, menu, item](bool ticked) {
         item->setChecked(ticked);
-        menu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
+        menu->popup(program->mainWindow()->mapToGlobal(QPoint(0, 0)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
         const QImage shot = menu->grab(menu->actionGeometry(item)).toImage();
         menu->hide();
@@ -255,48 +266,50 @@ TEST_F(MainWindowTest, MenuTicksShow) {
 }
 
 // Every text the hint panel shows: the menu items' hints and the toolbar's.
-QStringList Hints() {
+QStringList Hints(const MainWindow* main) {
     QStringList hints;
-    for (QAction* a : mainWindow->findChildren<QAction*>()) {
+    for (QAction* a : main->findChildren<QAction*>()) {
         hints << a->statusTip();
         hints << a->toolTip();
     }
-    hints << mainWindow->statusBar()->statusTip();
+    hints << main->statusBar()->statusTip();
     hints.removeAll(QString());
     hints.removeDuplicates();
     return hints;
 }
 
 TEST_F(MainWindowTest, EveryHintFitsItsPanel) {
-    QLabel* panel = mainWindow->hintPanel;
-    const QStringList hints = Hints();
+    QLabel* panel = program->mainWindow()->hintPanel();
+    const QStringList hints = Hints(program->mainWindow());
     EXPECT_GT(hints.size(), 40);
     for (const QString& hint : hints) {
         Application::current()->setHint(hint);
         EXPECT_EQ(panel->text(), hint);
         const int room = panel->contentsRect().width() - panel->indent();
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(hint), room) << hint.toStdString();
-        EXPECT_GE(mainWindow->blackClockPanel->width(), 50);
-        EXPECT_EQ(mainWindow->blackClockPanel->geometry().right(), mainWindow->width() - 1);
+        EXPECT_GE(program->mainWindow()->blackClockPanel()->width(), 50);
+        EXPECT_EQ(program->mainWindow()->blackClockPanel()->geometry().right(),
+                  program->mainWindow()->width() - 1);
     }
     Application::current()->setHint(QString());
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 325, 19)) << "back to its own width";
-    EXPECT_EQ(mainWindow->whiteClockPanel->geometry(), QRect(325, 0, 110, 19));
+    EXPECT_EQ(program->mainWindow()->whiteClockPanel()->geometry(), QRect(325, 0, 110, 19));
 }
 
 TEST_F(MainWindowTest, GameWindowsOpenBesideTheMainWindowNotOverEachOther) {
     // Where they were first shown by the program, as main() makes them.
-    for (ToolWindow* w :
-         {static_cast<ToolWindow*>(moveListWindow), static_cast<ToolWindow*>(digitalClockWindow),
-          static_cast<ToolWindow*>(capturedPiecesWindow)})
-        w->setAnchor(mainWindow);
+    for (ToolWindow* w : {static_cast<ToolWindow*>(program->moveListWindow()),
+                          static_cast<ToolWindow*>(program->digitalClockWindow()),
+                          static_cast<ToolWindow*>(program->capturedPiecesWindow())})
+        w->setAnchor(program->mainWindow());
     // In a corner, so that the test screen has room beside it.
-    const QRect screen = mainWindow->screen()->availableGeometry();
-    mainWindow->move(screen.topLeft());
-    mainWindow->openAllWindowsAction->trigger();
+    const QRect screen = program->mainWindow()->screen()->availableGeometry();
+    program->mainWindow()->move(screen.topLeft());
+    program->mainWindow()->action(Command::OpenAllWindows)->trigger();
     QTest::qWait(20);
-    const QRect main = mainWindow->frameGeometry();
-    const QList<QWidget*> windows{moveListWindow, digitalClockWindow, capturedPiecesWindow};
+    const QRect main = program->mainWindow()->frameGeometry();
+    const QList<QWidget*> windows{program->moveListWindow(), program->digitalClockWindow(),
+                                  program->capturedPiecesWindow()};
     for (int i = 0; i < windows.size(); ++i) {
         const QRect frame = windows[i]->frameGeometry();
         EXPECT_TRUE(screen.contains(frame)) << i;
@@ -305,68 +318,92 @@ TEST_F(MainWindowTest, GameWindowsOpenBesideTheMainWindowNotOverEachOther) {
             EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry())) << i << " over " << j;
     }
     // Closed and shown again, a window stays where it was.
-    const QPoint at = digitalClockWindow->pos();
-    mainWindow->closeAllWindowsAction->trigger();
-    digitalClockWindow->move(at + QPoint(3, 5));
-    mainWindow->clockWindowAction->trigger();
-    EXPECT_EQ(digitalClockWindow->pos(), at + QPoint(3, 5));
+    const QPoint at = program->digitalClockWindow()->pos();
+    program->mainWindow()->action(Command::CloseAllWindows)->trigger();
+    program->digitalClockWindow()->move(at + QPoint(3, 5));
+    program->mainWindow()->action(Command::ClockWindow)->trigger();
+    EXPECT_EQ(program->digitalClockWindow()->pos(), at + QPoint(3, 5));
 }
 
 TEST_F(MainWindowTest, AMessageCentresOnTheWindowItIsAbout) {
     // The window manager's frame is known only once the message is shown.
-    const auto expectCentredOn = [](QWidget* owner) {
-        const QPoint centre = messageWindow->frameGeometry().center();
+    const auto expectCentredOn = [this](QWidget* owner) {
+        const QPoint centre = program->messageWindow()->frameGeometry().center();
         EXPECT_LE((centre - owner->frameGeometry().center()).manhattanLength(), 6)
             << owner->windowTitle().toStdString();
     };
-    showMessage(QStringLiteral("α"));
-    expectCentredOn(mainWindow);
-    messageWindow->dismiss();
+    program->showMessage(QStringLiteral("α"));
+    expectCentredOn(program->mainWindow());
+    program->messageWindow()->dismiss();
 
-    digitalClockWindow->move(200, 300);
-    digitalClockWindow->show();
-    digitalClockWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == digitalClockWindow; }));
-    showMessage(QStringLiteral("β"));
-    expectCentredOn(digitalClockWindow);
-    EXPECT_TRUE(
-        messageWindow->screen()->availableGeometry().contains(messageWindow->frameGeometry()))
+    program->digitalClockWindow()->move(200, 300);
+    program->digitalClockWindow()->show();
+    program->digitalClockWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return QApplication::activeWindow() == program->digitalClockWindow(); }));
+    program->showMessage(QStringLiteral("β"));
+    expectCentredOn(program->digitalClockWindow());
+    EXPECT_TRUE(program->messageWindow()->screen()->availableGeometry().contains(
+        program->messageWindow()->frameGeometry()))
         << "pulled onto the screen beside a window in its corner";
-    messageWindow->dismiss();
+    program->messageWindow()->dismiss();
+}
+
+// The tables of commands and menus and their enums cannot drift apart: every
+// command and every menu has its own, made by the main window.
+TEST_F(MainWindowTest, EveryCommandAndMenuHasItsOwn) {
+    const QList<QAction*> made = program->mainWindow()->findChildren<QAction*>();
+    std::set<const QObject*> seen;
+    for (std::size_t k = 0; k < CommandCount; ++k) {
+        QAction* a = program->mainWindow()->action(Command(k));
+        ASSERT_NE(a, nullptr) << "command " << k;
+        EXPECT_TRUE(made.contains(a)) << a->text().toStdString();
+        EXPECT_TRUE(seen.insert(a).second) << a->text().toStdString();
+    }
+    for (std::size_t k = 0; k < MenuCount; ++k) {
+        QMenu* m = program->mainWindow()->menu(Menu(k));
+        ASSERT_NE(m, nullptr) << "menu " << k;
+        EXPECT_TRUE(seen.insert(m).second) << m->title().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, MenuTreeInOrder) {
     QStringList bar;
-    for (const QAction* a : mainWindow->menuBar()->actions())
+    for (const QAction* a : program->mainWindow()->menuBar()->actions())
         bar << a->text();
     EXPECT_EQ(bar, U({"Αρχεία", "Επεξεργασία", "Ρυθμίσεις", "Κινήσεις", "Εκμάθηση", "Τηλεπαιχνίδι",
                       "Παράθυρα", "Βοήθεια"}));
-    EXPECT_EQ(Captions(mainWindow->fileMenu),
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::File)),
               U({"Νέο παιχνίδι", "'Aνοιξε ένα παιχνίδι...", "Σώσιμο παιχνιδιού...", "-", "Εκτύπωση",
                  "Ρύθμιση εκτυπωτή...", "-", "'Εξοδος"}));
-    EXPECT_EQ(Captions(mainWindow->printMenu), U({"Καταλόγου κινήσεων", "Σκακιέρας"}));
-    EXPECT_EQ(Captions(mainWindow->editMenu),
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Print)),
+              U({"Καταλόγου κινήσεων", "Σκακιέρας"}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Edit)),
               U({"Αντιγραφή καταλόγου κινήσεων", "Αντιγραφή θέσεων σκακιέρας", "Αποτύπωση οθόνης",
                  "-", "Αντιγραφή θέσης σε FEN", "Επικόλληση θέσης ή παιχνιδιού"}));
-    EXPECT_EQ(Captions(mainWindow->settingsMenu),
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Settings)),
               U({"Παίκτες...", "Χρόνος σκέψης...", "-", "Αλλαγή σκακιέρας...", "Αλλαγή πιονιών",
                  "Αναστροφή σκακιέρας", "-", "'Ηχοι..."}));
-    EXPECT_EQ(Captions(mainWindow->movesMenu), U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας",
-                                                  "Συνέχεια από εδώ", "-", "Διακοπή παιχνιδιού"}));
-    EXPECT_EQ(Captions(mainWindow->backMenu), U({"Προηγούμενη κίνηση", "'Ολες οι κινήσεις"}));
-    EXPECT_EQ(Captions(mainWindow->forwardMenu), U({"Επόμενη κίνηση", "'Ολες οι κινήσεις"}));
-    EXPECT_EQ(Captions(mainWindow->tutorMenu),
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Moves)),
+              U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας", "Συνέχεια από εδώ", "-",
+                 "Διακοπή παιχνιδιού"}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Back)),
+              U({"Προηγούμενη κίνηση", "'Ολες οι κινήσεις"}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Forward)),
+              U({"Επόμενη κίνηση", "'Ολες οι κινήσεις"}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Tutor)),
               U({"Βοήθεια...", "-", "Βασιλιάς", "Βασίλισσα", "Αξιωματικός", "'Αλογο", "Πύργος",
                  "Στρατιώτης", "-", "Οδηγίες Χρήσης     ", "Σκακιέρα", "Τέλος παρτίδας"}));
-    EXPECT_EQ(Captions(mainWindow->remoteGameMenu),
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::RemoteGame)),
               U({"Αποστολή κινήσεων με E-mail...", "'Ανοιγμα προγράμματος E-mail..."}));
-    EXPECT_EQ(Captions(mainWindow->windowsMenu), U({"Κατάλογος κινήσεων", "Ρολόι", "Χαμένα πιόνια",
-                                                    "-", "'Ανοιγμα όλων", "Κλείσιμο όλων"}));
-    EXPECT_EQ(Captions(mainWindow->helpMenu),
+    EXPECT_EQ(
+        Captions(program->mainWindow()->menu(Menu::Windows)),
+        U({"Κατάλογος κινήσεων", "Ρολόι", "Χαμένα πιόνια", "-", "'Ανοιγμα όλων", "Κλείσιμο όλων"}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Help)),
               U({"Σχετικά με το πρόγραμμα...", "Επισκεφθείτε την ιστοσελίδα μας!", "-",
                  "Το σκάκι στο Διαδίκτυο"}));
     EXPECT_EQ(
-        Captions(mainWindow->webLinksMenu),
+        Captions(program->mainWindow()->menu(Menu::WebLinks)),
         U({"&1 Ελληνική Ομοσπονδία", "&2 Chess is Fun", "&3 Διεθ.Σκακιστική Ομοσπ.",
            "&4 ChessPlanet", "&5 Hellas Chess Club    ", "-", "Μερικοί σύνδεσμοι για το σκάκι"}));
 }
@@ -377,41 +414,43 @@ TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
         QKeySequence key;
         int tag;
     } rows[] = {
-        {mainWindow->newGameAction, QKeySequence(Qt::CTRL | Qt::Key_N), 2},
-        {mainWindow->openGameAction, QKeySequence(Qt::CTRL | Qt::Key_O), 5},
-        {mainWindow->saveGameAction, QKeySequence(Qt::CTRL | Qt::Key_S), 3},
-        {mainWindow->printMoveListAction, QKeySequence(Qt::CTRL | Qt::Key_P), 4},
-        {mainWindow->quitAction, QKeySequence(Qt::CTRL | Qt::Key_Q), 256},
-        {mainWindow->reverseBoardAction, QKeySequence(Qt::CTRL | Qt::Key_R), 256},
-        {mainWindow->backOneAction, QKeySequence(Qt::CTRL | Qt::Key_B), 0},
-        {mainWindow->forwardOneAction, QKeySequence(Qt::CTRL | Qt::Key_F), 1},
-        {mainWindow->hintAction, QKeySequence(Qt::CTRL | Qt::Key_H), 256},
-        {mainWindow->stopThinkingAction, QKeySequence(), 6},
-        {mainWindow->sendByMailAction, QKeySequence(), 8},
-        {mainWindow->moveListWindowAction, QKeySequence(), 9},
-        {mainWindow->clockWindowAction, QKeySequence(), 10},
-        {mainWindow->capturedPiecesWindowAction, QKeySequence(), 11},
-        {mainWindow->webLinksMenu->menuAction(), QKeySequence(), 7},
-        {mainWindow->printBoardAction, QKeySequence(), 256},
+        {program->mainWindow()->action(Command::NewGame), QKeySequence(Qt::CTRL | Qt::Key_N), 2},
+        {program->mainWindow()->action(Command::OpenGame), QKeySequence(Qt::CTRL | Qt::Key_O), 5},
+        {program->mainWindow()->action(Command::SaveGame), QKeySequence(Qt::CTRL | Qt::Key_S), 3},
+        {program->mainWindow()->action(Command::PrintMoveList), QKeySequence(Qt::CTRL | Qt::Key_P),
+         4},
+        {program->mainWindow()->action(Command::Quit), QKeySequence(Qt::CTRL | Qt::Key_Q), 256},
+        {program->mainWindow()->action(Command::ReverseBoard), QKeySequence(Qt::CTRL | Qt::Key_R),
+         256},
+        {program->mainWindow()->action(Command::BackOne), QKeySequence(Qt::CTRL | Qt::Key_B), 0},
+        {program->mainWindow()->action(Command::ForwardOne), QKeySequence(Qt::CTRL | Qt::Key_F), 1},
+        {program->mainWindow()->action(Command::Hint), QKeySequence(Qt::CTRL | Qt::Key_H), 256},
+        {program->mainWindow()->action(Command::StopThinking), QKeySequence(), 6},
+        {program->mainWindow()->action(Command::SendByMail), QKeySequence(), 8},
+        {program->mainWindow()->action(Command::MoveListWindow), QKeySequence(), 9},
+        {program->mainWindow()->action(Command::ClockWindow), QKeySequence(), 10},
+        {program->mainWindow()->action(Command::CapturedPiecesWindow), QKeySequence(), 11},
+        {program->mainWindow()->menu(Menu::WebLinks)->menuAction(), QKeySequence(), 7},
+        {program->mainWindow()->action(Command::PrintBoard), QKeySequence(), 256},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.item->shortcut(), row.key) << row.item->text().toStdString();
         EXPECT_EQ(row.item->data().toInt(), row.tag) << row.item->text().toStdString();
     }
-    EXPECT_EQ(mainWindow->fileMenu->menuAction()->data().toInt(), -1);
-    EXPECT_EQ(mainWindow->queenPageAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->menu(Menu::File)->menuAction()->data().toInt(), -1);
+    EXPECT_EQ(program->mainWindow()->action(Command::QueenPage)->statusTip(),
               QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  Βασίλισσα"));
-    EXPECT_EQ(mainWindow->kingPageAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::KingPage)->statusTip(),
               QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι - Βασιλιάς"));
-    EXPECT_EQ(mainWindow->guidePageAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::GuidePage)->statusTip(),
               QStringLiteral("Οδηγίες χρήσης του προγράμματος και  Ιστορία του σκακιού"));
-    EXPECT_EQ(mainWindow->endgamesPageAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::EndgamesPage)->statusTip(),
               QStringLiteral("Εκπαιδευτικό βοήθημα για το σκάκι -  Τέλος παρτίδας"));
-    EXPECT_EQ(mainWindow->webSiteAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::WebSite)->statusTip(),
               QStringLiteral("Επισκεφθείτε το Δικτυακό μας τόπο "));
-    EXPECT_EQ(mainWindow->chessTutorialAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::ChessTutorial)->statusTip(),
               QString::fromLatin1(MainWindow::webAddresses[2]));
-    EXPECT_EQ(mainWindow->chessLinksAction->statusTip(),
+    EXPECT_EQ(program->mainWindow()->action(Command::ChessLinks)->statusTip(),
               QString::fromLatin1(MainWindow::webAddresses[6]));
     for (const char* address : MainWindow::webAddresses)
         EXPECT_TRUE(QUrl(QString::fromLatin1(address)).isValid()) << address;
@@ -422,22 +461,22 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
         QAction* action;
         const char* hint;
     } rows[] = {
-        {mainWindow->newGameAction, "Νέο παιχνίδι (Ctrl+N)"},
-        {mainWindow->openGameAction, "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
-        {mainWindow->saveGameAction, "Σώσιμο παιχνιδιού (Ctrl+S)"},
-        {mainWindow->printMoveListAction, "Εκτύπωση (Ctrl+P)"},
-        {mainWindow->backOneAction, "Πίσω"},
-        {mainWindow->stopThinkingAction, "Διακοπή επεξεργασίας"},
-        {mainWindow->forwardOneAction, "Εμπρός"},
-        {mainWindow->sendByMailAction, "Αποστολή κινήσεων με E-mail"},
-        {mainWindow->openMailProgramAction, "'Ανοιγμα προγράμματος E-mail"},
-        {mainWindow->hintAction, "Βοήθεια (Ctrl+H)"},
-        {mainWindow->playersAction, "Ρυθμίσεις παικτών και χρόνου"},
-        {mainWindow->soundsAction, "Ρυθμίσεις ήχου"},
-        {mainWindow->moveListWindowAction, "Κατάλογος κινήσεων"},
-        {mainWindow->clockWindowAction, "Ρολόι"},
-        {mainWindow->capturedPiecesWindowAction, "Χαμένα πιόνια"},
-        {mainWindow->aboutAction, "Σχετικά με το πρόγραμμα"},
+        {program->mainWindow()->action(Command::NewGame), "Νέο παιχνίδι (Ctrl+N)"},
+        {program->mainWindow()->action(Command::OpenGame), "'Aνοιξε ένα παιχνίδι (Ctrl+0)"},
+        {program->mainWindow()->action(Command::SaveGame), "Σώσιμο παιχνιδιού (Ctrl+S)"},
+        {program->mainWindow()->action(Command::PrintMoveList), "Εκτύπωση (Ctrl+P)"},
+        {program->mainWindow()->action(Command::BackOne), "Πίσω"},
+        {program->mainWindow()->action(Command::StopThinking), "Διακοπή επεξεργασίας"},
+        {program->mainWindow()->action(Command::ForwardOne), "Εμπρός"},
+        {program->mainWindow()->action(Command::SendByMail), "Αποστολή κινήσεων με E-mail"},
+        {program->mainWindow()->action(Command::OpenMailProgram), "'Ανοιγμα προγράμματος E-mail"},
+        {program->mainWindow()->action(Command::Hint), "Βοήθεια (Ctrl+H)"},
+        {program->mainWindow()->action(Command::Players), "Ρυθμίσεις παικτών και χρόνου"},
+        {program->mainWindow()->action(Command::Sounds), "Ρυθμίσεις ήχου"},
+        {program->mainWindow()->action(Command::MoveListWindow), "Κατάλογος κινήσεων"},
+        {program->mainWindow()->action(Command::ClockWindow), "Ρολόι"},
+        {program->mainWindow()->action(Command::CapturedPiecesWindow), "Χαμένα πιόνια"},
+        {program->mainWindow()->action(Command::About), "Σχετικά με το πρόγραμμα"},
     };
     // The buttons after which a separator stands, counted from 1.
     const QList<int> separatorsAfter{4, 7, 9, 10, 12, 15};
@@ -446,7 +485,7 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
         expected << rows[i].action;
         if (separatorsAfter.contains(i + 1)) expected << nullptr;
     }
-    const QList<QAction*> placed = mainWindow->toolbar->actions();
+    const QList<QAction*> placed = program->mainWindow()->toolbar()->actions();
     ASSERT_EQ(placed.size(), expected.size());
     for (int i = 0; i < placed.size(); ++i) {
         // The menu's own actions: the menu and the toolbar run the same commands.
@@ -469,7 +508,7 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
         EXPECT_EQ(button->iconSize(), QSize(16, 16));
         EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Disabled).isNull());
         EXPECT_TRUE(button->isVisible());
-        const int x = button->mapTo(mainWindow, QPoint(0, 0)).x();
+        const int x = button->mapTo(program->mainWindow(), QPoint(0, 0)).x();
         EXPECT_GT(x, lastX);
         lastX = x;
     }
@@ -478,14 +517,16 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
 TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
     // The tick of a window changes its action, and the button copies the
     // action's tips again: the toolbar's hint must survive that.
-    mainWindow->clockWindowAction->setChecked(true);
-    QToolButton* button = Button(mainWindow->clockWindowAction);
+    program->mainWindow()->action(Command::ClockWindow)->setChecked(true);
+    QToolButton* button = Button(program->mainWindow()->action(Command::ClockWindow));
     const QPointF inside(5, 5);
-    QEnterEvent enter(inside, button->mapTo(mainWindow, inside), button->mapToGlobal(inside));
+    QEnterEvent enter(inside, button->mapTo(program->mainWindow(), inside),
+                      button->mapToGlobal(inside));
     QApplication::sendEvent(button, &enter);
-    EXPECT_EQ(mainWindow->hintPanel->text(), QStringLiteral("Ρολόι"));
-    EXPECT_TRUE(mainWindow->hintPanel->isVisible()) << "no message of the bar's own covers it";
-    EXPECT_TRUE(mainWindow->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QStringLiteral("Ρολόι"));
+    EXPECT_TRUE(program->mainWindow()->hintPanel()->isVisible())
+        << "no message of the bar's own covers it";
+    EXPECT_TRUE(program->mainWindow()->statusBar()->currentMessage().isEmpty());
 
     QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &tip);
@@ -495,16 +536,20 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_EQ(mainWindow->hintPanel->text(), QString());
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QString());
     EXPECT_FALSE(HintBubble::instance()->isVisible());
 
     // A menu item's hint while it is highlighted.
-    mainWindow->fileMenu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow->fileMenu));
-    mainWindow->fileMenu->setActiveAction(mainWindow->saveGameAction);
-    EXPECT_EQ(mainWindow->hintPanel->text(),
+    program->mainWindow()
+        ->menu(Menu::File)
+        ->popup(program->mainWindow()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainWindow()->menu(Menu::File)));
+    program->mainWindow()
+        ->menu(Menu::File)
+        ->setActiveAction(program->mainWindow()->action(Command::SaveGame));
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(),
               QStringLiteral("Σώσιμο του παιχνιδιού που παίζεται τώρα"));
-    mainWindow->fileMenu->hide();
+    program->mainWindow()->menu(Menu::File)->hide();
 
     // A button of another window: its hint, too, shows here, and clears.
     QPushButton other(QStringLiteral("x"));
@@ -513,9 +558,9 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     QEnterEvent enterOther(inside, inside, other.mapToGlobal(inside));
     QApplication::sendEvent(&other, &enterOther);
-    EXPECT_EQ(mainWindow->hintPanel->text(), QStringLiteral("Εντάξει"));
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QStringLiteral("Εντάξει"));
     QApplication::sendEvent(&other, &leave);
-    EXPECT_EQ(mainWindow->hintPanel->text(), QString());
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QString());
 }
 
 TEST_F(MainWindowTest, ColourDepthWarningBelow256Colours) {
@@ -529,51 +574,58 @@ TEST_F(MainWindowTest, ColourDepthWarningBelow256Colours) {
     for (int bits : {8, 16, 24, 32, 64})
         EXPECT_TRUE(MainWindow::colourDepthWarning(bits, 1).isEmpty()) << bits;
     EXPECT_TRUE(MainWindow::colourDepthWarning(32, 4).isEmpty());
-    EXPECT_TRUE(messageWindow->messageText->toPlainText().isEmpty())
+    EXPECT_TRUE(program->messageWindow()->messageText->toPlainText().isEmpty())
         << "this display has enough colours";
 }
 
 TEST_F(MainWindowTest, ErrorsInAnEventEndInTheMessageWindow) {
     ASSERT_NE(Application::current(), nullptr);
-    QTimer::singleShot(0, mainWindow, [] { throw std::runtime_error("Already connected"); });
+    QTimer::singleShot(0, program->mainWindow(),
+                       [] { throw std::runtime_error("Already connected"); });
     QTest::qWait(20);
-    EXPECT_TRUE(messageWindow->isVisible());
-    EXPECT_EQ(messageWindow->messageText->toPlainText(), QStringLiteral("Είστε ήδη συνδεδεμένοι"));
+    EXPECT_TRUE(program->messageWindow()->isVisible());
+    EXPECT_EQ(program->messageWindow()->messageText->toPlainText(),
+              QStringLiteral("Είστε ήδη συνδεδεμένοι"));
 
-    QTimer::singleShot(0, mainWindow, [] { throw std::runtime_error("Already connected!"); });
+    QTimer::singleShot(0, program->mainWindow(),
+                       [] { throw std::runtime_error("Already connected!"); });
     QTest::qWait(20);
-    EXPECT_EQ(messageWindow->messageText->toPlainText(), QStringLiteral("Already connected!"));
+    EXPECT_EQ(program->messageWindow()->messageText->toPlainText(),
+              QStringLiteral("Already connected!"));
 
     // The program goes on: a command still works afterwards.
-    mainWindow->reverseBoardAction->trigger();
-    EXPECT_TRUE(mainWindow->board->WhiteOnTop());
+    program->mainWindow()->action(Command::ReverseBoard)->trigger();
+    EXPECT_TRUE(program->mainWindow()->board()->WhiteOnTop());
 }
 
 TEST_F(MainWindowTest, ShortcutsRunTheirCommands) {
-    mainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    const bool first = mainWindow->board->WhiteOnTop();
-    QTest::keyClick(mainWindow, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_NE(mainWindow->board->WhiteOnTop(), first);
-    QTest::keyClick(mainWindow, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(mainWindow->board->WhiteOnTop(), first) << "Ctrl+R twice: the first orientation";
+    program->mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program->mainWindow()));
+    const bool first = program->mainWindow()->board()->WhiteOnTop();
+    QTest::keyClick(program->mainWindow(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_NE(program->mainWindow()->board()->WhiteOnTop(), first);
+    QTest::keyClick(program->mainWindow(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(program->mainWindow()->board()->WhiteOnTop(), first)
+        << "Ctrl+R twice: the first orientation";
 
     BoxAnswerer cancel; // the open command's file dialog
-    QSignalSpy open(mainWindow->openGameAction, &QAction::triggered);
-    QTest::keyClick(mainWindow, Qt::Key_O, Qt::ControlModifier);
+    QSignalSpy open(program->mainWindow()->action(Command::OpenGame), &QAction::triggered);
+    QTest::keyClick(program->mainWindow(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(open.count(), 1) << "Ctrl+O opens, whatever the tool tip says";
 }
 
 TEST_F(MainWindowTest, AuxiliaryWindowsShowWithTicksAndHideWithout) {
-    QAction* ticks[] = {mainWindow->moveListWindowAction, mainWindow->clockWindowAction,
-                        mainWindow->capturedPiecesWindowAction};
-    QWidget* windows[] = {moveListWindow, digitalClockWindow, capturedPiecesWindow};
-    mainWindow->openAllWindowsAction->trigger();
+    QAction* ticks[] = {program->mainWindow()->action(Command::MoveListWindow),
+                        program->mainWindow()->action(Command::ClockWindow),
+                        program->mainWindow()->action(Command::CapturedPiecesWindow)};
+    QWidget* windows[] = {program->moveListWindow(), program->digitalClockWindow(),
+                          program->capturedPiecesWindow()};
+    program->mainWindow()->action(Command::OpenAllWindows)->trigger();
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(windows[i]->isVisible()) << i;
         EXPECT_TRUE(ticks[i]->isChecked()) << i;
     }
-    mainWindow->closeAllWindowsAction->trigger();
+    program->mainWindow()->action(Command::CloseAllWindows)->trigger();
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(windows[i]->isVisible()) << i;
         EXPECT_FALSE(ticks[i]->isChecked()) << i;
@@ -581,33 +633,34 @@ TEST_F(MainWindowTest, AuxiliaryWindowsShowWithTicksAndHideWithout) {
 
     // The toolbar's clock button, then the clock window closed by itself;
     // the button shows the tick.
-    QToolButton* clockButton = Button(mainWindow->clockWindowAction);
+    QToolButton* clockButton = Button(program->mainWindow()->action(Command::ClockWindow));
     QTest::mouseClick(clockButton, Qt::LeftButton);
-    EXPECT_TRUE(digitalClockWindow->isVisible());
-    EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
+    EXPECT_TRUE(program->digitalClockWindow()->isVisible());
+    EXPECT_TRUE(program->mainWindow()->action(Command::ClockWindow)->isChecked());
     EXPECT_TRUE(clockButton->isChecked());
     QTest::mouseClick(clockButton, Qt::LeftButton);
-    EXPECT_TRUE(digitalClockWindow->isVisible()) << "a second click keeps the window shown";
+    EXPECT_TRUE(program->digitalClockWindow()->isVisible())
+        << "a second click keeps the window shown";
     EXPECT_TRUE(clockButton->isChecked());
-    digitalClockWindow->close();
-    EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
+    program->digitalClockWindow()->close();
+    EXPECT_FALSE(program->mainWindow()->action(Command::ClockWindow)->isChecked());
     EXPECT_FALSE(clockButton->isChecked());
-    mainWindow->clockWindowAction->trigger();
-    EXPECT_TRUE(mainWindow->clockWindowAction->isChecked());
+    program->mainWindow()->action(Command::ClockWindow)->trigger();
+    EXPECT_TRUE(program->mainWindow()->action(Command::ClockWindow)->isChecked());
 
-    QTest::mouseClick(Button(mainWindow->soundsAction), Qt::LeftButton);
-    EXPECT_TRUE(soundWindow->isVisible());
-    EXPECT_TRUE(mainWindow->isVisible()) << "closing a window only hides it";
+    QTest::mouseClick(Button(program->mainWindow()->action(Command::Sounds)), Qt::LeftButton);
+    EXPECT_TRUE(program->soundWindow()->isVisible());
+    EXPECT_TRUE(program->mainWindow()->isVisible()) << "closing a window only hides it";
 }
 
 TEST_F(MainWindowTest, StoppedThinkingStartsAgainAndTheComputerStillMoves) {
     board->set_SearchDepth(3);
     ASSERT_TRUE(board->Move(E2, E4));
-    mainWindow->stopThinkingAction->trigger();
+    program->mainWindow()->action(Command::StopThinking)->trigger();
     QElapsedTimer timer;
     timer.start();
     while (board->WhiteToMove() == false && timer.elapsed() < 30000)
         QTest::qWait(10);
     EXPECT_TRUE(board->WhiteToMove()) << "the computer answered after all";
-    EXPECT_EQ(moveListWindow->lineList->count(), 2);
+    EXPECT_EQ(program->moveListWindow()->lineList->count(), 2);
 }

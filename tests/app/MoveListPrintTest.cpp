@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +61,9 @@ TEST(MoveListPrint, ALongGameComesOutAtAReadableSizeOnSeveralPages) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("moves.pdf"));
-    // The main window's buffer face: 12 pixels, the size that came out
-    // under a point high on a 1200-dpi printer.
-    QTextEdit buffer;
-    QFont face(QStringLiteral("Century Gothic"));
-    face.setPixelSize(12);
-    face.setBold(true);
-    buffer.setFont(face);
+    // The program's text face at 12 pixels came out under a point high on
+    // a 1200-dpi printer.
+    QString buffer;
 
     MoveListWindow window;
     window.setTextBuffer(&buffer);

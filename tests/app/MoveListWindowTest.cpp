@@ -5,7 +5,6 @@
 #include "app/platform/Application.h"
 #include "app/widgets/HintBubble.h"
 #include "app/windows/MessageWindow.h"
-#include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
 #include "game/Game.h"
 
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,20 +36,23 @@ namespace {
 
 const QString EmptyListText = QStringLiteral("O κατάλογος των κινήσεων είναι άδειος!");
 
-// A game's board with a few moves made through Move, the window wired to the
-// game, and the position after each half-move for comparison.
+// A game's board with a few moves made through Move, the window wired to the game, and
+// the position after each half-move for comparison.
 class MoveListTest : public ::testing::Test {
 protected:
     Game game{&TChessBoard::PostToGuiThread};
     TChessBoard board{nullptr, &game.board()};
-    QTextEdit richEdit;
+    QString textBuffer;
+    // Where the window's messages go, as the program's windows give it.
+    MessageWindow messages;
     MoveListWindow window;
     std::vector<std::string> after; // after[k]: position after line k
     std::string start;
 
     void SetUp() override {
         window.setGame(&game);
-        window.setTextBuffer(&richEdit);
+        window.setTextBuffer(&textBuffer);
+        window.setMessageSink([this](const QString& text) { messages.showText(text); });
         start = board.Position();
     }
 
@@ -62,6 +63,8 @@ protected:
         }
         window.setLines(board.GetMoveList());
     }
+
+    MessageWindow* Messages() { return &messages; }
 
     QWidget* Button(QAction* action) { return window.toolbar->widgetForAction(action); }
 
@@ -284,8 +287,7 @@ TEST_F(MoveListTest, CopyPutsLinesWithCrLfOnTheClipboard) {
     window.copyList();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("1. E2-E4\r\n              E7-E5\r\n"));
-    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4\n              E7-E5\n"));
-    EXPECT_TRUE(richEdit.textCursor().hasSelection());
+    EXPECT_EQ(textBuffer, QStringLiteral("1. E2-E4\n              E7-E5\n"));
 }
 
 TEST_F(MoveListTest, PrintsTheLinesAsOneNamedJob) {
@@ -311,7 +313,7 @@ TEST_F(MoveListTest, PrintsTheLinesAsOneNamedJob) {
     EXPECT_TRUE(text.contains(QStringLiteral("2. G1-F3"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ματ!"))) << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("E2-E4")), text.indexOf(QStringLiteral("E7-E5")));
-    EXPECT_EQ(richEdit.toPlainText().count('\n'), 3); // the buffer holds the four lines
+    EXPECT_EQ(textBuffer.count('\n'), 3); // the buffer holds the four lines
 }
 
 TEST_F(MoveListTest, CancelledPrintPrintsNothing) {
@@ -325,7 +327,7 @@ TEST_F(MoveListTest, CancelledPrintPrintsNothing) {
     play({{E2, E4}});
     window.printList();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4")); // keeps the lines
+    EXPECT_EQ(textBuffer, QStringLiteral("1. E2-E4")); // keeps the lines
 }
 
 TEST_F(MoveListTest, ThePrintDialogAsksInGreek) {
@@ -354,7 +356,7 @@ TEST_F(MoveListTest, ThePrintDialogAsksInGreek) {
     EXPECT_EQ(title, QStringLiteral("Εκτύπωση"));
     EXPECT_EQ(ok, QStringLiteral("Εκτύπωση"));
     EXPECT_EQ(cancel, QStringLiteral("Άκυρο")); // one spelling in every dialog
-    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("1. E2-E4"));
+    EXPECT_EQ(textBuffer, QStringLiteral("1. E2-E4"));
 }
 
 TEST_F(MoveListTest, FailedPrintIsReported) {
@@ -365,25 +367,25 @@ TEST_F(MoveListTest, FailedPrintIsReported) {
     });
     play({{E2, E4}});
     window.printList();
-    ASSERT_NE(messageWindow, nullptr);
-    EXPECT_TRUE(messageWindow->isVisible());
-    EXPECT_EQ(messageWindow->messageText->toPlainText(),
+    ASSERT_NE(Messages(), nullptr);
+    EXPECT_TRUE(Messages()->isVisible());
+    EXPECT_EQ(Messages()->messageText->toPlainText(),
               QStringLiteral("Η εκτύπωση του καταλόγου κινήσεων απέτυχε."));
-    messageWindow->hide();
+    Messages()->hide();
 }
 
 TEST_F(MoveListTest, PrintingAnEmptyListOnlyShowsTheMessage) {
     int asked = 0;
     window.setPrintConfirm([&](QPrinter&) { return ++asked, true; });
-    richEdit.setPlainText(QStringLiteral("RichEdit1"));
+    textBuffer = QStringLiteral("RichEdit1");
     window.printList();
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(richEdit.toPlainText(), QStringLiteral("RichEdit1"));
-    ASSERT_NE(messageWindow, nullptr);
-    EXPECT_TRUE(messageWindow->isVisible());
-    EXPECT_EQ(messageWindow->messageText->toPlainText(), EmptyListText);
+    EXPECT_EQ(textBuffer, QStringLiteral("RichEdit1"));
+    ASSERT_NE(Messages(), nullptr);
+    EXPECT_TRUE(Messages()->isVisible());
+    EXPECT_EQ(Messages()->messageText->toPlainText(), EmptyListText);
     EXPECT_EQ(EmptyListText.at(0), QLatin1Char('O')); // a Latin O, as the program has always said
-    messageWindow->hide();
+    Messages()->hide();
 }
 
 TEST_F(MoveListTest, ClosingRemovesTheMenuTick) {

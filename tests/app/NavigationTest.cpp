@@ -37,19 +37,21 @@ protected:
 
     // Waits until the list has n lines (the computer's reply has come).
     bool WaitForLines(int n) {
-        return QTest::qWaitFor([&] { return moveListWindow->lineList->count() >= n; }, 60000);
+        return QTest::qWaitFor([&] { return program->moveListWindow()->lineList->count() >= n; },
+                               60000);
     }
 
     // The computer does nothing on its own for a while.
     void ExpectComputerIdle(int lines) {
         QTest::qWait(300);
         EXPECT_FALSE(board->Thinking());
-        EXPECT_EQ(moveListWindow->lineList->count(), lines);
+        EXPECT_EQ(program->moveListWindow()->lineList->count(), lines);
     }
 
     // Which clock is running: 'w', 'b' or '-' for none.
     char RunningClock() const {
-        const bool w = mainWindow->whiteClock().isRunning(), b = mainWindow->blackClock().isRunning();
+        const bool w = program->mainWindow()->whiteClock().isRunning(),
+                   b = program->mainWindow()->blackClock().isRunning();
         EXPECT_FALSE(w && b);
         return w ? 'w' : (b ? 'b' : '-');
     }
@@ -71,19 +73,23 @@ TEST_F(NavigationTest, SteppingBackAgainstTheComputerLeavesTheRecordWhole) {
     const QStringList game = ListLines();
     sounds->Played.clear();
 
-    mainWindow->backOneAction->trigger(); // Ctrl+B: the user's move and the reply
+    program->mainWindow()
+        ->action(Command::BackOne)
+        ->trigger(); // Ctrl+B: the user's move and the reply
     EXPECT_EQ(Now(), (Shown{2, true}));
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 1);
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 1);
     ExpectComputerIdle(4);
 
-    mainWindow->backAllAction->trigger(); // |<<: after White's first move
+    program->mainWindow()->action(Command::BackAll)->trigger(); // |<<: after White's first move
     EXPECT_EQ(Now(), (Shown{1, false}));
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 0);
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 0);
     ExpectComputerIdle(4); // the computer's turn, but not at the end of the game
 
-    mainWindow->forwardOneAction->trigger(); // one half-move brings the user's turn
+    program->mainWindow()
+        ->action(Command::ForwardOne)
+        ->trigger(); // one half-move brings the user's turn
     EXPECT_EQ(Now(), (Shown{2, true}));
-    mainWindow->forwardAllAction->trigger();
+    program->mainWindow()->action(Command::ForwardAll)->trigger();
     EXPECT_EQ(Now(), (Shown{3, true}));
     ExpectComputerIdle(4);
     EXPECT_EQ(ListLines(), game);
@@ -91,7 +97,7 @@ TEST_F(NavigationTest, SteppingBackAgainstTheComputerLeavesTheRecordWhole) {
 
     // A move from an earlier position cuts the record there, and the
     // computer answers it.
-    moveListWindow->backAction->trigger();
+    program->moveListWindow()->backAction->trigger();
     ASSERT_EQ(Now(), (Shown{2, true}));
     ASSERT_TRUE(board->Move(B1, C3));
     ASSERT_TRUE(WaitForLines(4));
@@ -121,16 +127,16 @@ TEST_F(NavigationTest, StepsGoByWholeTurnsAgainstTheComputer) {
         SCOPED_TRACE(testing::Message() << row.computerWhite << row.computerBlack);
         board->set_ComputerPlaysWhite(false);
         board->set_ComputerPlaysBlack(false);
-        mainWindow->goToEnd();
-        mainWindow->stepBack();
+        program->mainWindow()->goToEnd();
+        program->mainWindow()->stepBack();
         ASSERT_EQ(Now(), (Shown{3, false}));
         board->set_ComputerPlaysWhite(row.computerWhite);
         board->set_ComputerPlaysBlack(row.computerBlack);
-        mainWindow->stepBack();
+        program->mainWindow()->stepBack();
         EXPECT_EQ(Now(), row.afterBack);
-        mainWindow->stepBack();
+        program->mainWindow()->stepBack();
         EXPECT_EQ(Now(), row.afterSecondBack);
-        mainWindow->stepForward();
+        program->mainWindow()->stepForward();
         EXPECT_EQ(Now(), row.afterForward);
         EXPECT_EQ(ListLines().size(), 6);
         ExpectComputerIdle(6);
@@ -140,13 +146,15 @@ TEST_F(NavigationTest, StepsGoByWholeTurnsAgainstTheComputer) {
     // A click on a line and the two jumps go exactly there.
     board->set_ComputerPlaysWhite(false);
     board->set_ComputerPlaysBlack(true);
-    moveListWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(moveListWindow));
-    const QRect line2 = moveListWindow->lineList->visualItemRect(moveListWindow->lineList->item(2));
-    QTest::mouseClick(moveListWindow->lineList->viewport(), Qt::LeftButton, {}, line2.center());
+    program->moveListWindow()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->moveListWindow()));
+    const QRect line2 = program->moveListWindow()->lineList->visualItemRect(
+        program->moveListWindow()->lineList->item(2));
+    QTest::mouseClick(program->moveListWindow()->lineList->viewport(), Qt::LeftButton, {},
+                      line2.center());
     EXPECT_EQ(Now(), (Shown{2, false})); // after 2. G1-F3, the computer's turn
     EXPECT_FALSE(board->Thinking());
-    mainWindow->goToStart();
+    program->mainWindow()->goToStart();
     EXPECT_EQ(Now(), (Shown{1, false}));
     board->set_ComputerPlaysBlack(false);
 }
@@ -170,8 +178,8 @@ TEST_F(NavigationTest, CapturedPiecesAndTheClockFollowThePositionShown) {
     // Black's pawns D7 and E5 (en passant), White's pawn E4.
     const QStringList blackLost{Pawn, Pawn};
     const QStringList whiteLost{Pawn};
-    ASSERT_EQ(ListOf(capturedPiecesWindow->blackList), blackLost);
-    ASSERT_EQ(ListOf(capturedPiecesWindow->whiteList), whiteLost);
+    ASSERT_EQ(ListOf(program->capturedPiecesWindow()->blackList), blackLost);
+    ASSERT_EQ(ListOf(program->capturedPiecesWindow()->whiteList), whiteLost);
     ASSERT_EQ(RunningClock(), 'b');
 
     const struct {
@@ -191,33 +199,35 @@ TEST_F(NavigationTest, CapturedPiecesAndTheClockFollowThePositionShown) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(testing::Message() << step.shown);
-        const double white = mainWindow->whiteClock().elapsed();
-        const double black = mainWindow->blackClock().elapsed();
-        (mainWindow->*step.command)();
+        const double white = program->mainWindow()->whiteClock().elapsed();
+        const double black = program->mainWindow()->blackClock().elapsed();
+        (program->mainWindow()->*step.command)();
         EXPECT_EQ(Now(), step.shown);
-        EXPECT_EQ(ListOf(capturedPiecesWindow->blackList), step.black);
-        EXPECT_EQ(ListOf(capturedPiecesWindow->whiteList), step.white);
+        EXPECT_EQ(ListOf(program->capturedPiecesWindow()->blackList), step.black);
+        EXPECT_EQ(ListOf(program->capturedPiecesWindow()->whiteList), step.white);
         EXPECT_EQ(RunningClock(), step.clock);
         clock.Advance(1s);
-        EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), white + (step.clock == 'w'));
-        EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), black + (step.clock == 'b'));
+        EXPECT_DOUBLE_EQ(program->mainWindow()->whiteClock().elapsed(),
+                         white + (step.clock == 'w'));
+        EXPECT_DOUBLE_EQ(program->mainWindow()->blackClock().elapsed(),
+                         black + (step.clock == 'b'));
     }
 
     // Playing on from an earlier position: the capture that is taken back is
     // gone, and the move's hand-over starts the other clock.
-    mainWindow->stepBack();
-    mainWindow->stepBack();
+    program->mainWindow()->stepBack();
+    program->mainWindow()->stepBack();
     ASSERT_EQ(Now(), (Shown{5, false}));
     play({{C6, C5}});
-    EXPECT_EQ(ListOf(capturedPiecesWindow->blackList), QStringList{Pawn});
-    EXPECT_EQ(ListOf(capturedPiecesWindow->whiteList), QStringList{Pawn});
+    EXPECT_EQ(ListOf(program->capturedPiecesWindow()->blackList), QStringList{Pawn});
+    EXPECT_EQ(ListOf(program->capturedPiecesWindow()->whiteList), QStringList{Pawn});
     EXPECT_EQ(RunningClock(), 'w');
 
     // Stopped clocks (the game's end answered "Όχι", a pause) stay stopped.
-    mainWindow->whiteClock().stop();
-    mainWindow->stepBack();
+    program->mainWindow()->whiteClock().stop();
+    program->mainWindow()->stepBack();
     EXPECT_EQ(RunningClock(), '-');
-    EXPECT_FALSE(mainWindow->whiteClockRunning());
+    EXPECT_FALSE(program->mainWindow()->whiteClockRunning());
 }
 
 // From an earlier position where the computer is to move, "Συνέχεια από
@@ -228,22 +238,22 @@ TEST_F(NavigationTest, ContinuingFromAnEarlierPositionLetsTheComputerPlay) {
     play({{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}});
     board->set_SearchDepth(1);
     board->set_ComputerPlaysBlack(true);
-    EXPECT_EQ(mainWindow->continueGameAction->statusTip().isEmpty(), false);
+    EXPECT_EQ(program->mainWindow()->action(Command::ContinueGame)->statusTip().isEmpty(), false);
 
     const auto offered = [&] {
-        emit mainWindow->movesMenu->aboutToShow();
-        return mainWindow->continueGameAction->isEnabled();
+        emit program->mainWindow()->menu(Menu::Moves)->aboutToShow();
+        return program->mainWindow()->action(Command::ContinueGame)->isEnabled();
     };
     EXPECT_FALSE(offered()); // the end of the game, the user's move
-    mainWindow->stepBack();
+    program->mainWindow()->stepBack();
     EXPECT_FALSE(offered()); // an earlier position, but the user's move
-    mainWindow->continueGameAction->trigger();
+    program->mainWindow()->action(Command::ContinueGame)->trigger();
     EXPECT_EQ(ListLines().size(), 4);
 
-    mainWindow->goToStart(); // after 1. E2-E4: the computer's move
+    program->mainWindow()->goToStart(); // after 1. E2-E4: the computer's move
     ASSERT_TRUE(offered());
     ExpectComputerIdle(4);
-    mainWindow->continueGameAction->trigger();
+    program->mainWindow()->action(Command::ContinueGame)->trigger();
     EXPECT_EQ(board->LastMove, 1);
     ASSERT_TRUE(WaitForLines(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board->Thinking(); }, 5000));
@@ -258,7 +268,7 @@ TEST_F(NavigationTest, ContinuingFromAnEarlierPositionLetsTheComputerPlay) {
 // including Black's 255th move, and then says so.
 TEST_F(NavigationTest, BareKingsAskOnceAndAFullRecordSaysSo) {
     BoxAnswerer answerer(QMessageBox::No);
-    soundWindow->announceMoves->setChecked(false);
+    program->soundWindow()->announceMoves->setChecked(false);
     const std::vector<Square> whiteRing = {A1, B1, C1, D1, E1, F1, G1, H1, H2, H3,
                                            H4, G4, F4, E4, D4, C4, B4, A4, A3, A2};
     const std::vector<Square> blackRing = {A8, B8, C8, D8, E8, F8, G8, H8, H7,
@@ -280,18 +290,19 @@ TEST_F(NavigationTest, BareKingsAskOnceAndAFullRecordSaysSo) {
             EXPECT_TRUE(answerer.Boxes[0].Text.startsWith(QStringLiteral("'Eμειναν μόνο δύο")));
         }
         if (half < 509) {
-            ASSERT_TRUE(messageWindow->messageText->toPlainText().isEmpty()) << half;
+            ASSERT_TRUE(program->messageWindow()->messageText->toPlainText().isEmpty()) << half;
         }
     }
     EXPECT_EQ(half, 510);
     EXPECT_EQ(answerer.Boxes.size(), 1u);
     ASSERT_EQ(ListLines().size(), 510);
     EXPECT_TRUE(ListLines()[508].startsWith(QStringLiteral("255. ")));
-    EXPECT_TRUE(messageWindow->messageText->toPlainText().contains(QStringLiteral("255")))
-        << messageWindow->messageText->toPlainText().toStdString();
+    EXPECT_TRUE(
+        program->messageWindow()->messageText->toPlainText().contains(QStringLiteral("255")))
+        << program->messageWindow()->messageText->toPlainText().toStdString();
 
     // A new game asks again.
-    mainWindow->newGame();
+    program->mainWindow()->newGame();
     PlayBothSides(position.c_str());
     ASSERT_TRUE(board->Move(A1, B1));
     EXPECT_EQ(answerer.Boxes.size(), 2u);

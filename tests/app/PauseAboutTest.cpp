@@ -2,8 +2,8 @@
 // with its flames.
 #include "tests/app/CommandsFixture.h"
 
-#include "app/windows/AboutWindow.h"
 #include "app/widgets/FireStrip.h"
+#include "app/windows/AboutWindow.h"
 #include "app/windows/PauseWindow.h"
 
 #include <QLabel>
@@ -19,83 +19,87 @@ using namespace std::chrono_literals;
 using PauseTest = CommandsTest;
 
 TEST_F(PauseTest, ThePauseWindowIsCentredOnTheMainWindow) {
-    mainWindow->pauseAction->trigger();
-    ASSERT_TRUE(pauseWindow->isVisible());
-    EXPECT_EQ(pauseWindow->size(), QSize(193, 87));
-    EXPECT_TRUE(pauseWindow->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(pauseWindow->windowFlags() & Qt::WindowStaysOnTopHint);
-    const QRect outer = mainWindow->frameGeometry();
-    EXPECT_EQ(pauseWindow->pos(), QPoint((outer.width() - 193) / 2 + outer.left(),
-                                         (outer.height() - 87) / 2 + outer.top()));
-    EXPECT_EQ(pauseWindow->pausedLabel->text(), QStringLiteral("Η παρτίδα έχει διακοπεί"));
-    EXPECT_EQ(pauseWindow->pressKeyLabel->text(),
+    program->mainWindow()->action(Command::Pause)->trigger();
+    ASSERT_TRUE(program->pauseWindow()->isVisible());
+    EXPECT_EQ(program->pauseWindow()->size(), QSize(193, 87));
+    EXPECT_TRUE(program->pauseWindow()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(program->pauseWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QRect outer = program->mainWindow()->frameGeometry();
+    EXPECT_EQ(program->pauseWindow()->pos(), QPoint((outer.width() - 193) / 2 + outer.left(),
+                                                    (outer.height() - 87) / 2 + outer.top()));
+    EXPECT_EQ(program->pauseWindow()->pausedLabel->text(),
+              QStringLiteral("Η παρτίδα έχει διακοπεί"));
+    EXPECT_EQ(program->pauseWindow()->pressKeyLabel->text(),
               QStringLiteral("Πατήστε ένα πλήκτρο για να συνεχίσετε..."));
 }
 
 TEST_F(PauseTest, ThePausedTimeIsNotCountedForTheSideToMove) {
     Advance(3s);
-    mainWindow->pauseAction->trigger();
-    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
+    program->mainWindow()->action(Command::Pause)->trigger();
+    EXPECT_FALSE(program->mainWindow()->whiteClock().isRunning());
     Advance(10s);
     // A key without a character does not end the pause.
-    QTest::keyClick(pauseWindow, Qt::Key_Shift);
-    EXPECT_TRUE(pauseWindow->isVisible());
-    QTest::keyClick(pauseWindow, Qt::Key_A);
-    EXPECT_FALSE(pauseWindow->isVisible());
-    EXPECT_TRUE(mainWindow->whiteClock().isRunning());
+    QTest::keyClick(program->pauseWindow(), Qt::Key_Shift);
+    EXPECT_TRUE(program->pauseWindow()->isVisible());
+    QTest::keyClick(program->pauseWindow(), Qt::Key_A);
+    EXPECT_FALSE(program->pauseWindow()->isVisible());
+    EXPECT_TRUE(program->mainWindow()->whiteClock().isRunning());
     Advance(2s);
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 5.0);
+    EXPECT_DOUBLE_EQ(program->mainWindow()->whiteClock().elapsed(), 5.0);
 
     // During black's turn black's clock is the one held.
     play({{E2, E4}});
     Advance(1s);
-    mainWindow->pauseAction->trigger();
-    EXPECT_FALSE(mainWindow->blackClock().isRunning());
-    EXPECT_FALSE(mainWindow->whiteClock().isRunning());
+    program->mainWindow()->action(Command::Pause)->trigger();
+    EXPECT_FALSE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_FALSE(program->mainWindow()->whiteClock().isRunning());
     Advance(20s);
-    QTest::keyClick(pauseWindow, Qt::Key_Escape);
-    EXPECT_FALSE(pauseWindow->isVisible());
-    EXPECT_TRUE(mainWindow->blackClock().isRunning());
-    EXPECT_DOUBLE_EQ(mainWindow->blackClock().elapsed(), 1.0);
-    EXPECT_DOUBLE_EQ(mainWindow->whiteClock().elapsed(), 5.0);
+    QTest::keyClick(program->pauseWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(program->pauseWindow()->isVisible());
+    EXPECT_TRUE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_DOUBLE_EQ(program->mainWindow()->blackClock().elapsed(), 1.0);
+    EXPECT_DOUBLE_EQ(program->mainWindow()->whiteClock().elapsed(), 5.0);
 
     // Enter and space end it too.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        mainWindow->pauseAction->trigger();
-        ASSERT_TRUE(pauseWindow->isVisible());
-        QTest::keyClick(pauseWindow, key);
-        EXPECT_FALSE(pauseWindow->isVisible());
-        EXPECT_TRUE(mainWindow->blackClock().isRunning());
+        program->mainWindow()->action(Command::Pause)->trigger();
+        ASSERT_TRUE(program->pauseWindow()->isVisible());
+        QTest::keyClick(program->pauseWindow(), key);
+        EXPECT_FALSE(program->pauseWindow()->isVisible());
+        EXPECT_TRUE(program->mainWindow()->blackClock().isRunning());
     }
 }
 
 TEST_F(PauseTest, TheAboutBoxShowsItsTextsAndFlamesOnlyWhileShown) {
-    EXPECT_EQ(aboutWindow->size(), QSize(246, 316));
-    EXPECT_EQ(aboutWindow->titleLabel->text(), QStringLiteral("Σκάκι 1.0"));
-    const QStringList lines = aboutWindow->creditsText->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(program->aboutWindow()->size(), QSize(246, 316));
+    EXPECT_EQ(program->aboutWindow()->titleLabel->text(), QStringLiteral("Σκάκι 1.0"));
+    const QStringList lines =
+        program->aboutWindow()->creditsText->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(lines,
               (QStringList{"Προγραμματισμός: η ομάδα του Σκάκι", QString(23, '_'), "",
                            QString(34, '*'), " ", "Ανάπτυξη - Έκδοση :", "The Σκάκι developers",
                            "Έκδοση 1.0", "Άδεια χρήσης: MIT", "", "© 2026 The Σκάκι developers"}))
         << "the program's own details, no empty placeholders";
-    EXPECT_FALSE(aboutWindow->creditsText->isEnabled());
+    EXPECT_FALSE(program->aboutWindow()->creditsText->isEnabled());
     // Every line centred, and all of them above the flames.
-    for (QTextBlock b = aboutWindow->creditsText->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = program->aboutWindow()->creditsText->document()->begin(); b.isValid();
+         b = b.next())
         EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    aboutWindow->show();
-    EXPECT_LE(aboutWindow->creditsText->document()->size().height(), 248 - 58);
-    aboutWindow->hide();
-    EXPECT_EQ(aboutWindow->fire->geometry(), QRect(0, 248, 246, 68));
-    EXPECT_EQ(aboutWindow->fire->interval(), 50);
+    program->aboutWindow()->show();
+    EXPECT_LE(program->aboutWindow()->creditsText->document()->size().height(), 248 - 58);
+    program->aboutWindow()->hide();
+    EXPECT_EQ(program->aboutWindow()->fire->geometry(), QRect(0, 248, 246, 68));
+    EXPECT_EQ(program->aboutWindow()->fire->interval(), 50);
 
-    EXPECT_FALSE(aboutWindow->fire->isAnimating());
-    mainWindow->aboutAction->trigger();
-    ASSERT_TRUE(aboutWindow->isVisible());
-    EXPECT_TRUE(aboutWindow->fire->isAnimating());
+    EXPECT_FALSE(program->aboutWindow()->fire->isAnimating());
+    program->mainWindow()->action(Command::About)->trigger();
+    ASSERT_TRUE(program->aboutWindow()->isVisible());
+    EXPECT_TRUE(program->aboutWindow()->fire->isAnimating());
     // Frames come by themselves, and the flames rise from the bottom.
-    EXPECT_TRUE(QTest::qWaitFor([] { return aboutWindow->fire->heat(120, 60) > 0; }, 10000));
-    aboutWindow->close();
-    EXPECT_FALSE(aboutWindow->fire->isAnimating());
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return program->aboutWindow()->fire->heat(120, 60) > 0; }, 10000));
+    program->aboutWindow()->close();
+    EXPECT_FALSE(program->aboutWindow()->fire->isAnimating());
 }
 
 TEST(FireTest, BurnsHotAtTheBottomCoolsUpwardsAndLeavesWhiteTransparent) {

@@ -79,7 +79,7 @@ protected:
     bool Open(const QString& path) {
         ModalSteps steps(3000);
         steps.On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-        const bool ok = mainWindow->openGameFrom(path);
+        const bool ok = program->mainWindow()->openGameFrom(path);
         questions = steps.Done() ? 1 : 0;
         return ok;
     }
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere) {
     int sounds = 0;
-    mainWindow->setSoundPlayer(std::make_unique<CountingSoundPlayer>(sounds));
-    soundWindow->announceMoves->setChecked(true);
+    program->mainWindow()->setSoundPlayer(std::make_unique<CountingSoundPlayer>(sounds));
+    program->soundWindow()->announceMoves->setChecked(true);
     const QString path = dir.filePath("opera.pgn");
     WriteAll(path, GameFile("opera.pgn"));
 
@@ -101,22 +101,25 @@ TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere
     ASSERT_EQ(lines.size(), 33);
     EXPECT_EQ(lines.first(), QStringLiteral("1. E2-E4"));
     EXPECT_EQ(lines.last(), QStringLiteral("17. D1-D8"));
-    EXPECT_EQ(moveListWindow->lineList->currentRow(), 32);
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 32);
     // A finished game: no clock runs and the computer does not play on.
     EXPECT_FALSE(board->ComputerPlaysWhite());
     EXPECT_FALSE(board->ComputerPlaysBlack());
-    const auto before = mainWindow->whiteClock().elapsed() + mainWindow->blackClock().elapsed();
+    const auto before = program->mainWindow()->whiteClock().elapsed() +
+                        program->mainWindow()->blackClock().elapsed();
     Advance(std::chrono::seconds(5));
-    EXPECT_EQ(mainWindow->whiteClock().elapsed() + mainWindow->blackClock().elapsed(), before);
+    EXPECT_EQ(program->mainWindow()->whiteClock().elapsed() +
+                  program->mainWindow()->blackClock().elapsed(),
+              before);
 
     // Back through the move list, as with a game played on the board.
-    moveListWindow->stepBack();
+    program->moveListWindow()->stepBack();
     EXPECT_TRUE(board->WhiteToMove());
     EXPECT_EQ(board->CurrentMove(), 17);
-    moveListWindow->goToStart();
+    program->moveListWindow()->goToStart();
     EXPECT_EQ(board->CurrentMove(), 1);
     EXPECT_FALSE(board->WhiteToMove());
-    moveListWindow->goToEnd();
+    program->moveListWindow()->goToEnd();
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
 }
 
@@ -138,7 +141,7 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
 
-    GameListDialog* list = mainWindow->gameListDialog;
+    GameListDialog* list = program->mainWindow()->gameListDialog();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     QAbstractItemModel* rows = list->gameTable->model();
@@ -203,18 +206,18 @@ TEST_F(PgnGamesTest, AFaultyFileIsReportedAndTheGameOnTheBoardStays) {
 
 TEST_F(PgnGamesTest, SavingAsPgnWritesTheWholeRecordAndOpensBackTheSame) {
     play({{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, C4}, {G8, F6}, {E1, G1}});
-    moveListWindow->stepBack(); // shown one move back; the record is kept whole
+    program->moveListWindow()->stepBack(); // shown one move back; the record is kept whole
     const QString path = dir.filePath("played.pgn");
-    ASSERT_TRUE(mainWindow->saveGameTo(path));
+    ASSERT_TRUE(program->mainWindow()->saveGameTo(path));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
     EXPECT_EQ(QString::fromUtf8(ReadAll(path)),
               QStringLiteral("[Event \"?\"]\n[Site \"?\"]\n[Date \"%1\"]\n[Round \"?\"]\n"
                              "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n\n"
                              "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O *\n\n")
                   .arg(today));
-    EXPECT_EQ(mainWindow->textBuffer->toPlainText().toUtf8(), ReadAll(path));
+    EXPECT_EQ(program->mainWindow()->textBuffer().toUtf8(), ReadAll(path));
 
-    mainWindow->newGame();
+    program->mainWindow()->newGame();
     PlayBothSides();
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(MoveListLines().size(), 7);
@@ -230,7 +233,7 @@ TEST_F(PgnGamesTest, AnOpenedGameIsSavedBackWithItsTags) {
         ASSERT_TRUE(Open(in));
         PlayBothSides();
         const QString out = dir.filePath(QStringLiteral("copy.pgn"));
-        ASSERT_TRUE(mainWindow->saveGameTo(out));
+        ASSERT_TRUE(program->mainWindow()->saveGameTo(out));
         EXPECT_EQ(ReadAll(out), GameFile(name));
     }
 }
@@ -243,27 +246,27 @@ TEST_F(PgnGamesTest, TheSaveDialogsPgnFilterGivesANameWithoutExtensionItsOwn) {
         d->selectNameFilter(QStringLiteral("Παιχνίδι PGN (*.pgn)"));
         ModalSteps::ChooseFile(d, chosen);
     });
-    mainWindow->saveGame();
+    program->mainWindow()->saveGame();
     ASSERT_TRUE(steps.Done());
-    EXPECT_EQ(mainWindow->saveDialog->fileName(), chosen + ".pgn");
+    EXPECT_EQ(program->mainWindow()->saveDialog()->fileName(), chosen + ".pgn");
     EXPECT_TRUE(ReadAll(chosen + ".pgn").contains("\n1. d4 *\n"));
     EXPECT_FALSE(QFile::exists(chosen + ".gam"));
 }
 
 TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
     play({{E2, E4}, {C7, C5}, {G1, F3}});
-    mainWindow->copyFen();
+    program->mainWindow()->copyFen();
     const QString fen =
         QStringLiteral("rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), fen);
-    mainWindow->copyPosition(); // the 64-square copy stays as it was
+    program->mainWindow()->copyPosition(); // the 64-square copy stays as it was
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), board->Position());
 
     // A FEN pasted: the position, whose move it is and its move number.
-    mainWindow->newGame();
+    program->mainWindow()->newGame();
     PlayBothSides();
     QGuiApplication::clipboard()->setText(QStringLiteral("4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\n"));
-    mainWindow->pasteGame();
+    program->mainWindow()->pasteGame();
     EXPECT_EQ(board->Position(), std::string(4, ' ') + "k" + std::string(47, ' ') + "P" +
                                      std::string(7, ' ') + "K" + std::string(3, ' '));
     EXPECT_FALSE(board->WhiteToMove());
@@ -273,7 +276,7 @@ TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
     // A PGN pasted.
     PlayBothSides();
     QGuiApplication::clipboard()->setText(QString::fromUtf8(GameFile("lasker.pgn")));
-    mainWindow->pasteGame();
+    program->mainWindow()->pasteGame();
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
 
     // Neither: a message, and the game stays.
@@ -284,7 +287,7 @@ TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
         SCOPED_TRACE(text);
         ClearMessage();
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
-        mainWindow->pasteGame();
+        program->mainWindow()->pasteGame();
         EXPECT_FALSE(MessageText().isEmpty());
         EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
     }

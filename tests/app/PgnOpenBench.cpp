@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 using namespace skaki;
@@ -32,13 +33,16 @@ QString TenThousandGameFile(const QTemporaryDir& dir) {
     return path;
 }
 
+// The main window of the windows main() makes.
+MainWindow* Main = nullptr;
+
 void BM_OpenTenThousandGameFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = TenThousandGameFile(dir);
     state.counters["bytes"] = double(QFile(path).size());
     for (auto _ : state) {
-        if (!mainWindow->openGameFrom(path)) throw std::runtime_error("not opened");
-        if (mainWindow->gameListDialog->gameCount() != 10000)
+        if (!Main->openGameFrom(path)) throw std::runtime_error("not opened");
+        if (Main->gameListDialog()->gameCount() != 10000)
             throw std::runtime_error("games miscounted");
         QCoreApplication::processEvents(); // the list drawn once
     }
@@ -50,11 +54,12 @@ BENCHMARK(BM_OpenTenThousandGameFile)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application app(argc, argv);
-    createWindows(new MainWindow());
-    mainWindow->show();
-    mainWindow->board->set_ComputerPlaysBlack(false);
+    auto program = std::make_unique<ProgramWindows>();
+    Main = program->mainWindow();
+    Main->show();
+    Main->board()->set_ComputerPlaysBlack(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    destroyWindows();
+    program.reset();
     return 0;
 }

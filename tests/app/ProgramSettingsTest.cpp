@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace skaki;
 
 namespace {
@@ -40,21 +42,21 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown Now() {
-    const TChessBoard* b = mainWindow->board;
+Shown Now(const std::unique_ptr<ProgramWindows>& program) {
+    const TChessBoard* b = program->mainWindow()->board();
     return {b->ComputerPlaysWhite(),
             b->ComputerPlaysBlack(),
-            playersDialog->depthSlider->value(),
+            program->playersDialog()->depthSlider->value(),
             b->SquareColorDark(),
             b->SquareColorLight(),
             b->BorderColor(),
             !b->CustomPieceSet().isNull(),
             b->PieceSize(),
             b->SizeOfSquare(),
-            soundWindow->announceMoves->isChecked(),
-            moveListWindow->isVisible(),
-            digitalClockWindow->isVisible(),
-            capturedPiecesWindow->isVisible()};
+            program->soundWindow()->announceMoves->isChecked(),
+            program->moveListWindow()->isVisible(),
+            program->digitalClockWindow()->isVisible(),
+            program->capturedPiecesWindow()->isVisible()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
@@ -68,22 +70,27 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
 class ProgramSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override { destroyWindows(); }
+    void TearDown() override { program.reset(); }
 
     QString path() const { return dir.filePath(QStringLiteral("skaki.conf")); }
 
     // As main() does it.
     void Start() {
-        destroyWindows();
-        const ProgramSettings settings(path());
-        createWindows(new MainWindow());
-        settings.restore();
-        mainWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
-        settings.reopenWindows();
+        program.reset();
+        const Settings kept = ProgramSettings(path()).load();
+        program = std::make_unique<ProgramWindows>(new MainWindow());
+        program->applySettings(kept);
+        program->mainWindow()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainWindow()));
+        program->reopenWindows(kept);
         QTest::qWait(20);
     }
-    void End() { ProgramSettings(path()).save(); }
+    void End() {
+        const ProgramSettings store(path());
+        Settings settings = store.load();
+        program->reportSettings(settings);
+        store.save(settings);
+    }
 
     void Write(const QByteArray& text) {
         QFile file(path());
@@ -94,12 +101,13 @@ protected:
     Shown Defaults() {
         QFile::remove(path());
         Start();
-        const Shown shown = Now();
-        destroyWindows();
+        const Shown shown = Now(program);
+        program.reset();
         return shown;
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<ProgramWindows> program;
 };
 
 } // namespace
@@ -111,68 +119,101 @@ TEST(SettingsFile, LiesInTheUsersConfigurationFolder) {
     EXPECT_EQ(ProgramSettings::standardPath(), config + QStringLiteral("/skaki/skaki.conf"));
 }
 
+// The defaults of the kept value are the program's own: applying them to
+// windows that were given nothing changes nothing they report.
+TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
+    program = std::make_unique<ProgramWindows>(new MainWindow());
+    Settings shown;
+    shown.computerPlaysBlack = !shown.computerPlaysBlack;
+    shown.depth = -1;
+    shown.darkSquares = shown.lightSquares = shown.border = QColor(1, 2, 3);
+    shown.pieceSet = Settings::PieceSet::Other;
+    shown.squareSize = shown.markLastMove = shown.markTargets = shown.announceMoves = 0;
+    shown.moveListOpen = shown.clockOpen = shown.capturedPiecesOpen = shown.mainMaximized = true;
+    program->reportSettings(shown);
+    const Settings defaults;
+    EXPECT_EQ(shown.computerPlaysWhite, defaults.computerPlaysWhite);
+    EXPECT_EQ(shown.computerPlaysBlack, defaults.computerPlaysBlack);
+    EXPECT_EQ(shown.depth, defaults.depth);
+    EXPECT_EQ(program->mainWindow()->board()->SearchDepth(), defaults.depth);
+    EXPECT_EQ(shown.darkSquares, defaults.darkSquares);
+    EXPECT_EQ(shown.lightSquares, defaults.lightSquares);
+    EXPECT_EQ(shown.border, defaults.border);
+    EXPECT_EQ(shown.pieceSet, defaults.pieceSet);
+    EXPECT_EQ(shown.squareSize, defaults.squareSize);
+    EXPECT_EQ(shown.markLastMove, defaults.markLastMove);
+    EXPECT_EQ(shown.markTargets, defaults.markTargets);
+    EXPECT_EQ(shown.announceMoves, defaults.announceMoves);
+    EXPECT_EQ(shown.moveListOpen, defaults.moveListOpen);
+    EXPECT_EQ(shown.clockOpen, defaults.clockOpen);
+    EXPECT_EQ(shown.capturedPiecesOpen, defaults.capturedPiecesOpen);
+    EXPECT_EQ(shown.mainMaximized, defaults.mainMaximized);
+    EXPECT_TRUE(shown.positions.empty()) << "no window was placed yet";
+}
+
 TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     const Shown defaults = Defaults();
     Start();
     // Set as the user sets them, through the dialogs and menus.
-    playersDialog->computerPlaysBlackBox->setChecked(false);
-    playersDialog->depthSlider->setValue(2);
-    playersDialog->applySettings();
-    TChessBoard* board = mainWindow->board;
+    program->playersDialog()->computerPlaysBlackBox->setChecked(false);
+    program->playersDialog()->depthSlider->setValue(2);
+    program->playersDialog()->applySettings();
+    TChessBoard* board = program->mainWindow()->board();
     board->set_SquareColorDark(QColor(10, 20, 30));
     board->set_SquareColorLight(QColor(200, 210, 220));
     board->set_BorderColor(QColor(1, 2, 3));
-    boardLookDialog->pieceSetBox->setCurrentIndex(1);
-    boardLookDialog->choosePieceSet();
+    program->boardLookDialog()->pieceSetBox->setCurrentIndex(1);
+    program->boardLookDialog()->choosePieceSet();
     board->set_SizeOfSquare(30);
-    boardLookDialog->lastMoveBox->setChecked(false);
-    soundWindow->announceMoves->setChecked(false);
-    mainWindow->moveListWindowAction->trigger();
-    mainWindow->capturedPiecesWindowAction->trigger();
+    program->boardLookDialog()->lastMoveBox->setChecked(false);
+    program->soundWindow()->announceMoves->setChecked(false);
+    program->mainWindow()->action(Command::MoveListWindow)->trigger();
+    program->mainWindow()->action(Command::CapturedPiecesWindow)->trigger();
     QTest::qWait(20);
-    const QRect screen = mainWindow->screen()->availableGeometry();
-    mainWindow->move(screen.topLeft() + QPoint(11, 17));
-    capturedPiecesWindow->move(screen.topLeft() + QPoint(400, 500));
+    const QRect screen = program->mainWindow()->screen()->availableGeometry();
+    program->mainWindow()->move(screen.topLeft() + QPoint(11, 17));
+    program->capturedPiecesWindow()->move(screen.topLeft() + QPoint(400, 500));
     QTest::qWait(20);
-    const Shown changed = Now();
-    const QPoint mainAt = mainWindow->pos();
-    const QPoint capturedAt = capturedPiecesWindow->pos();
-    const QPoint moveListAt = moveListWindow->pos();
+    const Shown changed = Now(program);
+    const QPoint mainAt = program->mainWindow()->pos();
+    const QPoint capturedAt = program->capturedPiecesWindow()->pos();
+    const QPoint moveListAt = program->moveListWindow()->pos();
     End();
 
     Start();
-    const Shown after = Now();
+    const Shown after = Now(program);
     EXPECT_EQ(after, changed);
-    EXPECT_FALSE(playersDialog->computerPlaysBlackBox->isChecked()) << "the dialog shows it too";
+    EXPECT_FALSE(program->playersDialog()->computerPlaysBlackBox->isChecked())
+        << "the dialog shows it too";
     EXPECT_NE(after, defaults);
-    EXPECT_EQ(mainWindow->pos(), mainAt);
-    EXPECT_EQ(capturedPiecesWindow->pos(), capturedAt);
-    EXPECT_EQ(moveListWindow->pos(), moveListAt);
-    EXPECT_TRUE(mainWindow->moveListWindowAction->isChecked());
-    EXPECT_FALSE(mainWindow->clockWindowAction->isChecked());
-    EXPECT_EQ(mainWindow->board->SearchDepth(), 2);
-    EXPECT_EQ(boardLookDialog->pieceSetBox->currentIndex(), 1);
-    EXPECT_FALSE(mainWindow->board->ShowLastMove());
-    EXPECT_FALSE(boardLookDialog->lastMoveBox->isChecked());
-    EXPECT_TRUE(mainWindow->board->ShowLegalTargets());
+    EXPECT_EQ(program->mainWindow()->pos(), mainAt);
+    EXPECT_EQ(program->capturedPiecesWindow()->pos(), capturedAt);
+    EXPECT_EQ(program->moveListWindow()->pos(), moveListAt);
+    EXPECT_TRUE(program->mainWindow()->action(Command::MoveListWindow)->isChecked());
+    EXPECT_FALSE(program->mainWindow()->action(Command::ClockWindow)->isChecked());
+    EXPECT_EQ(program->mainWindow()->board()->SearchDepth(), 2);
+    EXPECT_EQ(program->boardLookDialog()->pieceSetBox->currentIndex(), 1);
+    EXPECT_FALSE(program->mainWindow()->board()->ShowLastMove());
+    EXPECT_FALSE(program->boardLookDialog()->lastMoveBox->isChecked());
+    EXPECT_TRUE(program->mainWindow()->board()->ShowLegalTargets());
 }
 
 TEST_F(ProgramSettingsTest, AMaximizedWindowStartsMaximizedAndKeepsItsNormalPlace) {
     Start();
-    const QRect screen = mainWindow->screen()->availableGeometry();
-    mainWindow->move(screen.topLeft() + QPoint(30, 40));
+    const QRect screen = program->mainWindow()->screen()->availableGeometry();
+    program->mainWindow()->move(screen.topLeft() + QPoint(30, 40));
     QTest::qWait(20);
-    const QPoint normalAt = mainWindow->pos();
+    const QPoint normalAt = program->mainWindow()->pos();
     End();
     Start();
-    mainWindow->showMaximized();
+    program->mainWindow()->showMaximized();
     QTest::qWait(20);
     End();
     Start();
-    EXPECT_TRUE(mainWindow->isMaximized());
-    mainWindow->showNormal();
+    EXPECT_TRUE(program->mainWindow()->isMaximized());
+    program->mainWindow()->showNormal();
     QTest::qWait(20);
-    EXPECT_EQ(mainWindow->pos(), normalAt);
+    EXPECT_EQ(program->mainWindow()->pos(), normalAt);
 }
 
 TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
@@ -198,16 +239,16 @@ TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
         SCOPED_TRACE(f.name);
         Write(f.text);
         Start();
-        EXPECT_EQ(Now(), defaults);
-        EXPECT_FALSE(mainWindow->isMaximized());
-        const QRect screen = mainWindow->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(mainWindow->frameGeometry()));
+        EXPECT_EQ(Now(program), defaults);
+        EXPECT_FALSE(program->mainWindow()->isMaximized());
+        const QRect screen = program->mainWindow()->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(program->mainWindow()->frameGeometry()));
         // Ending the run writes a file that the next one reads.
-        mainWindow->board->set_SizeOfSquare(33);
+        program->mainWindow()->board()->set_SizeOfSquare(33);
         End();
         Start();
-        EXPECT_EQ(mainWindow->board->SizeOfSquare(), 33);
-        destroyWindows();
+        EXPECT_EQ(program->mainWindow()->board()->SizeOfSquare(), 33);
+        program.reset();
     }
 }
 
@@ -223,12 +264,13 @@ TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
     Start();
     // Back on the screen: the frame wholly, or all but the window manager's
     // edge, which the program does not know before the window shows.
-    for (QWidget* w : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(moveListWindow)}) {
+    for (QWidget* w : {static_cast<QWidget*>(program->mainWindow()),
+                       static_cast<QWidget*>(program->moveListWindow())}) {
         const QRect frame = w->frameGeometry();
         const QRect shown = frame.intersected(screen);
         EXPECT_GE(shown.width(), frame.width() - 8) << w->windowTitle().toStdString();
         EXPECT_GE(shown.height(), frame.height() - 8) << w->windowTitle().toStdString();
     }
-    EXPECT_EQ(capturedPiecesWindow->pos(), screen.topLeft() + QPoint(20, 30))
+    EXPECT_EQ(program->capturedPiecesWindow()->pos(), screen.topLeft() + QPoint(20, 30))
         << "a place on the screen is kept as it is";
 }

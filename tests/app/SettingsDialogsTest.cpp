@@ -2,9 +2,9 @@
 // texts of the standard dialogs the user meets.
 #include "tests/app/CommandsFixture.h"
 
-#include "app/windows/BoardLookDialog.h"
-#include "app/widgets/Button3D.h"
 #include "app/platform/GreekTranslator.h"
+#include "app/widgets/Button3D.h"
+#include "app/windows/BoardLookDialog.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
 
@@ -24,10 +24,10 @@ using namespace skaki;
 using SettingsTest = CommandsTest;
 
 TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
-    EXPECT_FALSE(playersDialog->computerPlaysWhiteBox->isChecked());
-    EXPECT_TRUE(playersDialog->computerPlaysBlackBox->isChecked());
-    EXPECT_EQ(playersDialog->depthSlider->value(), 4);
-    EXPECT_EQ(playersDialog->depthSlider->maximum(), 5);
+    EXPECT_FALSE(program->playersDialog()->computerPlaysWhiteBox->isChecked());
+    EXPECT_TRUE(program->playersDialog()->computerPlaysBlackBox->isChecked());
+    EXPECT_EQ(program->playersDialog()->depthSlider->value(), 4);
+    EXPECT_EQ(program->playersDialog()->depthSlider->maximum(), 5);
     const struct {
         bool white, black;
         int slider, depth;
@@ -37,18 +37,18 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
         {false, false, 3, 3},
     };
     for (const auto& row : rows) {
-        mainWindow->playersAction->trigger();
-        playersDialog->computerPlaysWhiteBox->setChecked(row.white);
-        playersDialog->computerPlaysBlackBox->setChecked(row.black);
-        playersDialog->whiteToMoveBox->setChecked(true);
-        playersDialog->depthSlider->setValue(row.slider);
+        program->mainWindow()->action(Command::Players)->trigger();
+        program->playersDialog()->computerPlaysWhiteBox->setChecked(row.white);
+        program->playersDialog()->computerPlaysBlackBox->setChecked(row.black);
+        program->playersDialog()->whiteToMoveBox->setChecked(true);
+        program->playersDialog()->depthSlider->setValue(row.slider);
         if (row.white) {
             // The computer playing white starts at once; that is not what
             // this row checks.
-            playersDialog->computerPlaysWhiteBox->setChecked(false);
+            program->playersDialog()->computerPlaysWhiteBox->setChecked(false);
         }
-        playersDialog->okButton->click();
-        EXPECT_FALSE(playersDialog->isVisible());
+        program->playersDialog()->okButton->click();
+        EXPECT_FALSE(program->playersDialog()->isVisible());
         EXPECT_EQ(board->ComputerPlaysWhite(), false);
         EXPECT_EQ(board->ComputerPlaysBlack(), row.black);
         EXPECT_EQ(board->SearchDepth(), row.depth);
@@ -57,11 +57,11 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
 }
 
 TEST_F(SettingsTest, BothPlayersTickedLetTheComputerPlayBothSides) {
-    mainWindow->playersAction->trigger();
-    playersDialog->computerPlaysWhiteBox->setChecked(true);
-    playersDialog->computerPlaysBlackBox->setChecked(true);
-    playersDialog->depthSlider->setValue(0); // depth 1, quick
-    playersDialog->okButton->click();
+    program->mainWindow()->action(Command::Players)->trigger();
+    program->playersDialog()->computerPlaysWhiteBox->setChecked(true);
+    program->playersDialog()->computerPlaysBlackBox->setChecked(true);
+    program->playersDialog()->depthSlider->setValue(0); // depth 1, quick
+    program->playersDialog()->okButton->click();
     EXPECT_TRUE(board->ComputerPlaysWhite());
     EXPECT_TRUE(board->ComputerPlaysBlack());
     // Two half-moves come by themselves.
@@ -71,19 +71,19 @@ TEST_F(SettingsTest, BothPlayersTickedLetTheComputerPlayBothSides) {
 
 TEST_F(SettingsTest, TheSideToMoveIsLoadedOnEveryShowingAndHandedBack) {
     play({{E2, E4}});
-    mainWindow->playersAction->trigger();
-    EXPECT_FALSE(playersDialog->whiteToMoveBox->isChecked()); // black is to move
-    playersDialog->close();
+    program->mainWindow()->action(Command::Players)->trigger();
+    EXPECT_FALSE(program->playersDialog()->whiteToMoveBox->isChecked()); // black is to move
+    program->playersDialog()->close();
     play({{E7, E5}});
-    mainWindow->playersAction->trigger();
-    EXPECT_TRUE(playersDialog->whiteToMoveBox->isChecked());
+    program->mainWindow()->action(Command::Players)->trigger();
+    EXPECT_TRUE(program->playersDialog()->whiteToMoveBox->isChecked());
 
     // Handing the move to black, whom the computer plays, starts its search.
-    playersDialog->computerPlaysBlackBox->setChecked(true);
-    playersDialog->whiteToMoveBox->setChecked(false);
-    playersDialog->depthSlider->setValue(1);
+    program->playersDialog()->computerPlaysBlackBox->setChecked(true);
+    program->playersDialog()->whiteToMoveBox->setChecked(false);
+    program->playersDialog()->depthSlider->setValue(1);
     const int currentMove = board->CurrentMove();
-    playersDialog->okButton->click();
+    program->playersDialog()->okButton->click();
     EXPECT_FALSE(board->WhiteToMove());
     EXPECT_EQ(board->CurrentMove(), currentMove); // the record is not touched
     EXPECT_TRUE(QTest::qWaitFor([this] { return board->WhiteToMove(); }, 60000));
@@ -91,25 +91,25 @@ TEST_F(SettingsTest, TheSideToMoveIsLoadedOnEveryShowingAndHandedBack) {
 
     // The slider keeps its place for the next showing; the player boxes
     // show who plays now.
-    mainWindow->playersAction->trigger();
-    EXPECT_FALSE(playersDialog->computerPlaysBlackBox->isChecked());
-    EXPECT_EQ(playersDialog->depthSlider->value(), 1);
-    mainWindow->newGame(); // the computer has black again
-    playersDialog->close();
-    mainWindow->playersAction->trigger();
-    EXPECT_TRUE(playersDialog->computerPlaysBlackBox->isChecked());
-    playersDialog->close();
+    program->mainWindow()->action(Command::Players)->trigger();
+    EXPECT_FALSE(program->playersDialog()->computerPlaysBlackBox->isChecked());
+    EXPECT_EQ(program->playersDialog()->depthSlider->value(), 1);
+    program->mainWindow()->newGame(); // the computer has black again
+    program->playersDialog()->close();
+    program->mainWindow()->action(Command::Players)->trigger();
+    EXPECT_TRUE(program->playersDialog()->computerPlaysBlackBox->isChecked());
+    program->playersDialog()->close();
     PlayBothSides();
 }
 
 // A move played while the dialog is open is not handed back by "Εντάξει",
 // and a change of the depth alone leaves the players as they are.
 TEST_F(SettingsTest, PlayersDialogAppliesOnlyWhatTheUserChanged) {
-    mainWindow->playersAction->trigger();
-    ASSERT_TRUE(playersDialog->whiteToMoveBox->isChecked());
+    program->mainWindow()->action(Command::Players)->trigger();
+    ASSERT_TRUE(program->playersDialog()->whiteToMoveBox->isChecked());
     play({{E2, E4}}); // White moves with the dialog open
-    playersDialog->depthSlider->setValue(2);
-    playersDialog->okButton->click();
+    program->playersDialog()->depthSlider->setValue(2);
+    program->playersDialog()->okButton->click();
     EXPECT_FALSE(board->WhiteToMove());
     EXPECT_EQ(board->SearchDepth(), 2);
     EXPECT_FALSE(board->ComputerPlaysWhite());
@@ -122,9 +122,9 @@ TEST_F(SettingsTest, PlayersDialogAppliesOnlyWhatTheUserChanged) {
 // behind: D2 cannot take on E3, where nothing stands.
 TEST_F(SettingsTest, HandingTheMoveBackClearsTheEnPassantSquare) {
     play({{E2, E4}});
-    mainWindow->playersAction->trigger();
-    playersDialog->whiteToMoveBox->setChecked(true);
-    playersDialog->okButton->click();
+    program->mainWindow()->action(Command::Players)->trigger();
+    program->playersDialog()->whiteToMoveBox->setChecked(true);
+    program->playersDialog()->okButton->click();
     ASSERT_TRUE(board->WhiteToMove());
     EXPECT_EQ(board->EnPassant(), None);
     EXPECT_FALSE(board->Move(D2, E3));
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, HandingTheMoveBackClearsTheEnPassantSquare) {
 }
 
 TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
-    mainWindow->boardColoursAction->trigger();
+    program->mainWindow()->action(Command::BoardColours)->trigger();
     const QColor dark = board->SquareColorDark();
     const QColor light = board->SquareColorLight();
     const QColor border = board->BorderColor();
@@ -145,7 +145,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
             d->setCurrentColor(chosen);
             d->accept();
         });
-        boardLookDialog->darkSquaresButton->click();
+        program->boardLookDialog()->darkSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
     EXPECT_EQ(startedFrom, QColor(Qt::black));
@@ -163,7 +163,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
             d->setCurrentColor(Qt::red);
             d->reject();
         });
-        boardLookDialog->lightSquaresButton->click();
+        program->boardLookDialog()->lightSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
     EXPECT_EQ(startedFrom, chosen);
@@ -175,7 +175,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
             d->setCurrentColor(Qt::darkGreen);
             d->accept();
         });
-        boardLookDialog->borderButton->click();
+        program->boardLookDialog()->borderButton->click();
         EXPECT_TRUE(steps.Done());
     }
     EXPECT_EQ(startedFrom, chosen);
@@ -184,7 +184,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
 }
 
 TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
-    EXPECT_EQ(boardLookDialog->pieceSetBox->currentText(), QStringLiteral("Ξύλινα"));
+    EXPECT_EQ(program->boardLookDialog()->pieceSetBox->currentText(), QStringLiteral("Ξύλινα"));
     EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
     const QImage startLook = board->Canvas().toImage();
 
@@ -194,8 +194,8 @@ TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
     } rows[] = {{0, QSize()}, {1, QSize(192, 128)}, {2, QSize(216, 144)}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.index);
-        boardLookDialog->pieceSetBox->setCurrentIndex(row.index);
-        boardLookDialog->choosePieceSet();
+        program->boardLookDialog()->pieceSetBox->setCurrentIndex(row.index);
+        program->boardLookDialog()->choosePieceSet();
         if (row.set.isEmpty())
             EXPECT_TRUE(board->CustomPieceSet().isNull());
         else
@@ -205,33 +205,33 @@ TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
     EXPECT_EQ(board->Canvas().toImage(), startLook);
 
     // No item selected: nothing changes.
-    boardLookDialog->pieceSetBox->setCurrentIndex(-1);
-    boardLookDialog->choosePieceSet();
+    program->boardLookDialog()->pieceSetBox->setCurrentIndex(-1);
+    program->boardLookDialog()->choosePieceSet();
     EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
 }
 
 TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
-    mainWindow->boardColoursAction->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(boardLookDialog));
-    EXPECT_TRUE(boardLookDialog->lastMoveBox->isChecked());
-    EXPECT_TRUE(boardLookDialog->legalTargetsBox->isChecked());
+    program->mainWindow()->action(Command::BoardColours)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->boardLookDialog()));
+    EXPECT_TRUE(program->boardLookDialog()->lastMoveBox->isChecked());
+    EXPECT_TRUE(program->boardLookDialog()->legalTargetsBox->isChecked());
     board->Move(E2, E4);
     ASSERT_EQ(board->Marks(E4), TChessBoard::MarkLastMove);
 
     // Clicked as a user clicks them.
-    QTest::mouseClick(boardLookDialog->lastMoveBox, Qt::LeftButton);
+    QTest::mouseClick(program->boardLookDialog()->lastMoveBox, Qt::LeftButton);
     EXPECT_FALSE(board->ShowLastMove());
     EXPECT_EQ(board->Marks(E4), 0);
-    QTest::mouseClick(boardLookDialog->legalTargetsBox, Qt::LeftButton);
+    QTest::mouseClick(program->boardLookDialog()->legalTargetsBox, Qt::LeftButton);
     EXPECT_FALSE(board->ShowLegalTargets());
 
     // Set from outside (the stored settings), the box and the board follow.
-    boardLookDialog->setShowLastMove(true);
-    EXPECT_TRUE(boardLookDialog->lastMoveBox->isChecked());
+    program->boardLookDialog()->setShowLastMove(true);
+    EXPECT_TRUE(program->boardLookDialog()->lastMoveBox->isChecked());
     EXPECT_EQ(board->Marks(E4), TChessBoard::MarkLastMove);
-    EXPECT_TRUE(boardLookDialog->showLastMove());
-    EXPECT_FALSE(boardLookDialog->showLegalTargets());
-    boardLookDialog->setShowLegalTargets(true);
+    EXPECT_TRUE(program->boardLookDialog()->showLastMove());
+    EXPECT_FALSE(program->boardLookDialog()->showLegalTargets());
+    program->boardLookDialog()->setShowLegalTargets(true);
     EXPECT_TRUE(board->ShowLegalTargets());
 }
 
@@ -265,7 +265,7 @@ TEST_F(SettingsTest, TheStandardDialogsSpeakGreek) {
             colourTexts = ModalSteps::VisibleTexts(d);
             d->reject();
         });
-        boardLookDialog->darkSquaresButton->click();
+        program->boardLookDialog()->darkSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
     {
@@ -274,7 +274,7 @@ TEST_F(SettingsTest, TheStandardDialogsSpeakGreek) {
             printTexts = ModalSteps::VisibleTexts(d);
             d->reject();
         });
-        moveListWindow->confirmPrint();
+        program->moveListWindow()->confirmPrint();
         EXPECT_TRUE(steps.Done());
     }
     {
@@ -283,7 +283,7 @@ TEST_F(SettingsTest, TheStandardDialogsSpeakGreek) {
             setupTexts = ModalSteps::VisibleTexts(d);
             d->accept();
         });
-        mainWindow->printerSetupAction->trigger();
+        program->mainWindow()->action(Command::PrinterSetup)->trigger();
         EXPECT_TRUE(steps.Done());
     }
     QCoreApplication::removeTranslator(&greek);

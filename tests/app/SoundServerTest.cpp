@@ -5,9 +5,9 @@
 #include "tests/app/CommandsFixture.h"
 
 #include "app/platform/AudioOutputProbe.h"
-#include "app/widgets/Button3D.h"
 #include "app/platform/CdPlayer.h"
 #include "app/platform/MediaSoundPlayer.h"
+#include "app/widgets/Button3D.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
 
@@ -94,7 +94,7 @@ TEST_F(SoundServerTest, ASilentServerHoldsNoMoveUp) {
     SilentServer server(socket);
     ASSERT_TRUE(server.listening());
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
-    mainWindow->setSoundPlayer(std::make_unique<MediaSoundPlayer>(SoundDir));
+    program->mainWindow()->setSoundPlayer(std::make_unique<MediaSoundPlayer>(SoundDir));
 
     // Painting and timers go on while the move waits for the server.
     int ticks = 0;
@@ -127,7 +127,7 @@ TEST_F(SoundServerTest, WithoutASoundServerItIsSaidOnceAndNothingWaits) {
         return;
     }
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath("no-server")));
-    mainWindow->setSoundPlayer(std::make_unique<MediaSoundPlayer>(SoundDir));
+    program->mainWindow()->setSoundPlayer(std::make_unique<MediaSoundPlayer>(SoundDir));
     QElapsedTimer timer;
     timer.start();
     play({{E2, E4}, {E7, E5}, {G1, F3}});
@@ -136,14 +136,15 @@ TEST_F(SoundServerTest, WithoutASoundServerItIsSaidOnceAndNothingWaits) {
     EXPECT_EQ(AudioOutputProbe::shared()->answer(), AudioOutputProbe::Answer::Absent);
 
     // The sound window says so too.
-    soundWindow->show();
-    EXPECT_TRUE(QTest::qWaitFor([] { return soundWindow->noOutputLabel->isVisible(); }, 5000));
-    EXPECT_EQ(soundWindow->noOutputLabel->text(), AudioOutputProbe::noOutputText());
+    program->soundWindow()->show();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return program->soundWindow()->noOutputLabel->isVisible(); }, 5000));
+    EXPECT_EQ(program->soundWindow()->noOutputLabel->text(), AudioOutputProbe::noOutputText());
     // A line of its own between the CD player and the button, whole.
-    const QRect line = soundWindow->noOutputLabel->geometry();
-    EXPECT_TRUE(soundWindow->rect().contains(line));
-    EXPECT_GE(line.top(), soundWindow->cdPlayer->geometry().bottom());
-    EXPECT_LT(line.bottom(), soundWindow->okButton->geometry().top());
-    EXPECT_GE(line.height(), soundWindow->noOutputLabel->heightForWidth(line.width()));
-    soundWindow->hide();
+    const QRect line = program->soundWindow()->noOutputLabel->geometry();
+    EXPECT_TRUE(program->soundWindow()->rect().contains(line));
+    EXPECT_GE(line.top(), program->soundWindow()->cdPlayer->geometry().bottom());
+    EXPECT_LT(line.bottom(), program->soundWindow()->okButton->geometry().top());
+    EXPECT_GE(line.height(), program->soundWindow()->noOutputLabel->heightForWidth(line.width()));
+    program->soundWindow()->hide();
 }

@@ -1,11 +1,10 @@
 // The sound settings window on a machine without a CD drive.
 
 #include "app/windows/SoundWindow.h"
-#include "app/widgets/Button3D.h"
 #include "app/platform/CdPlayer.h"
+#include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
 #include "app/windows/MessageWindow.h"
-#include "app/windows/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -48,14 +47,17 @@ TEST(SoundWindow, Layout) {
 
 TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     if (MachineHasCdDrive()) GTEST_SKIP() << "this machine has a CD drive";
+    MessageWindow messageBox;
+    MessageWindow* const messages = &messageBox;
     SoundWindow form;
+    form.setMessageSink([messages](const QString& text) { messages->showText(text); });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     // The message window says why, and the sound window stays shown.
-    ASSERT_NE(messageWindow, nullptr);
-    EXPECT_TRUE(messageWindow->isVisible());
-    EXPECT_EQ(messageWindow->messageText->toPlainText(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(messages->messageText->toPlainText(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.cdPlayer->isOpen());
     for (int b = 0; b < CdPlayer::ButtonCount; ++b)
@@ -72,14 +74,14 @@ TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     // window is tried again on every showing.
     QTest::mouseClick(form.announceMoves, Qt::LeftButton);
     EXPECT_FALSE(form.announceMoves->isChecked());
-    messageWindow->hide();
+    messages->hide();
     QTest::mouseClick(form.okButton, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     form.show();
-    EXPECT_TRUE(messageWindow->isVisible());
+    EXPECT_TRUE(messages->isVisible());
     EXPECT_FALSE(form.announceMoves->isChecked()); // kept while hidden
     form.close();
-    messageWindow->hide();
+    messages->hide();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // there; untick it and the keyring forgets it.
 #include "app/mail/PasswordStore.h"
 #include "tests/app/mail/ProviderFixture.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -59,8 +60,7 @@ TEST_F(KeyringTest, TickedPasswordIsKeptInTheKeyringOnly) {
 
     // The next run fills the password in from the keyring.
     delete form;
-    form = new MailWindow(&openDialog, &saveDialog);
-    mailWindow = form;
+    form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
     EXPECT_TRUE(form->rememberPasswordBox->isChecked());
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return form->passwordField->text() == kPassword; }, 10000));

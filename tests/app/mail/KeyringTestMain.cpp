@@ -3,6 +3,7 @@
 #include "app/platform/Application.h"
 #include "app/windows/ErrorText.h"
 #include "tests/app/mail/PrivateKeyring.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     const bool started = listing || keyring.start();
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Σκάκι"));
-    app.onException = showError;
+    app.onException = ShowTestError;
     if (!listing && (!started || !keyring.waitUntilReady())) keyringTrouble = keyring.error();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

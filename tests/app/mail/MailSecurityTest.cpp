@@ -3,6 +3,7 @@
 #include "tests/app/mail/ProviderFixture.h"
 #include "tests/app/mail/SmtpSink.h"
 #include "tests/app/mail/StderrCapture.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -206,8 +207,7 @@ TEST_F(MailSecurityTest, FieldsAreRememberedButThePasswordIsNot) {
     EXPECT_EQ(shown(), kSent);
 
     delete form;
-    form = new MailWindow(&openDialog, &saveDialog);
-    mailWindow = form;
+    form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
     EXPECT_EQ(form->fromField->text(), QStringLiteral("paiktis@example.gr"));
     EXPECT_EQ(form->serverField->text(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(form->userNameField->text(), QStringLiteral("skaki-pc"));
@@ -244,7 +244,7 @@ TEST_F(MailSecurityTest, GreetingNameMustBeAHostName) {
     for (const QString& name : bad) {
         FillAll(sink.port(), game);
         form->userNameField->setText(name);
-        messageWindow->dismiss();
+        TestMessages()->dismiss();
         QTest::mouseClick(form->sendButton, Qt::LeftButton);
         EXPECT_FALSE(form->smtpClient->isBusy()) << name.left(20).toStdString();
         EXPECT_TRUE(shown().contains(refused)) << shown().toStdString();
@@ -379,7 +379,6 @@ TEST_F(MailSecurityTest, UnansweredQuitDelaysNeitherSuccessNorQuitting) {
     quitting.start();
     delete form;
     form = nullptr;
-    mailWindow = nullptr;
     RecordProperty("quit_wait_ms", int(quitting.elapsed()));
     EXPECT_LT(quitting.elapsed(), 5000); // a hang would take the full 60 s
 }

@@ -1,6 +1,6 @@
 #include "app/platform/Application.h"
 #include "app/windows/ErrorText.h"
-#include "app/windows/ProgramWindows.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/skaki-test-bus", 1);
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Σκάκι"));
-    app.onException = showError;
+    app.onException = ShowTestError;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // What the e-mail window's tests share: a window with the main window's file
 // dialogs, a message window to read, and files to attach.
+#include "app/mail/SmtpClient.h"
 #include "app/widgets/Button3D.h"
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/MailWindow.h"
 #include "app/windows/MessageWindow.h"
-#include "app/windows/ProgramWindows.h"
-#include "app/mail/SmtpClient.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,19 +36,16 @@ inline QByteArray AllBytes() {
 class MailWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!messageWindow) messageWindow = new MessageWindow();
-        messageWindow->dismiss();
+        TestMessages()->dismiss();
         // Each test starts with nothing remembered (in the test's own
         // configuration folder).
         QSettings(QCoreApplication::applicationName(), QStringLiteral("mail")).clear();
-        form = new MailWindow(&openDialog, &saveDialog);
-        mailWindow = form;
+        form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
         form->show();
     }
     void TearDown() override {
         delete form;
-        mailWindow = nullptr;
-        if (messageWindow) messageWindow->dismiss(); // not made when the test was skipped
+        TestMessages()->dismiss();
     }
 
     QString WriteFile(const QString& name, const QByteArray& data) {
@@ -77,7 +74,7 @@ protected:
         return QTest::qWaitFor([this] { return !form->smtpClient->isBusy(); }, timeoutMs);
     }
 
-    QString shown() const { return messageWindow->messageText->toPlainText(); }
+    QString shown() const { return TestMessages()->messageText->toPlainText(); }
 
     QStringList Fields() const {
         return {form->toField->text(),

@@ -1,13 +1,13 @@
 #include "app/windows/MailWindow.h"
+#include "app/mail/SmtpClient.h"
 #include "app/widgets/Button3D.h"
 #include "app/windows/GameFileDialog.h"
-#include "tests/app/mail/MailWindowFixture.h"
 #include "app/windows/MessageWindow.h"
+#include "tests/app/mail/MailWindowFixture.h"
 #include "tests/app/mail/ModalScript.h"
-#include "app/windows/ProgramWindows.h"
 #include "tests/app/mail/QtPrinters.h"
-#include "app/mail/SmtpClient.h"
 #include "tests/app/mail/SmtpSink.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,7 +314,6 @@ TEST_F(MailWindowTest, WindowGoingAwayStopsARunningSending) {
     QTest::qWait(100);
     delete form; // waits for the worker, which gives up at once
     form = nullptr;
-    mailWindow = nullptr;
     QTest::qWait(50); // no late delivery to the deleted window
     EXPECT_NE(shown(), kSent);
 }
@@ -385,7 +384,7 @@ TEST_F(MailWindowTest, BadInputIsRefusedBeforeConnecting) {
         FillAll(sink.port(), game);
         row.spoil();
         const QStringList fields = Fields();
-        messageWindow->dismiss();
+        TestMessages()->dismiss();
         QTest::mouseClick(form->sendButton, Qt::LeftButton);
         EXPECT_FALSE(form->smtpClient->isBusy()) << row.name;
         EXPECT_TRUE(shown().contains(row.shown)) << row.name << ": " << shown().toStdString();

@@ -2,8 +2,8 @@
 #include "app/platform/Application.h"
 #include "app/widgets/Button3D.h"
 #include "app/windows/ErrorText.h"
-#include "app/windows/ProgramWindows.h"
 #include "tests/app/mail/QtPrinters.h"
+#include "tests/app/mail/TestMessages.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -17,8 +17,7 @@ using namespace skaki;
 namespace {
 
 MessageWindow* sharedMessageWindow() {
-    if (!messageWindow) messageWindow = new MessageWindow();
-    return messageWindow;
+    return TestMessages();
 }
 
 } // namespace
@@ -56,8 +55,8 @@ TEST(MessageWindowTest, HasItsLayout) {
 
 TEST(MessageWindowTest, NewMessageReplacesOldAndOkEmptiesAndHides) {
     MessageWindow* form = sharedMessageWindow();
-    showMessage(QStringLiteral("πρώτο μήνυμα"));
-    showMessage(QStringLiteral("δεύτερο μήνυμα"));
+    ShowTestMessage(QStringLiteral("πρώτο μήνυμα"));
+    ShowTestMessage(QStringLiteral("δεύτερο μήνυμα"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->messageText->toPlainText(), QStringLiteral("δεύτερο μήνυμα"));
 
@@ -73,12 +72,12 @@ TEST(MessageWindowTest, NewMessageReplacesOldAndOkEmptiesAndHides) {
 
 TEST(MessageWindowTest, EnterDismissesAndTitleBarCloseKeepsText) {
     MessageWindow* form = sharedMessageWindow();
-    showMessage(QStringLiteral("μήνυμα"));
+    ShowTestMessage(QStringLiteral("μήνυμα"));
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->messageText->toPlainText(), QStringLiteral("μήνυμα"));
 
-    showMessage(QStringLiteral("άλλο"));
+    ShowTestMessage(QStringLiteral("άλλο"));
     QTest::keyClick(form, Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->messageText->toPlainText().isEmpty());
