@@ -436,8 +436,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::applySettings(const Settings& settings) {
-    m_board->set_ComputerPlaysWhite(settings.computerPlaysWhite);
-    m_board->set_ComputerPlaysBlack(settings.computerPlaysBlack);
+    // Both engine sides search to the one depth kept.
+    const Player engine = Player::builtInEngine(settings.depth);
+    m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
+    m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
     m_board->set_SearchDepth(settings.depth);
     m_board->set_SquareColorDark(settings.darkSquares);
     m_board->set_SquareColorLight(settings.lightSquares);
@@ -459,8 +461,8 @@ void MainWindow::applySettings(const Settings& settings) {
 }
 
 void MainWindow::reportSettings(Settings& settings) const {
-    settings.computerPlaysWhite = m_board->ComputerPlaysWhite();
-    settings.computerPlaysBlack = m_board->ComputerPlaysBlack();
+    settings.computerPlaysWhite = m_game->player(true).isComputer();
+    settings.computerPlaysBlack = m_game->player(false).isComputer();
     settings.darkSquares = m_board->SquareColorDark();
     settings.lightSquares = m_board->SquareColorLight();
     settings.border = m_board->BorderColor();
