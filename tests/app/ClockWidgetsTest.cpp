@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 using namespace skaki;
-
-using namespace std::chrono_literals;
 
 namespace {
 
