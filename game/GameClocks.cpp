@@ -29,6 +29,16 @@ void GameClocks::setSide(bool whiteToMove, bool running) {
     if (running) current().start();
 }
 
+void GameClocks::pause() {
+    m_heldByPause = current().isRunning();
+    current().stop();
+}
+
+void GameClocks::resume() {
+    if (m_heldByPause) current().start();
+    m_heldByPause = false;
+}
+
 void GameClocks::stop() {
     m_white.stop();
     m_black.stop();

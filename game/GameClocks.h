@@ -36,8 +36,9 @@ public:
 
     // A pause holds the current clock and gives it back afterwards; the side
     // to move may have changed meanwhile, so the clock is chosen again then.
-    void pause() { current().stop(); }
-    void resume() { current().start(); }
+    // A clock that was not running (the game is over) stays stopped.
+    void pause();
+    void resume();
 
 private:
     Chronometer& current() { return m_whiteRunning ? m_white : m_black; }
@@ -45,6 +46,7 @@ private:
     Chronometer m_white;
     Chronometer m_black;
     bool m_whiteRunning = true;
+    bool m_heldByPause = false;
 };
 
 } // namespace skaki

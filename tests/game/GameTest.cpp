@@ -170,10 +170,13 @@ TEST_F(GameTest, TheClockOfTheSideToMoveRunsAfterMovesStepsAndSideChanges) {
     clocks.resume();
     EXPECT_EQ(runs(), "white");
 
-    // A stopped clock stays stopped through steps.
+    // A stopped clock stays stopped through steps and a pause.
     clocks.stop();
     game.stepBack();
     game.stepForward();
+    EXPECT_EQ(runs(), "none");
+    clocks.pause();
+    clocks.resume();
     EXPECT_EQ(runs(), "none");
 
     // A move hands over whatever ran before.
