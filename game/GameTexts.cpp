@@ -109,4 +109,54 @@ std::string PgnErrorMessage(const PgnError& error) {
     return {};
 }
 
+std::string EndOfGameQuestion(GameEnd::Reason reason) {
+    switch (reason) {
+    case GameEnd::Reason::Mate:
+        return "Ματ! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    case GameEnd::Reason::StaleMate:
+        return "Ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    case GameEnd::Reason::Threefold:
+        return "Η ίδια κίνηση επαναλήφθηκε τρεις φορές. Το παιχνίδι λήγει ισοπαλία. Θέλετε "
+               "να ξεκινήσετε ένα νέο παιχνίδι;";
+    case GameEnd::Reason::BareKings:
+        return "'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    case GameEnd::Reason::None:
+    case GameEnd::Reason::Recorded:
+        break;
+    }
+    return "";
+}
+
+std::string RecordFullText() {
+    return "Το παιχνίδι έφτασε την 255η κίνηση των μαύρων, όσες χωρά ο κατάλογος κινήσεων, "
+           "και δεν δέχεται άλλες κινήσεις. Ξεκινήστε νέο παιχνίδι ή πηγαίνετε πίσω σε "
+           "προηγούμενη κίνηση.";
+}
+
+std::string PieceName(char piece) {
+    switch (piece) {
+    case 'P':
+    case 'p':
+        return "Στρατιώτης";
+    case 'B':
+    case 'b':
+        return "Αξιωματικός";
+    case 'R':
+    case 'r':
+        return "Πύργος";
+    case 'Q':
+    case 'q':
+        return "Βασίλισσα";
+    case 'N':
+    case 'n':
+        return "'Αλογο";
+    default:
+        return std::string(1, piece);
+    }
+}
+
+std::string ComputerPlayerName() {
+    return "Υπολογιστής";
+}
+
 } // namespace skaki

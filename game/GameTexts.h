@@ -1,8 +1,10 @@
 #pragma once
 // What the user is told, in Greek (UTF-8), of a fault that the rules report
-// by its code: a PGN text that could not be read, a FEN text, a position no
-// game reaches.
+// by its code (a PGN text that could not be read, a FEN text, a position no
+// game reaches), and what the game itself says: its end-of-game questions,
+// the full record, the names of pieces and of the computer.
 
+#include "game/GameEnd.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnError.h"
 #include "rules/PositionCheck.h"
@@ -18,5 +20,15 @@ std::string FenFaultText(const FenError& error);
 // The whole message: the game, the move and the text that failed, and why;
 // empty for PgnError::None.
 std::string PgnErrorMessage(const PgnError& error);
+
+// The question asked at a game's end, whether to start a new one; empty for
+// an end that asks nothing (Reason::None, Reason::Recorded).
+std::string EndOfGameQuestion(GameEnd::Reason reason);
+// Said after the last move the record holds.
+std::string RecordFullText();
+// The Greek name of a piece letter; any other letter is its own name.
+std::string PieceName(char piece);
+// How a PGN game names a side the computer plays.
+std::string ComputerPlayerName();
 
 } // namespace skaki

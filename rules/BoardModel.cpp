@@ -152,15 +152,33 @@ void BoardModel::CancelThinking() {
     RequestWake();
 }
 
-void BoardModel::Capture(BoardModel*, Square, Square, char) {}
-void BoardModel::Castle(BoardModel*, Square, Square) {}
-void BoardModel::Check(BoardModel*, Square, Square) {}
+// Move raises its events through these, so a derived board hears them
+// without taking the host's place.
+void BoardModel::Capture(BoardModel* sender, Square oldSq, Square newSq, char capturedPiece) {
+    if (OnCapture) OnCapture(sender, oldSq, newSq, capturedPiece);
+}
+void BoardModel::Castle(BoardModel* sender, Square oldSq, Square newSq) {
+    if (OnCastle) OnCastle(sender, oldSq, newSq);
+}
+void BoardModel::Check(BoardModel* sender, Square oldSq, Square newSq) {
+    if (OnCheck) OnCheck(sender, oldSq, newSq);
+}
 void BoardModel::IllegalMove(BoardModel*, Square) {}
-void BoardModel::LegalMove(BoardModel*, Square, Square) {}
-void BoardModel::Mate(BoardModel*, Square, Square) {}
-void BoardModel::OnlyTwoKingsLeft(BoardModel*) {}
-void BoardModel::StaleMate(BoardModel*, Square, Square) {}
-void BoardModel::ThreefoldPosition(BoardModel*) {}
+void BoardModel::LegalMove(BoardModel* sender, Square oldSq, Square newSq) {
+    if (OnLegalMove) OnLegalMove(sender, oldSq, newSq);
+}
+void BoardModel::Mate(BoardModel* sender, Square oldSq, Square newSq) {
+    if (OnMate) OnMate(sender, oldSq, newSq);
+}
+void BoardModel::OnlyTwoKingsLeft(BoardModel* sender) {
+    if (OnOnlyTwoKingsLeft) OnOnlyTwoKingsLeft(sender);
+}
+void BoardModel::StaleMate(BoardModel* sender, Square oldSq, Square newSq) {
+    if (OnStaleMate) OnStaleMate(sender, oldSq, newSq);
+}
+void BoardModel::ThreefoldPosition(BoardModel* sender) {
+    if (OnThreefoldPosition) OnThreefoldPosition(sender);
+}
 
 void BoardModel::Promotion(BoardModel*, Square, Square, char& NewPiece) {
     if (NewPiece == '\0' || !std::strchr("NBRQnbrq", NewPiece)) NewPiece = 'q';

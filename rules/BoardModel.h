@@ -104,8 +104,10 @@ public:
     NotifyEvent OnOnlyTwoKingsLeft, OnThreefoldPosition;
     SquareEvent OnIllegalMove; // raised by the drag input, never by Move
 
-    // Handlers a host may assign or a derived board may override. Move does
-    // not call them; it raises the On... events above.
+    // Move raises its events through these; each raises its On... event
+    // above, so a derived board that overrides one and calls the base keeps
+    // the host's event. Promotion is a filter a host may call from
+    // OnPromotion, and IllegalMove is never raised by Move.
     virtual void Capture(BoardModel* Sender, Square oldSq, Square newSq, char CapturedPiece);
     virtual void Castle(BoardModel* Sender, Square oldSq, Square newSq);
     virtual void Check(BoardModel* Sender, Square oldSq, Square newSq);

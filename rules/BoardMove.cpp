@@ -69,8 +69,8 @@ bool BoardModel::Move(Square from, Square to) {
     NotifySquareChanged(from);
     NotifySquareChanged(to);
 
-    if (OnLegalMove) OnLegalMove(this, from, to);
-    if (captured != ' ' && OnCapture) OnCapture(this, from, to, captured);
+    LegalMove(this, from, to);
+    if (captured != ' ') Capture(this, from, to, captured);
 
     if ((piece == 'P' || piece == 'p') && (YPos(to) == 8 || YPos(to) == 1)) {
         if (OnPromotion) OnPromotion(this, from, to, PromotionPiece);
@@ -83,7 +83,7 @@ bool BoardModel::Move(Square from, Square to) {
         if (YPos(to) == 6 && piece == 'P') taken = MouseToSquare(XPos(to), 5);
         if (YPos(to) == 3 && piece == 'p') taken = MouseToSquare(XPos(to), 4);
         if (taken != None) {
-            if (OnCapture) OnCapture(this, from, to, m_posBuf[taken]);
+            Capture(this, from, to, m_posBuf[taken]);
             m_posBuf[taken] = ' ';
             NotifySquareChanged(taken);
         }
@@ -100,7 +100,7 @@ bool BoardModel::Move(Square from, Square to) {
         m_posBuf[corner] = ' ';
         NotifySquareChanged(corner);
         NotifySquareChanged(beside);
-        if (OnCastle) OnCastle(this, from, to);
+        Castle(this, from, to);
     };
     if (piece == 'K' && from == E1) {
         if (to == G1) castleRook(H1, F1, 'R');
@@ -118,16 +118,16 @@ bool BoardModel::Move(Square from, Square to) {
     const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
     const bool canMove = AnyMovePassesRules();
     if (inCheck) {
-        if (OnCheck) OnCheck(this, from, to);
-        if (!canMove && OnMate) OnMate(this, from, to);
-    } else if (!canMove && OnStaleMate) {
-        OnStaleMate(this, from, to);
+        Check(this, from, to);
+        if (!canMove) Mate(this, from, to);
+    } else if (!canMove) {
+        StaleMate(this, from, to);
     }
 
     bool bareKings = true;
     for (int k = 1; k <= 64 && bareKings; ++k)
         bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
-    if (bareKings && OnOnlyTwoKingsLeft) OnOnlyTwoKingsLeft(this);
+    if (bareKings) OnlyTwoKingsLeft(this);
 
     const int reached = SlotIndex(m_currentMove, WhiteToMove());
     if (reached >= 0) {
@@ -138,7 +138,7 @@ bool BoardModel::Move(Square from, Square to) {
     m_endSlotHoldsMove = false;
     RefreshPosition();
 
-    if (CheckForThreefoldPosition() && OnThreefoldPosition) OnThreefoldPosition(this);
+    if (CheckForThreefoldPosition()) ThreefoldPosition(this);
 
     underWay.reset();
     if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();

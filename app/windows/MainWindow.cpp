@@ -85,7 +85,8 @@ void SetPanelsEdgeToEdge(QStatusBar* bar) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
-    : QMainWindow(parent), m_whiteClock(now), m_blackClock(now) {
+    : QMainWindow(parent),
+      m_game(std::make_unique<Game>(&TChessBoard::PostToGuiThread, std::move(now))) {
     setWindowTitle(QStringLiteral("Σκάκι 1.0"));
     setFont(SansSerif(11));
     // No menu for hiding the toolbar: the window keeps its one layout.
@@ -110,6 +111,12 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
 
 MainWindow::~MainWindow() {
     removeAppHandlers();
+    m_game->removeListener(this);
+    m_game->setAsker({});
+    // The board widget watches the game's board, which goes with the window's
+    // members, before Qt deletes the children.
+    delete m_board;
+    m_board = nullptr;
 }
 
 void MainWindow::createBoard() {
@@ -123,7 +130,7 @@ void MainWindow::createBoard() {
     m_shapesPieceSet.load(QStringLiteral(":/pieces/Shapes32.bmp"));
     m_woodenPieceSet.load(QStringLiteral(":/pieces/Wooden36.bmp"));
 
-    m_board = new TChessBoard(m_boardArea);
+    m_board = new TChessBoard(m_boardArea, &m_game->board());
     m_board->resize(352, 352); // placed when the window is first shown
     m_board->set_ComputerPlaysWhite(false);
     m_board->set_ComputerPlaysBlack(true);
@@ -145,7 +152,10 @@ void MainWindow::createBoard() {
     m_board->set_ThinkingPriority(tpLower);
     m_board->set_ResizeMinSize(smallestBoardSide());
     m_board->installEventFilter(this);
-    wireBoardEvents();
+    m_game->addListener(this);
+    m_game->setAsker([this](const std::string& question) {
+        return askForNewGame(QString::fromStdString(question));
+    });
 }
 
 int MainWindow::smallestBoardSide() const {
@@ -242,23 +252,10 @@ void MainWindow::createStatusBar() {
     SetPanelsEdgeToEdge(bar);
 }
 
-void MainWindow::wireBoardEvents() {
-    m_board->OnLegalMove = [this](BoardModel* s, Square a, Square b) { onLegalMove(s, a, b); };
-    m_board->OnCapture = [this](BoardModel* s, Square a, Square b, char piece) {
-        onCapture(s, a, b, piece);
-    };
-    m_board->OnCastle = [this](BoardModel* s, Square a, Square b) { onCastle(s, a, b); };
-    m_board->OnCheck = [this](BoardModel* s, Square a, Square b) { onCheck(s, a, b); };
-    m_board->OnMate = [this](BoardModel* s, Square a, Square b) { onMate(s, a, b); };
-    m_board->OnStaleMate = [this](BoardModel* s, Square a, Square b) { onStaleMate(s, a, b); };
-    m_board->OnOnlyTwoKingsLeft = [this](BoardModel* s) { onOnlyTwoKingsLeft(s); };
-    m_board->OnThreefoldPosition = [this](BoardModel* s) { onThreefoldPosition(s); };
-}
-
 void MainWindow::connectWindows(ProgramWindows& windows) {
     m_windows = &windows;
     if (moveListWindow()) {
-        moveListWindow()->setBoard(&m_board->Model());
+        moveListWindow()->setGame(m_game.get());
         moveListWindow()->setTextBuffer(&m_textBuffer);
         moveListWindow()->setMenuItem(action(Command::MoveListWindow));
     }
@@ -379,8 +376,7 @@ void MainWindow::prepareFirstShow() {
     const QScreen* s = screen();
     const QString warning = colourDepthWarning(s ? s->depth() : 32, 1);
     if (!warning.isEmpty()) showMessage(warning);
-    m_whiteClockRunning = true;
-    m_whiteClock.start();
+    m_game->clocks().setSide(true, true);
 }
 
 void MainWindow::placeBoard() {
@@ -440,8 +436,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::applySettings(const Settings& settings) {
-    m_board->set_ComputerPlaysWhite(settings.computerPlaysWhite);
-    m_board->set_ComputerPlaysBlack(settings.computerPlaysBlack);
+    // Both engine sides search to the one depth kept.
+    const Player engine = Player::builtInEngine(settings.depth);
+    m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
+    m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
     m_board->set_SearchDepth(settings.depth);
     m_board->set_SquareColorDark(settings.darkSquares);
     m_board->set_SquareColorLight(settings.lightSquares);
@@ -463,8 +461,8 @@ void MainWindow::applySettings(const Settings& settings) {
 }
 
 void MainWindow::reportSettings(Settings& settings) const {
-    settings.computerPlaysWhite = m_board->ComputerPlaysWhite();
-    settings.computerPlaysBlack = m_board->ComputerPlaysBlack();
+    settings.computerPlaysWhite = m_game->player(true).isComputer();
+    settings.computerPlaysBlack = m_game->player(false).isComputer();
     settings.darkSquares = m_board->SquareColorDark();
     settings.lightSquares = m_board->SquareColorLight();
     settings.border = m_board->BorderColor();

@@ -1,11 +1,11 @@
 #pragma once
-// The main window: the board, its menus, toolbar and status bar, the game
-// clocks, and the reactions to the board's events that keep the other
-// windows in step with the game.
+// The main window: the view of the game it holds (the board, the clocks'
+// panels, the other windows kept in step with what the game tells), its
+// menus, toolbar and status bar.
 
-#include "app/widgets/Chronometer.h"
+#include "game/Game.h"
+#include "game/GameListener.h"
 #include "rules/ChessTypes.h"
-#include "rules/PgnGame.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -119,7 +119,7 @@ enum class Menu {
 };
 inline constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private GameListener {
     Q_OBJECT
 public:
     // Squares below this size could no longer be told apart or grabbed.
@@ -128,6 +128,10 @@ public:
     // now: the time source of both game clocks (tests pass one they move).
     explicit MainWindow(QWidget* parent = nullptr, Chronometer::TimeSource now = {});
     ~MainWindow() override;
+
+    // The game the window shows and sends its commands to.
+    Game& game() { return *m_game; }
+    const Game& game() const { return *m_game; }
 
     // Replaces the player through which moves are announced.
     void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
@@ -159,13 +163,13 @@ public:
     const QImage& shapesPieceSet() const { return m_shapesPieceSet; }
     const QImage& woodenPieceSet() const { return m_woodenPieceSet; }
     QTimer* clockTimer() const { return m_clockTimer; }
-    // White's and black's game clocks.
-    Chronometer& whiteClock() { return m_whiteClock; }
-    Chronometer& blackClock() { return m_blackClock; }
-    const Chronometer& whiteClock() const { return m_whiteClock; }
-    const Chronometer& blackClock() const { return m_blackClock; }
+    // White's and black's game clocks, the game's.
+    Chronometer& whiteClock() { return m_game->whiteClock(); }
+    Chronometer& blackClock() { return m_game->blackClock(); }
+    const Chronometer& whiteClock() const { return m_game->clocks().white(); }
+    const Chronometer& blackClock() const { return m_game->clocks().black(); }
     // True while whiteClock is the clock that runs or was started last.
-    bool whiteClockRunning() const { return m_whiteClockRunning; }
+    bool whiteClockRunning() const { return m_game->clocks().whiteRunning(); }
 
     // The program's own site and the six chess sites of the help menu.
     static const char* const webAddresses[7];
@@ -197,19 +201,12 @@ public:
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
 
-    // Board events.
-    void onLegalMove(BoardModel* sender, Square oldSq, Square newSq);
-    void onCapture(BoardModel* sender, Square oldSq, Square newSq, char capturedPiece);
-    void onCastle(BoardModel* sender, Square oldSq, Square newSq);
-    void onCheck(BoardModel* sender, Square oldSq, Square newSq);
-    void onMate(BoardModel* sender, Square oldSq, Square newSq);
-    void onStaleMate(BoardModel* sender, Square oldSq, Square newSq);
-    void onThreefoldPosition(BoardModel* sender);
-    void onOnlyTwoKingsLeft(BoardModel* sender);
+    // The move list from the game's record; the clock panels and the
+    // digital clock from the game's clocks.
     void refreshMoveList();
     void refreshClocks();
     // Brings the captured pieces and the running clock in line with the
-    // position the board shows, after navigation or a change of sides.
+    // position the board shows, after a change of sides on the board.
     void followShownPosition();
 
     // The Greek name of a captured piece; any other letter is its own name.
@@ -283,12 +280,10 @@ public:
     void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
     // Opens game k (0-based) of the list; a failure ends in the message window.
     bool openGameOfList(int k);
-    // Puts a game on the board as if it had been played here, but without
-    // sounds, clock changes or end-of-game questions; the move list ends at
-    // its last move, and the computer plays on when it is its move.
+    // Puts a game on the board quietly (Game::playQuietly); the move list
+    // ends at its last move.
     void playGameQuietly(const PgnGame& game);
-    // The game on the board as PGN: the whole record, with the tags of the
-    // game opened last when the record continues it.
+    // The game on the board as PGN (Game::pgnText), dated today.
     std::string pgnText() const;
     // The list of a many-game PGN text, made when one is first opened.
     GameListDialog* gameListDialog() const { return m_gameListDialog; }
@@ -313,7 +308,11 @@ private:
     void createToolbar();
     // Creates the file dialogs the file commands use.
     void createDialogs();
-    void wireBoardEvents();
+    // The game's notifications, shown.
+    void recordChanged() override;
+    void positionShown() override;
+    void announce(const std::vector<std::string>& soundFiles) override;
+    void message(const std::string& text) override;
     void installAppHandlers();
     void removeAppHandlers();
     // Gives the pause, hint and settings windows what of the main window
@@ -322,14 +321,10 @@ private:
     // Plays one sound file when sounds are switched on.
     bool soundsOn() const;
     void playSound(const QString& fileName);
-    // Asks an end-of-game question; Yes starts a new game, No stops the clocks.
-    void askForNewGame(const QString& question);
-    // The captured-pieces lists from the record, up to the position shown.
+    // Asks an end-of-game question; true for Yes.
+    bool askForNewGame(const QString& question);
+    // The captured-pieces lists from the game, up to the position shown.
     void refreshCapturedPieces();
-    // The clock of the side to move runs, if a clock runs at all.
-    void followSideToMove();
-    // True at an earlier position of the record with the computer to move.
-    bool canContinueFromHere() const;
     // The three windows that tick their item while they are shown.
     std::array<std::pair<QWidget*, QAction*>, 3> tickedWindows() const;
     // The hint panel's width that shows the whole text, at least its own.
@@ -352,6 +347,8 @@ private:
     void showMessage(const QString& text) const;
     void showError(const std::exception& error) const;
 
+    // Outlives the board widget, which the destructor deletes first.
+    std::unique_ptr<Game> m_game;
     ProgramWindows* m_windows = nullptr;
     std::array<QAction*, CommandCount> m_actions{};
     std::array<QMenu*, MenuCount> m_menus{};
@@ -368,20 +365,13 @@ private:
     QImage m_shapesPieceSet;
     QImage m_woodenPieceSet;
     QTimer* m_clockTimer = nullptr;
-    Chronometer m_whiteClock;
-    Chronometer m_blackClock;
-    // Every place that stops or starts the clock of the side to move follows it.
-    bool m_whiteClockRunning = true;
     GameFileDialog* m_openDialog = nullptr;
     GameFileDialog* m_saveDialog = nullptr;
     GameListDialog* m_gameListDialog = nullptr;
     std::unique_ptr<SoundPlayer> m_soundPlayer;
-    std::unique_ptr<PgnGame> m_openedGame; // its tags go into the PGN saved
     QString m_gameListSource;
     ShellOpener m_shellOpener;
     bool m_shownOnce = false;
-    // The two-bare-kings question comes once a game.
-    bool m_bareKingsAsked = false;
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;

@@ -283,7 +283,7 @@ void MainWindow::createMenus() {
     // Offered only where it does something: an earlier position with the
     // computer to move.
     connect(menu(Menu::Moves), &QMenu::aboutToShow, this,
-            [this] { action(Command::ContinueGame)->setEnabled(canContinueFromHere()); });
+            [this] { action(Command::ContinueGame)->setEnabled(m_game->canContinueFromHere()); });
     m_menus[std::size_t(Menu::Tutor)] = NewMenu(
         bar, "Εκμάθηση", BarMenu,
         {action(Command::Hint), separator, action(Command::KingPage), action(Command::QueenPage),

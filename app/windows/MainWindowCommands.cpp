@@ -19,10 +19,7 @@
 namespace skaki {
 
 void MainWindow::connectCommandWindows() {
-    if (moveListWindow())
-        connect(moveListWindow(), &MoveListWindow::positionShown, this,
-                &MainWindow::followShownPosition, Qt::UniqueConnection);
-    if (pauseWindow()) pauseWindow()->setClocks(&m_whiteClock, &m_blackClock, &m_whiteClockRunning);
+    if (pauseWindow()) pauseWindow()->setClocks(&m_game->clocks());
     if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
     if (playersDialog()) {
         playersDialog()->setBoard(&m_board->Model());
@@ -50,32 +47,24 @@ void MainWindow::stopThinking() {
     m_board->CancelThinking();
 }
 
-bool MainWindow::canContinueFromHere() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && m_board->ShowsEarlierPosition();
-}
-
 void MainWindow::continueFromHere() {
-    if (!canContinueFromHere()) return;
-    m_board->CutRecordHere();
-    refreshMoveList();
+    m_game->continueFromHere();
 }
 
 void MainWindow::stepBack() {
-    if (moveListWindow()) moveListWindow()->stepBack();
+    m_game->stepBack();
 }
 
 void MainWindow::goToStart() {
-    if (moveListWindow()) moveListWindow()->goToStart();
+    m_game->goToStart();
 }
 
 void MainWindow::stepForward() {
-    if (moveListWindow()) moveListWindow()->stepForward();
+    m_game->stepForward();
 }
 
 void MainWindow::goToEnd() {
-    if (moveListWindow()) moveListWindow()->goToEnd();
+    m_game->goToEnd();
 }
 
 void MainWindow::pauseGame() {

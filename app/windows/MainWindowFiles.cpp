@@ -90,14 +90,12 @@ bool MainWindow::openGameFrom(const QString& fileName) {
         const std::string text = squares.toStdString();
         // Files come from other people; a position no game reaches (no king,
         // ten queens) is refused before the current game is given up.
-        if (const PositionFault fault = CheckPosition(text, true); fault != PositionFault::None)
+        if (const PositionFault fault = m_game->openSquares(text); fault != PositionFault::None)
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν περιέχει θέση που μπορεί να "
                                          "προκύψει σε παιχνίδι. %2")
                               .arg(QFileInfo(fileName).fileName(),
                                    QString::fromStdString(PositionFaultText(fault))));
         m_textBuffer = QString::fromLatin1(squares);
-        newGame();
-        m_board->set_PosStr(text);
         return true;
     } catch (const std::exception& e) {
         showError(e);

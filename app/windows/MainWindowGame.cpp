@@ -1,6 +1,6 @@
-// The main window's answers to the board's events: the move list, the clock
-// hand-over, the spoken move, the captured pieces and the end-of-game
-// questions; and the new game they may lead to.
+// The main window as the game's view: the move list, the captured pieces,
+// the spoken move, the end-of-game question and the clock displays follow
+// what the game tells; the new game command.
 #include "app/windows/MainWindow.h"
 
 #include "app/platform/SoundPlayer.h"
@@ -9,67 +9,19 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
+#include "game/GameTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <cctype>
-#include <vector>
 
 namespace skaki {
 
-namespace {
-
-// The pieces taken by the record's half-moves from its start up to the
-// position shown, in the order they fell. The record, not the capture
-// events, decides: a move taken back and played again counts once.
-std::vector<char> CapturedUpTo(const BoardModel& board) {
-    std::vector<char> taken;
-    const int first = BoardModel::HalfMoveIndex(board.FirstMove, board.FirstWhiteToMove);
-    const int shown = BoardModel::HalfMoveIndex(board.CurrentMove(), board.WhiteToMove());
-    for (int index = first; index < shown; ++index) {
-        const bool white = index % 2 == 0;
-        const MoveInfo slot = board.GetMove(index / 2, white);
-        if (slot.PosStr[0] != '_') break; // outside the record
-        if (slot.OldSq < 1 || slot.OldSq > 64 || slot.NewSq < 1 || slot.NewSq > 64) continue;
-        const char mover = slot.PosStr[slot.OldSq];
-        if (mover == ' ' || bool(std::isupper(static_cast<unsigned char>(mover))) != white)
-            continue; // an old game's squares in a slot nobody moved from
-        const char target = slot.PosStr[slot.NewSq];
-        if (target != ' ')
-            taken.push_back(target);
-        else if ((mover == 'P' || mover == 'p') &&
-                 BoardModel::XPos(slot.OldSq) != BoardModel::XPos(slot.NewSq))
-            taken.push_back(white ? 'p' : 'P'); // en passant
-    }
-    return taken;
-}
-
-} // namespace
-
 QString MainWindow::pieceName(char piece) {
-    switch (piece) {
-    case 'P':
-    case 'p':
-        return QStringLiteral("Στρατιώτης");
-    case 'B':
-    case 'b':
-        return QStringLiteral("Αξιωματικός");
-    case 'R':
-    case 'r':
-        return QStringLiteral("Πύργος");
-    case 'Q':
-    case 'q':
-        return QStringLiteral("Βασίλισσα");
-    case 'N':
-    case 'n':
-        return QStringLiteral("'Αλογο");
-    default:
-        return QString(QLatin1Char(piece));
-    }
+    return QString::fromStdString(PieceName(piece));
 }
 
 QString MainWindow::moveTextOfLine(const QString& line) {
@@ -85,7 +37,7 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 }
 
 void MainWindow::refreshMoveList() {
-    if (moveListWindow()) moveListWindow()->setLines(m_board->GetMoveList());
+    if (moveListWindow()) moveListWindow()->setLines(m_game->board().GetMoveList());
 }
 
 bool MainWindow::soundsOn() const {
@@ -97,117 +49,57 @@ void MainWindow::playSound(const QString& fileName) {
     soundPlayer()->play(fileName);
 }
 
-void MainWindow::onLegalMove(BoardModel*, Square, Square) {
-    refreshMoveList();
-    refreshCapturedPieces();
-    // The hand-over: the clock of the side now to move runs, whichever ran
-    // before (the side to move may have been changed by hand).
-    m_whiteClockRunning = m_board->WhiteToMove();
-    (m_whiteClockRunning ? m_blackClock : m_whiteClock).stop();
-    (m_whiteClockRunning ? m_whiteClock : m_blackClock).start();
-    if (m_board->RecordIsFull())
-        showMessage(QStringLiteral(
-            "Το παιχνίδι έφτασε την 255η κίνηση των μαύρων, όσες χωρά ο κατάλογος κινήσεων, "
-            "και δεν δέχεται άλλες κινήσεις. Ξεκινήστε νέο παιχνίδι ή πηγαίνετε πίσω σε "
-            "προηγούμενη κίνηση."));
-    if (!soundsOn() || !moveListWindow() || moveListWindow()->lineList->count() == 0) return;
-    const QString line =
-        moveListWindow()->lineList->item(moveListWindow()->lineList->count() - 1)->text();
-    for (QChar c : moveTextOfLine(line))
-        playSound(QString(c) + QStringLiteral(".wav"));
-}
-
-// The lists follow the record (refreshCapturedPieces, after every move and
-// every step through the game), so the event itself adds nothing.
-void MainWindow::onCapture(BoardModel*, Square, Square, char) {}
-
 void MainWindow::refreshCapturedPieces() {
     if (!capturedPiecesWindow()) return;
     capturedPiecesWindow()->clear();
-    for (const char piece : CapturedUpTo(m_board->Model()))
+    for (const char piece : m_game->capturedPieces())
         capturedPiecesWindow()->addPiece(std::isupper(static_cast<unsigned char>(piece)),
                                          pieceName(piece));
 }
 
-void MainWindow::followSideToMove() {
-    const bool white = m_board->WhiteToMove();
-    if (white == m_whiteClockRunning) return;
-    // A clock stopped by a game's end or a pause stays stopped.
-    const bool running = m_whiteClock.isRunning() || m_blackClock.isRunning();
-    m_whiteClock.stop();
-    m_blackClock.stop();
-    m_whiteClockRunning = white;
-    if (running) (white ? m_whiteClock : m_blackClock).start();
-}
-
 void MainWindow::followShownPosition() {
+    m_game->followShownPosition();
+}
+
+// --- What the game tells -----------------------------------------------------
+
+void MainWindow::recordChanged() {
+    refreshMoveList();
+}
+
+void MainWindow::positionShown() {
     refreshCapturedPieces();
-    followSideToMove();
+    if (moveListWindow()) moveListWindow()->selectShownLine();
 }
 
-void MainWindow::onCastle(BoardModel*, Square, Square newSq) {
-    // Board squares, so the board's orientation plays no part.
-    playSound(newSq == G1 || newSq == G8 ? QStringLiteral("Oo.wav") : QStringLiteral("Ooo.wav"));
+void MainWindow::announce(const std::vector<std::string>& soundFiles) {
+    for (const std::string& file : soundFiles)
+        playSound(QString::fromStdString(file));
 }
 
-void MainWindow::onCheck(BoardModel*, Square, Square) {
-    playSound(QStringLiteral("check.wav"));
+void MainWindow::message(const std::string& text) {
+    showMessage(QString::fromStdString(text));
 }
 
-void MainWindow::onMate(BoardModel*, Square, Square) {
-    playSound(QStringLiteral("Mate.wav"));
-    askForNewGame(QStringLiteral("Ματ! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
-}
-
-void MainWindow::onStaleMate(BoardModel*, Square, Square) {
-    playSound(QStringLiteral("Stale.wav"));
-    askForNewGame(QStringLiteral("Ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
-}
-
-void MainWindow::onThreefoldPosition(BoardModel*) {
-    askForNewGame(QStringLiteral("Η ίδια κίνηση επαναλήφθηκε τρεις φορές. Το παιχνίδι λήγει "
-                                 "ισοπαλία. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
-}
-
-void MainWindow::onOnlyTwoKingsLeft(BoardModel*) {
-    // After "Όχι" the game goes on; every later move leaves the two kings too.
-    if (m_bareKingsAsked) return;
-    m_bareKingsAsked = true;
-    askForNewGame(
-        QStringLiteral("'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;"));
-}
-
-void MainWindow::askForNewGame(const QString& question) {
+bool MainWindow::askForNewGame(const QString& question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Τέλος παιχνιδιού"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes) {
-        newGame();
-    } else {
-        m_whiteClock.stop();
-        m_blackClock.stop();
-    }
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::newGame() {
-    m_bareKingsAsked = false;
-    m_board->NewGame();
-    m_board->set_ComputerPlaysBlack(true);
-    m_board->set_ComputerPlaysWhite(false);
-    if (moveListWindow()) moveListWindow()->setLines({});
-    if (capturedPiecesWindow()) capturedPiecesWindow()->clear();
-    m_whiteClock.reset();
-    m_blackClock.reset();
-    m_whiteClockRunning = true;
-    m_whiteClock.start();
+    m_game->newGame();
 }
 
 void MainWindow::refreshClocks() {
-    const QString white = Chronometer::timeText(m_whiteClock.elapsed()).left(8);
-    const QString black = Chronometer::timeText(m_blackClock.elapsed()).left(8);
+    const QString white =
+        QString::fromStdString(Chronometer::timeText(whiteClock().elapsed())).left(8);
+    const QString black =
+        QString::fromStdString(Chronometer::timeText(blackClock().elapsed())).left(8);
     const QString room(7, QLatin1Char(' ')); // for the side's icon
     m_whiteClockPanel->setText(room + white);
     m_blackClockPanel->setText(room + black);

@@ -6,9 +6,9 @@
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
 #include "board/TChessBoard.h"
+#include "game/GameSource.h"
 #include "game/GameTexts.h"
 #include "rules/PgnReader.h"
-#include "rules/PgnWriter.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -27,87 +27,15 @@ namespace {
 // held in memory while its list is open.
 constexpr qint64 LargestPgnFile = qint64(512) << 20;
 
-// The events a replay keeps quiet, taken off the board while it runs and
-// given back however it ends.
-class QuietBoard {
-public:
-    explicit QuietBoard(BoardModel& board)
-        : m_board(board), m_legal(std::move(board.OnLegalMove)),
-          m_castle(std::move(board.OnCastle)), m_check(std::move(board.OnCheck)),
-          m_mate(std::move(board.OnMate)), m_stale(std::move(board.OnStaleMate)),
-          m_promotion(std::move(board.OnPromotion)), m_kings(std::move(board.OnOnlyTwoKingsLeft)),
-          m_threefold(std::move(board.OnThreefoldPosition)), m_white(board.ComputerPlaysWhite()),
-          m_black(board.ComputerPlaysBlack()) {
-        board.OnLegalMove = nullptr;
-        board.OnCastle = board.OnCheck = board.OnMate = board.OnStaleMate = nullptr;
-        board.OnPromotion = nullptr;
-        board.OnOnlyTwoKingsLeft = board.OnThreefoldPosition = nullptr;
-        // The engine must not start between two moves of the replay.
-        board.set_ComputerPlaysWhite(false);
-        board.set_ComputerPlaysBlack(false);
-    }
-    ~QuietBoard() {
-        m_board.OnLegalMove = std::move(m_legal);
-        m_board.OnCastle = std::move(m_castle);
-        m_board.OnCheck = std::move(m_check);
-        m_board.OnMate = std::move(m_mate);
-        m_board.OnStaleMate = std::move(m_stale);
-        m_board.OnPromotion = std::move(m_promotion);
-        m_board.OnOnlyTwoKingsLeft = std::move(m_kings);
-        m_board.OnThreefoldPosition = std::move(m_threefold);
-    }
-    bool computerPlaysWhite() const { return m_white; }
-    bool computerPlaysBlack() const { return m_black; }
-
-private:
-    BoardModel& m_board;
-    BoardModel::MoveEvent m_legal, m_castle, m_check, m_mate, m_stale;
-    BoardModel::PromotionEvent m_promotion;
-    BoardModel::NotifyEvent m_kings, m_threefold;
-    bool m_white, m_black;
-};
-
-bool SameStart(const FenPosition& a, const FenPosition& b) {
-    FenPosition c = a;
-    c.HalfMoveClock = b.HalfMoveClock;
-    return c.Text() == b.Text();
-}
-
 } // namespace
 
 bool MainWindow::isPgnFile(const QString& fileName, const QByteArray& head) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("pgn")) return true;
-    if (suffix == QLatin1String("gam")) return false;
-    // Any other name: a tag section gives PGN away; a game file's squares
-    // are letters and blanks only.
-    return head.trimmed().startsWith('[');
+    return GameSource::ofFile(QFile::encodeName(fileName).toStdString(), head.toStdString()) ==
+           GameSource::Kind::Pgn;
 }
 
 void MainWindow::playGameQuietly(const PgnGame& game) {
-    newGame();
-    bool computerWhite = false, computerBlack = false;
-    {
-        // The captured pieces still follow the replay; sounds, clocks, the
-        // move list and the end-of-game questions do not.
-        QuietBoard quiet(m_board->Model());
-        computerWhite = quiet.computerPlaysWhite();
-        computerBlack = quiet.computerPlaysBlack();
-        game.PlayOn(m_board->Model());
-    }
-    m_openedGame = std::make_unique<PgnGame>(game);
-    refreshMoveList();
-
-    // A game with a result is over, even where the board would play on (a
-    // resignation, an agreed draw).
-    const bool over = game.Result != "*" || PgnGame::DecidedResult(m_board->Model()) != "*";
-    m_whiteClock.stop();
-    m_blackClock.stop();
-    m_whiteClockRunning = m_board->WhiteToMove();
-    if (!over) (m_whiteClockRunning ? m_whiteClock : m_blackClock).start();
-    // The computer plays on if it is its move; setting the players wakes it.
-    m_board->set_ComputerPlaysWhite(!over && computerWhite);
-    m_board->set_ComputerPlaysBlack(!over && computerBlack);
+    m_game->playQuietly(game);
 }
 
 void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QString& where) {
@@ -166,25 +94,8 @@ bool MainWindow::openGameOfList(int k) {
 }
 
 std::string MainWindow::pgnText() const {
-    PgnGame game = PgnGame::FromRecord(m_board->Model());
-    const PgnGame* opened = m_openedGame.get();
-    const bool continues =
-        opened && SameStart(game.Start, opened->Start) &&
-        game.Moves.size() >= opened->Moves.size() &&
-        std::equal(opened->Moves.begin(), opened->Moves.end(), game.Moves.begin());
-    if (continues) {
-        game.Tags = opened->Tags;
-        game.Start = opened->Start;
-        if (game.Moves.size() == opened->Moves.size() && game.Result == "*")
-            game.Result = opened->Result;
-    } else {
-        const QDate today = QDate::currentDate();
-        game.SetTag("Date", PgnWriter::DateTag(today.year(), today.month(), today.day()));
-        const std::string computer = QStringLiteral("Υπολογιστής").toStdString();
-        if (m_board->ComputerPlaysWhite()) game.SetTag("White", computer);
-        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", computer);
-    }
-    return PgnWriter::Write(game);
+    const QDate today = QDate::currentDate();
+    return m_game->pgnText(today.year(), today.month(), today.day());
 }
 
 void MainWindow::copyFen() {
@@ -199,24 +110,18 @@ void MainWindow::pasteGame() {
         if (text.trimmed().isEmpty())
             throw failure(QStringLiteral("Το clipboard δεν περιέχει θέση FEN ή παιχνίδι PGN."));
         const std::string bytes = text.toStdString();
-        // A FEN is one line of ranks parted by '/'; anything else is taken
-        // for a PGN text.
-        const QString line = text.trimmed();
-        if (!line.contains(QLatin1Char('\n')) && line.count(QLatin1Char('/')) == 7 &&
-            !line.startsWith(QLatin1Char('['))) {
-            PgnGame game;
+        if (GameSource::ofPastedText(bytes) == GameSource::Kind::Fen) {
             FenError why;
-            if (!FenPosition::Read(bytes, game.Start, &why))
+            switch (m_game->playFen(bytes, &why)) {
+            case Game::FenOutcome::Unreadable:
                 throw failure(QStringLiteral("Η θέση FEN του clipboard δεν είναι σωστή. %1")
                                   .arg(QString::fromStdString(FenFaultText(why))));
-            // Tried on a board of its own first, so that a refusal leaves
-            // the game on the board as it is.
-            BoardModel trial;
-            if (!game.Start.SetUp(trial))
+            case Game::FenOutcome::RecordTooShort:
                 throw failure(QStringLiteral("Η θέση FEN του clipboard δεν χωράει στον κατάλογο "
                                              "κινήσεων: ο αριθμός κίνησης είναι πολύ μεγάλος."));
-            playGameQuietly(game);
-            return;
+            case Game::FenOutcome::Played:
+                return;
+            }
         }
         openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "));
     } catch (const std::exception& e) {

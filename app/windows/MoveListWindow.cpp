@@ -1,7 +1,7 @@
 #include "app/windows/MoveListWindow.h"
 
 #include "app/windows/WindowLook.h"
-#include "rules/BoardModel.h"
+#include "game/Game.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -164,21 +164,12 @@ void MoveListWindow::selectLine(int k) {
     lineList->scrollToItem(lineList->item(k));
 }
 
-// Line k stands for the position right after its half-move: the record's
-// slots follow its start one a line (a record starting with Black has a
-// "..." line for White's move).
 void MoveListWindow::showLine(int k) {
-    if (k < 0 || !m_board) return;
-    const int slot =
-        BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove) + k + 1;
-    if (m_board->GotoMove(slot / 2, slot % 2 == 0)) emit positionShown();
+    if (m_game) m_game->showLine(k);
 }
 
 void MoveListWindow::selectShownLine() {
-    if (!m_board) return;
-    const int first = BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove);
-    const int shown = BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
-    selectLine(std::max(0, shown - first - 1));
+    if (m_game) selectLine(m_game->shownLine());
 }
 
 void MoveListWindow::showSelectedLine() {
@@ -191,27 +182,12 @@ void MoveListWindow::goToStart() {
     showLine(0);
 }
 
-bool MoveListWindow::computerToMoveAlone() const {
-    const bool white = m_board->ComputerPlaysWhite(), black = m_board->ComputerPlaysBlack();
-    if (white == black) return false;
-    return m_board->WhiteToMove() ? white : black;
-}
-
-void MoveListWindow::step(bool (BoardModel::*halfMove)()) {
-    if (!m_board) return;
-    if (!(m_board->*halfMove)()) return;
-    // The computer's half-move is stepped over with the user's.
-    if (computerToMoveAlone()) (m_board->*halfMove)();
-    selectShownLine();
-    emit positionShown();
-}
-
 void MoveListWindow::stepBack() {
-    step(&BoardModel::MoveBackward);
+    if (m_game && m_game->stepBack()) selectShownLine();
 }
 
 void MoveListWindow::stepForward() {
-    step(&BoardModel::MoveForward);
+    if (m_game && m_game->stepForward()) selectShownLine();
 }
 
 void MoveListWindow::goToEnd() {

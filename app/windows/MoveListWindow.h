@@ -16,7 +16,7 @@ class QToolBar;
 
 namespace skaki {
 
-class BoardModel;
+class Game;
 
 class MoveListWindow : public ToolWindow {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     QListWidget* lineList;
 
     // What the window works on; the main window wires them at start.
-    void setBoard(BoardModel* board) { m_board = board; }
+    void setGame(Game* game) { m_game = game; }
     // The text buffer that holds the list copied or printed last.
     void setTextBuffer(QString* buffer) { m_buffer = buffer; }
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
@@ -56,9 +56,10 @@ public:
 
     // A line chosen by the user: show the position after its half-move.
     void showSelectedLine();
-    // The six commands, also run by the main window's menus and toolbar.
-    // Against the computer (exactly one computer side) back and forward go
-    // by whole turns, so that the user lands where it is their move.
+    // Selects the line of the position the game shows (line 0 at the start).
+    void selectShownLine();
+    // The six commands, also run by the main window's menus and toolbar; the
+    // game steps back and forward by whole turns against the computer.
     void goToStart();
     void stepBack();
     void stepForward();
@@ -66,20 +67,11 @@ public:
     void copyList();
     void printList();
 
-signals:
-    // The board now shows another position of its record.
-    void positionShown();
-
 private:
     void showLine(int k);
     void selectLine(int k);
-    // Selects the line of the position the board shows (line 0 at the start).
-    void selectShownLine();
-    // True when one side only is the computer's and it is that side's move.
-    bool computerToMoveAlone() const;
-    void step(bool (BoardModel::*halfMove)());
 
-    BoardModel* m_board = nullptr;
+    Game* m_game = nullptr;
     QString* m_buffer = nullptr;
     MessageSink m_message;
     PrintConfirm m_confirm;

@@ -1,7 +1,7 @@
 #include "app/windows/PauseWindow.h"
 
-#include "app/widgets/Chronometer.h"
 #include "app/windows/WindowLook.h"
+#include "game/GameClocks.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -57,19 +57,8 @@ void PauseWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void PauseWindow::setClocks(Chronometer* white, Chronometer* black, const bool* whiteClockRunning) {
-    m_white = white;
-    m_black = black;
-    m_whiteClockRunning = whiteClockRunning;
-}
-
-Chronometer* PauseWindow::runningClock() const {
-    if (!m_whiteClockRunning) return nullptr;
-    return *m_whiteClockRunning ? m_white : m_black;
-}
-
 void PauseWindow::stopClock() {
-    if (Chronometer* clock = runningClock()) clock->stop();
+    if (m_clocks) m_clocks->pause();
 }
 
 void PauseWindow::keyPressed(const QString& key) {
@@ -79,7 +68,7 @@ void PauseWindow::keyPressed(const QString& key) {
 void PauseWindow::restartClock() {
     // The side to move may have changed meanwhile: the main window goes on
     // while paused, so the clock is chosen again.
-    if (Chronometer* clock = runningClock()) clock->start();
+    if (m_clocks) m_clocks->resume();
 }
 
 void PauseWindow::showEvent(QShowEvent* event) {

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace skaki {
 
-class Chronometer;
+class GameClocks;
 
 // The pause window: covers the middle of the main window and holds the
 // clock of the side to move until a key is pressed.
@@ -20,8 +20,8 @@ public:
     QLabel* pausedLabel;
     QLabel* pressKeyLabel;
 
-    // The two game clocks and the main window's choice of the running one.
-    void setClocks(Chronometer* white, Chronometer* black, const bool* whiteClockRunning);
+    // The game's clocks, whose current one a pause holds.
+    void setClocks(GameClocks* clocks) { m_clocks = clocks; }
 
     void stopClock();
     void keyPressed(const QString& key);
@@ -34,11 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Chronometer* runningClock() const;
-
-    Chronometer* m_white = nullptr;
-    Chronometer* m_black = nullptr;
-    const bool* m_whiteClockRunning = nullptr;
+    GameClocks* m_clocks = nullptr;
     // Only a shown window restarts the clock it stopped.
     bool m_paused = false;
 };

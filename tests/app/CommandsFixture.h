@@ -5,7 +5,7 @@
 // command opens.
 
 #include "app/platform/SoundPlayer.h"
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"

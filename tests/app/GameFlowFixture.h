@@ -4,7 +4,7 @@
 // that answers the message boxes the main window asks.
 
 #include "app/platform/SoundPlayer.h"
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MainWindow.h"

@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, WithAnnouncementsOffNothingIsPlayedButTheQuestionComes) {
 namespace {
 
 // One way for a game to end: where it starts and the moves that end it.
-struct GameEnd {
+struct GameEndCase {
     const char* name;
     std::string position; // empty: the start position
     bool whiteToMove;
@@ -153,7 +153,7 @@ struct GameEnd {
     QStringList lastSounds; // what the last move plays
 };
 
-std::vector<GameEnd> GameEnds() {
+std::vector<GameEndCase> GameEnds() {
     return {
         {"mate",
          "",
@@ -186,7 +186,7 @@ std::vector<GameEnd> GameEnds() {
 } // namespace
 
 TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
-    for (const GameEnd& end : GameEnds()) {
+    for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
         program->mainWindow()->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
 }
 
 TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
-    for (const GameEnd& end : GameEnds()) {
+    for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
         program->mainWindow()->newGame();
         PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);

@@ -6,6 +6,7 @@
 #include "app/widgets/HintBubble.h"
 #include "app/windows/MessageWindow.h"
 #include "board/TChessBoard.h"
+#include "game/Game.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,11 +36,12 @@ namespace {
 
 const QString EmptyListText = QStringLiteral("O κατάλογος των κινήσεων είναι άδειος!");
 
-// A board with a few moves made through Move, the window wired to it, and
+// A game's board with a few moves made through Move, the window wired to the game, and
 // the position after each half-move for comparison.
 class MoveListTest : public ::testing::Test {
 protected:
-    TChessBoard board;
+    Game game{&TChessBoard::PostToGuiThread};
+    TChessBoard board{nullptr, &game.board()};
     QString textBuffer;
     // Where the window's messages go, as the program's windows give it.
     MessageWindow messages;
@@ -48,7 +50,7 @@ protected:
     std::string start;
 
     void SetUp() override {
-        window.setBoard(&board.Model());
+        window.setGame(&game);
         window.setTextBuffer(&textBuffer);
         window.setMessageSink([this](const QString& text) { messages.showText(text); });
         start = board.Position();

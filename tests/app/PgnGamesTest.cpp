@@ -123,6 +123,21 @@ TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
 }
 
+TEST_F(PgnGamesTest, TheCapturedPiecesOfAGameOpenedAreListed) {
+    const QString path = dir.filePath("opera.pgn");
+    WriteAll(path, GameFile("opera.pgn"));
+    ASSERT_TRUE(Open(path));
+    // Twelve captures, six of each side's pieces; the queen is White's last.
+    CapturedPiecesWindow* captured = program->capturedPiecesWindow();
+    ASSERT_EQ(captured->whiteList->count(), 6);
+    ASSERT_EQ(captured->blackList->count(), 6);
+    EXPECT_EQ(captured->whiteList->item(5)->text(), QStringLiteral("Βασίλισσα"));
+    EXPECT_EQ(captured->blackList->item(0)->text(), QStringLiteral("Στρατιώτης"));
+    // Back to the start, none.
+    program->moveListWindow()->goToStart();
+    EXPECT_EQ(captured->whiteList->count() + captured->blackList->count(), 0);
+}
+
 TEST_F(PgnGamesTest, TheComputerPlaysOnWhenAnUnfinishedGameLeavesItToMove) {
     const QString path = dir.filePath("open.pgn");
     WriteAll(path, "[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n");

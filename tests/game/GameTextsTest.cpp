@@ -116,4 +116,11 @@ TEST(PositionFaultText, OneSentenceForEachFault) {
               "επιτρέπουν οι στρατιώτες που της λείπουν.");
 }
 
+TEST(PieceName, IsGreekForEveryPieceAndTheLetterOtherwise) {
+    EXPECT_EQ(PieceName('p'), "Στρατιώτης");
+    EXPECT_EQ(PieceName('N'), "'Αλογο");
+    EXPECT_EQ(PieceName('q'), "Βασίλισσα");
+    EXPECT_EQ(PieceName('x'), "x");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
-#include "app/widgets/Chronometer.h"
+#include "game/Chronometer.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace skaki {
 
@@ -35,7 +36,7 @@ double Chronometer::sinceStart() const {
     return s > 0.0 ? s : 0.0;
 }
 
-QString Chronometer::timeText(double seconds) {
+std::string Chronometer::timeText(double seconds) {
     if (!(seconds > 0.0)) seconds = 0.0; // also NaN
     if (seconds > MaxTextSeconds) seconds = MaxTextSeconds;
     // Work in whole hundredths so 59.999 never prints as 59:60.
@@ -45,11 +46,9 @@ QString Chronometer::timeText(double seconds) {
     const int m = static_cast<int>(total % 3600 / 60);
     const int s = static_cast<int>(total % 60);
     const int c = static_cast<int>(hundredths % 100);
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(h, 2, 10, QLatin1Char('0'))
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(s, 2, 10, QLatin1Char('0'))
-        .arg(c, 2, 10, QLatin1Char('0'));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", h, m, s, c);
+    return text;
 }
 
 } // namespace skaki

@@ -1,10 +1,9 @@
 #pragma once
 // A stopwatch that accumulates the time it has run, for the game clocks.
 
-#include <QString>
-
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace skaki {
 
@@ -28,10 +27,10 @@ public:
     double elapsed() const;
 
     // "HH:MM:SS.hh" of elapsed().
-    QString timeText() const { return timeText(elapsed()); }
+    std::string timeText() const { return timeText(elapsed()); }
     // "HH:MM:SS.hh" of any number of seconds. Clamps to 00:00:00.00 below and
     // to 99:59:59.99 above, so the first eight characters are always HH:MM:SS.
-    static QString timeText(double seconds);
+    static std::string timeText(double seconds);
 
 private:
     double sinceStart() const;

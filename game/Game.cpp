@@ -1,0 +1,320 @@
+#include "game/Game.h"
+
+#include "game/CapturedPieces.h"
+#include "game/GameBoard.h"
+#include "game/GameListener.h"
+#include "game/GameTexts.h"
+#include "game/MoveAnnouncement.h"
+#include "rules/PgnWriter.h"
+
+#include <algorithm>
+
+namespace skaki {
+
+namespace {
+
+bool SameStart(const FenPosition& a, const FenPosition& b) {
+    FenPosition c = a;
+    c.HalfMoveClock = b.HalfMoveClock;
+    return c.Text() == b.Text();
+}
+
+// Sets the quiet flag for as long as it lives, however the replay ends.
+class QuietReplay {
+public:
+    explicit QuietReplay(bool& quiet) : m_quiet(quiet) { m_quiet = true; }
+    ~QuietReplay() { m_quiet = false; }
+
+private:
+    bool& m_quiet;
+};
+
+} // namespace
+
+Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
+    : m_board(std::make_unique<GameBoard>(*this, std::move(post))), m_clocks(std::move(now)) {}
+
+Game::~Game() = default;
+
+ComputerBoard& Game::board() {
+    return *m_board;
+}
+
+const ComputerBoard& Game::board() const {
+    return *m_board;
+}
+
+template <class F> void Game::tell(F f) {
+    // A copy: a listener may come or go while it is told.
+    const std::vector<GameListener*> listeners = m_listeners;
+    for (GameListener* l : listeners)
+        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end()) f(*l);
+}
+
+void Game::addListener(GameListener* listener) {
+    if (listener &&
+        std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void Game::removeListener(GameListener* listener) {
+    std::erase(m_listeners, listener);
+}
+
+// --- Players ---------------------------------------------------------------
+
+Player Game::player(bool white) const {
+    const bool computer = white ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+    return computer ? Player::builtInEngine(m_board->SearchDepth()) : Player::user();
+}
+
+void Game::setPlayer(bool white, const Player& player) {
+    if (player.kind == Player::Kind::BuiltInEngine) m_board->set_SearchDepth(player.depth);
+    if (white)
+        m_board->set_ComputerPlaysWhite(player.isComputer());
+    else
+        m_board->set_ComputerPlaysBlack(player.isComputer());
+}
+
+// --- The board's events ------------------------------------------------------
+
+void Game::moveMade(Square from, Square to) {
+    if (m_quiet) return;
+    m_end = {};
+    m_announcement.clear();
+    m_clocks.handOver(m_board->WhiteToMove());
+    tell([](GameListener& l) { l.recordChanged(); });
+    tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+    tell([&](GameListener& l) { l.moveMade(from, to); });
+    if (m_board->RecordIsFull()) tell([](GameListener& l) { l.message(RecordFullText()); });
+    announce(MoveAnnouncement::lettersOf(from, to));
+}
+
+void Game::castled(Square kingTo) {
+    if (m_quiet) return;
+    announce({MoveAnnouncement::castling(kingTo)});
+}
+
+void Game::checked() {
+    if (m_quiet) return;
+    announce({MoveAnnouncement::Check});
+}
+
+void Game::announce(std::vector<std::string> files) {
+    m_announcement.insert(m_announcement.end(), files.begin(), files.end());
+    tell([&](GameListener& l) { l.announce(files); });
+}
+
+void Game::ended(GameEnd::Reason reason) {
+    if (m_quiet) return;
+    GameEnd end;
+    end.reason = reason;
+    end.result = "1/2-1/2";
+    end.question = EndOfGameQuestion(reason);
+    switch (reason) {
+    case GameEnd::Reason::Mate:
+        // The side to move is the one mated.
+        end.result = m_board->WhiteToMove() ? "0-1" : "1-0";
+        announce({MoveAnnouncement::Mate});
+        break;
+    case GameEnd::Reason::StaleMate:
+        announce({MoveAnnouncement::StaleMate});
+        break;
+    case GameEnd::Reason::BareKings:
+        // After "Όχι" the game goes on; every later move leaves the two kings
+        // too, and the question is not asked again.
+        if (m_bareKingsAsked) end.question.clear();
+        m_bareKingsAsked = true;
+        break;
+    default:
+        break;
+    }
+    m_end = end;
+    if (end.question.empty()) return;
+    tell([&](GameListener& l) { l.gameEnded(end); });
+    if (m_asker && m_asker(end.question)) {
+        newGame();
+    } else {
+        m_clocks.stop();
+        tell([](GameListener& l) { l.clocksChanged(); });
+    }
+}
+
+// --- What the position shown gives --------------------------------------------
+
+std::vector<char> Game::capturedPieces() const {
+    return CapturedPieces::upTo(*m_board);
+}
+
+// --- Navigation ----------------------------------------------------------------
+
+int Game::lineCount() const {
+    return static_cast<int>(m_board->GetMoveList().size());
+}
+
+int Game::shownLine() const {
+    const int first = BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove);
+    const int shown = BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
+    return std::max(0, shown - first - 1);
+}
+
+// Line k stands for the position right after its half-move: the record's
+// slots follow its start one a line (a record starting with Black has a
+// "..." line for White's move).
+bool Game::showLine(int k) {
+    if (k < 0) return false;
+    const int slot =
+        BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove) + k + 1;
+    if (!m_board->GotoMove(slot / 2, slot % 2 == 0)) return false;
+    followShownPosition();
+    return true;
+}
+
+void Game::goToStart() {
+    if (lineCount() > 0) showLine(0);
+}
+
+void Game::goToEnd() {
+    const int last = lineCount() - 1;
+    if (last >= 0) showLine(last);
+}
+
+bool Game::computerToMoveAlone() const {
+    const bool white = m_board->ComputerPlaysWhite(), black = m_board->ComputerPlaysBlack();
+    if (white == black) return false;
+    return m_board->WhiteToMove() ? white : black;
+}
+
+bool Game::step(bool (BoardModel::*halfMove)()) {
+    if (!(m_board.get()->*halfMove)()) return false;
+    // The computer's half-move is stepped over with the user's.
+    if (computerToMoveAlone()) (m_board.get()->*halfMove)();
+    followShownPosition();
+    return true;
+}
+
+bool Game::stepBack() {
+    return step(&BoardModel::MoveBackward);
+}
+
+bool Game::stepForward() {
+    return step(&BoardModel::MoveForward);
+}
+
+bool Game::canContinueFromHere() const {
+    const bool computerToMove =
+        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+    return computerToMove && m_board->ShowsEarlierPosition();
+}
+
+void Game::continueFromHere() {
+    if (!canContinueFromHere()) return;
+    m_board->CutRecordHere();
+    tell([](GameListener& l) { l.recordChanged(); });
+}
+
+bool Game::computerMayMoveNow() const {
+    const bool computerToMove =
+        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+    return computerToMove && !m_board->Thinking() && !m_board->ShowsEarlierPosition() &&
+           m_board->LegalMoveAvailable();
+}
+
+void Game::followShownPosition() {
+    m_clocks.follow(m_board->WhiteToMove());
+    tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+}
+
+// --- The game's course --------------------------------------------------------
+
+void Game::newGame() {
+    m_bareKingsAsked = false;
+    m_end = {};
+    m_announcement.clear();
+    m_board->NewGame();
+    m_board->set_ComputerPlaysBlack(true);
+    m_board->set_ComputerPlaysWhite(false);
+    m_clocks.restart();
+    tell([](GameListener& l) { l.recordChanged(); });
+    tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+}
+
+PositionFault Game::openSquares(const std::string& squares) {
+    // Files come from other people; a position no game reaches (no king, ten
+    // queens) is refused before the current game is given up.
+    if (const PositionFault fault = CheckPosition(squares, true); fault != PositionFault::None)
+        return fault;
+    newGame();
+    m_board->set_PosStr(squares);
+    tell([](GameListener& l) { l.positionShown(); });
+    return PositionFault::None;
+}
+
+// --- From and to outside --------------------------------------------------------
+
+void Game::playQuietly(const PgnGame& game) {
+    newGame();
+    const bool computerWhite = m_board->ComputerPlaysWhite();
+    const bool computerBlack = m_board->ComputerPlaysBlack();
+    {
+        QuietReplay quiet(m_quiet);
+        // The engine must not start between two moves of the replay.
+        m_board->set_ComputerPlaysWhite(false);
+        m_board->set_ComputerPlaysBlack(false);
+        game.PlayOn(*m_board);
+    }
+    m_opened = std::make_unique<PgnGame>(game);
+
+    // A game with a result is over, even where the board would play on (a
+    // resignation, an agreed draw).
+    const std::string decided = PgnGame::DecidedResult(*m_board);
+    const bool over = game.Result != "*" || decided != "*";
+    m_end = {};
+    if (over) {
+        m_end.reason = GameEnd::Reason::Recorded;
+        m_end.result = game.Result != "*" ? game.Result : decided;
+    }
+    m_clocks.setSide(m_board->WhiteToMove(), !over);
+    tell([](GameListener& l) { l.recordChanged(); });
+    tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+    // The computer plays on if it is its move; setting the players wakes it.
+    m_board->set_ComputerPlaysWhite(!over && computerWhite);
+    m_board->set_ComputerPlaysBlack(!over && computerBlack);
+}
+
+Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
+    PgnGame game;
+    if (!FenPosition::Read(fen, game.Start, why)) return FenOutcome::Unreadable;
+    // Tried on a board of its own first, so that a refusal leaves the game on
+    // the board as it is.
+    BoardModel trial;
+    if (!game.Start.SetUp(trial)) return FenOutcome::RecordTooShort;
+    playQuietly(game);
+    return FenOutcome::Played;
+}
+
+std::string Game::pgnText(int year, int month, int day) const {
+    PgnGame game = PgnGame::FromRecord(*m_board);
+    const PgnGame* opened = m_opened.get();
+    const bool continues =
+        opened && SameStart(game.Start, opened->Start) &&
+        game.Moves.size() >= opened->Moves.size() &&
+        std::equal(opened->Moves.begin(), opened->Moves.end(), game.Moves.begin());
+    if (continues) {
+        game.Tags = opened->Tags;
+        game.Start = opened->Start;
+        if (game.Moves.size() == opened->Moves.size() && game.Result == "*")
+            game.Result = opened->Result;
+    } else {
+        game.SetTag("Date", PgnWriter::DateTag(year, month, day));
+        if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
+        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
+    }
+    return PgnWriter::Write(game);
+}
+
+} // namespace skaki

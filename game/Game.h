@@ -1,0 +1,143 @@
+#pragma once
+// One whole game, without any windowing: its board and the engine that plays
+// the computer's sides, the players, the two clocks, the captured pieces and
+// the announcement of each move, navigation through the record, the end of
+// the game and its question, and what came from outside (a PGN game and its
+// tags, a FEN, a game file's squares). Windows show it and send it commands;
+// they hear of its changes as GameListeners.
+
+#include "engine/ComputerBoard.h"
+#include "game/GameClocks.h"
+#include "game/GameEnd.h"
+#include "game/Player.h"
+#include "rules/PgnGame.h"
+#include "rules/PositionCheck.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skaki {
+
+class GameBoard;
+class GameListener;
+
+class Game {
+public:
+    // Asks the user an end-of-game question; true starts a new game.
+    using Asker = std::function<bool(const std::string& question)>;
+
+    // post: runs a task later on the GUI thread (the engine's moves come
+    // back through it); now: the clocks' time source.
+    explicit Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The board the game is played on; a board widget shows it.
+    ComputerBoard& board();
+    const ComputerBoard& board() const;
+
+    // --- Players ------------------------------------------------------------
+    // Who plays a side. Both engine sides search to the board's one depth.
+    Player player(bool white) const;
+    void setPlayer(bool white, const Player& player);
+
+    // --- Clocks -------------------------------------------------------------
+    GameClocks& clocks() { return m_clocks; }
+    Chronometer& whiteClock() { return m_clocks.white(); }
+    Chronometer& blackClock() { return m_clocks.black(); }
+
+    // --- What the position shown gives ---------------------------------------
+    // The pieces taken up to the position shown, in the order they fell.
+    std::vector<char> capturedPieces() const;
+    // The sound files of the last move made, all of them so far.
+    const std::vector<std::string>& lastAnnouncement() const { return m_announcement; }
+
+    // --- Navigation -----------------------------------------------------------
+    // The record's lines, one a half-move (GetMoveList).
+    int lineCount() const;
+    // The line of the position shown (0 at the start as after the first move).
+    int shownLine() const;
+    // Shows the position after line k's half-move; false when there is none.
+    bool showLine(int k);
+    void goToStart();
+    void goToEnd();
+    // One half-move back or forward; against the computer (exactly one
+    // computer side) by whole turns, so the user lands on their own move.
+    bool stepBack();
+    bool stepForward();
+    // At an earlier position of the record with the computer to move.
+    bool canContinueFromHere() const;
+    // Cuts the record at the position shown, so the computer plays on.
+    void continueFromHere();
+    // The computer is to move and nothing keeps it from starting now.
+    bool computerMayMoveNow() const;
+    // Brings the running clock in line with the position shown, after
+    // navigation or a change of sides made on the board directly.
+    void followShownPosition();
+
+    // --- The game's course ---------------------------------------------------
+    // The start position, the user with White against the engine, clocks at
+    // zero with White's running.
+    void newGame();
+    // A game file's squares as a new game, once CheckPosition accepts them;
+    // otherwise nothing changes and the fault is returned.
+    PositionFault openSquares(const std::string& squares);
+    // How the game ended; Reason::None while it goes on.
+    const GameEnd& end() const { return m_end; }
+    // Without an asker every question is answered "no": the clocks stop.
+    void setAsker(Asker asker) { m_asker = std::move(asker); }
+
+    // --- From and to outside -------------------------------------------------
+    // Puts a game on the board as if it had been played here, but without
+    // announcements, clock changes or questions; the record ends at its last
+    // move, and the computer plays on when it is its move unless the game
+    // has a result.
+    void playQuietly(const PgnGame& game);
+    // True while playQuietly replays a game.
+    bool quiet() const { return m_quiet; }
+    // What a pasted FEN gave.
+    enum class FenOutcome { Played, Unreadable, RecordTooShort };
+    // A FEN position as a new game; why: the reader's reason when unreadable.
+    // A refused one leaves the game on the board as it was.
+    FenOutcome playFen(const std::string& fen, FenError* why = nullptr);
+    // The PGN game opened last, or nullptr.
+    const PgnGame* openedGame() const { return m_opened.get(); }
+    // The game as PGN: the whole record, with the tags of the game opened
+    // last when the record continues it, else today's date and the
+    // computer's sides named.
+    std::string pgnText(int year, int month, int day) const;
+
+    // --- Listeners -----------------------------------------------------------
+    // Told in the order added; each must be removed before it dies.
+    void addListener(GameListener* listener);
+    void removeListener(GameListener* listener);
+
+private:
+    friend class GameBoard;
+    // The board's events, after the host's.
+    void moveMade(Square from, Square to);
+    void castled(Square kingTo);
+    void checked();
+    void ended(GameEnd::Reason reason);
+
+    void announce(std::vector<std::string> files);
+    bool computerToMoveAlone() const;
+    bool step(bool (BoardModel::*halfMove)());
+    template <class F> void tell(F f);
+
+    std::unique_ptr<GameBoard> m_board;
+    GameClocks m_clocks;
+    GameEnd m_end;
+    std::vector<std::string> m_announcement;
+    std::unique_ptr<PgnGame> m_opened; // its tags go into the PGN saved
+    std::vector<GameListener*> m_listeners;
+    Asker m_asker;
+    bool m_quiet = false;
+    // The two-bare-kings question comes once a game.
+    bool m_bareKingsAsked = false;
+};
+
+} // namespace skaki
