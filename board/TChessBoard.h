@@ -218,10 +218,10 @@ public:
     enum SquareMark : std::uint8_t { MarkLastMove = 1, MarkSelected = 2, MarkTarget = 4 };
     std::uint8_t Marks(Square q) const;
     bool ShowLastMove() const { return m_showLastMove; }
-    void set_ShowLastMove(bool value);
+    void setShowLastMove(bool value);
     // The legal target squares of a piece held by a press, a drag or a selection.
     bool ShowLegalTargets() const { return m_showLegalTargets; }
-    void set_ShowLegalTargets(bool value);
+    void setShowLegalTargets(bool value);
 
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;

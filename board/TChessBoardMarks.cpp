@@ -38,12 +38,12 @@ std::uint8_t TChessBoard::Marks(Square q) const {
     return OnBoard(q) ? m_marks[q] : 0;
 }
 
-void TChessBoard::set_ShowLastMove(bool value) {
+void TChessBoard::setShowLastMove(bool value) {
     m_showLastMove = value;
     SyncMarks();
 }
 
-void TChessBoard::set_ShowLegalTargets(bool value) {
+void TChessBoard::setShowLegalTargets(bool value) {
     m_showLegalTargets = value;
     SyncMarks();
 }

@@ -76,6 +76,18 @@ void Game::setPlayer(bool white, const Player& player) {
         m_board->set_ComputerPlaysBlack(player.isComputer());
 }
 
+int Game::depth() const {
+    return m_board->SearchDepth();
+}
+
+void Game::setDepth(int depth) {
+    m_board->set_SearchDepth(depth);
+}
+
+void Game::setWhiteToMove(bool white) {
+    m_board->set_WhiteToMove(white);
+}
+
 // --- The board's events ------------------------------------------------------
 
 void Game::moveMade(Square from, Square to) {

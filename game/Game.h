@@ -43,6 +43,11 @@ public:
     // Who plays a side. Both engine sides search to the board's one depth.
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
+    // How deep the built-in engine searches, on both its sides.
+    int depth() const;
+    void setDepth(int depth);
+    // Which side is to move, when the user sets it by hand.
+    void setWhiteToMove(bool white);
 
     // --- Clocks -------------------------------------------------------------
     GameClocks& clocks() { return m_clocks; }

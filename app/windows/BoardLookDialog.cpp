@@ -103,7 +103,7 @@ bool BoardLookDialog::showLastMove() const {
 
 void BoardLookDialog::setShowLastMove(bool value) {
     lastMoveBox->setChecked(value);
-    if (m_board) m_board->set_ShowLastMove(value);
+    if (m_board) m_board->setShowLastMove(value);
 }
 
 bool BoardLookDialog::showLegalTargets() const {
@@ -112,7 +112,7 @@ bool BoardLookDialog::showLegalTargets() const {
 
 void BoardLookDialog::setShowLegalTargets(bool value) {
     legalTargetsBox->setChecked(value);
-    if (m_board) m_board->set_ShowLegalTargets(value);
+    if (m_board) m_board->setShowLegalTargets(value);
 }
 
 void BoardLookDialog::setPieceSets(const QImage* shapes32, const QImage* wooden36) {

@@ -448,8 +448,8 @@ void MainWindow::applySettings(const Settings& settings) {
     if (settings.pieceSet != Settings::PieceSet::Other)
         m_board->set_CustomPieceSet(pictures[int(settings.pieceSet)]);
     m_board->set_SizeOfSquare(settings.squareSize);
-    m_board->set_ShowLastMove(settings.markLastMove);
-    m_board->set_ShowLegalTargets(settings.markTargets);
+    m_board->setShowLastMove(settings.markLastMove);
+    m_board->setShowLegalTargets(settings.markTargets);
     if (settings.mainSize) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);

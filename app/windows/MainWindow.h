@@ -171,8 +171,9 @@ public:
     // True while whiteClock is the clock that runs or was started last.
     bool whiteClockRunning() const { return m_game->clocks().whiteRunning(); }
 
-    // The program's own site and the six chess sites of the help menu.
-    static const char* const webAddresses[7];
+    // The program's own site (0) and the six chess sites of the help menu.
+    static constexpr int WebAddressCount = 7;
+    static const char* webAddress(int k);
 
     // Window events.
     void prepareFirstShow();

@@ -25,7 +25,9 @@
 
 namespace skaki {
 
-const char* const MainWindow::webAddresses[7] = {
+namespace {
+
+const char* const WebAddresses[MainWindow::WebAddressCount] = {
     "https://skaki.example.org/",                 // the program's own site
     "https://www.chess.org.gr/",                  // a national chess federation
     "https://en.wikibooks.org/wiki/Chess",        // a chess tutorial
@@ -34,6 +36,12 @@ const char* const MainWindow::webAddresses[7] = {
     "https://lichess.org/team/all",               // chess clubs
     "https://en.wikipedia.org/wiki/Portal:Chess", // a directory of chess pages
 };
+
+} // namespace
+
+const char* MainWindow::webAddress(int k) {
+    return k >= 0 && k < WebAddressCount ? WebAddresses[k] : "";
+}
 
 namespace {
 
@@ -81,7 +89,7 @@ CommandEntry TutorialPage(Command action, const char* text, const char* page, co
 
 // A web link's hint is its own address, shown while the item is highlighted.
 CommandEntry WebLink(Command action, const char* text, int address, const char* hint = nullptr) {
-    const char* target = MainWindow::webAddresses[address];
+    const char* target = MainWindow::webAddress(address);
     return {action, text, QString::fromUtf8(hint ? hint : target),
             [target](MainWindow& w) { w.openWithShell(QString::fromUtf8(target)); }};
 }

@@ -22,7 +22,7 @@ void MainWindow::connectCommandWindows() {
     if (pauseWindow()) pauseWindow()->setClocks(&m_game->clocks());
     if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
     if (playersDialog()) {
-        playersDialog()->setBoard(&m_board->Model());
+        playersDialog()->setGame(m_game.get());
         connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,
                 Qt::UniqueConnection);
     }

@@ -1,7 +1,7 @@
 #include "app/windows/PlayersDialog.h"
 
 #include "app/windows/ProgramSettings.h"
-#include "rules/BoardModel.h"
+#include "game/Game.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
 #include "app/windows/WindowLook.h"
@@ -88,27 +88,30 @@ PlayersDialog::Shown PlayersDialog::current() const {
             whiteToMoveBox->isChecked(), depthSlider->value()};
 }
 
-void PlayersDialog::readBoard() {
+void PlayersDialog::readGame() {
     // The players too: a new game gives the computer black whatever the
     // boxes showed, and a box must not claim what the game does not do.
-    if (m_board) {
-        computerPlaysWhiteBox->setChecked(m_board->ComputerPlaysWhite());
-        computerPlaysBlackBox->setChecked(m_board->ComputerPlaysBlack());
-        whiteToMoveBox->setChecked(m_board->WhiteToMove());
+    if (m_game) {
+        computerPlaysWhiteBox->setChecked(m_game->player(true).isComputer());
+        computerPlaysBlackBox->setChecked(m_game->player(false).isComputer());
+        whiteToMoveBox->setChecked(m_game->board().WhiteToMove());
     }
     m_shown = current();
 }
 
 void PlayersDialog::applySettings() {
     const Shown now = current();
-    if (m_board) {
+    if (m_game) {
+        const auto playerOf = [this](bool computer) {
+            return computer ? Player::builtInEngine(m_game->depth()) : Player::user();
+        };
         if (now.computerPlaysWhite != m_shown.computerPlaysWhite)
-            m_board->set_ComputerPlaysWhite(now.computerPlaysWhite);
+            m_game->setPlayer(true, playerOf(now.computerPlaysWhite));
         if (now.computerPlaysBlack != m_shown.computerPlaysBlack)
-            m_board->set_ComputerPlaysBlack(now.computerPlaysBlack);
-        if (now.whiteToMove != m_shown.whiteToMove) m_board->set_WhiteToMove(now.whiteToMove);
-        // The board keeps the depth within 1..10, so position 0 searches 1 deep.
-        if (now.depth != m_shown.depth) m_board->set_SearchDepth(now.depth);
+            m_game->setPlayer(false, playerOf(now.computerPlaysBlack));
+        if (now.whiteToMove != m_shown.whiteToMove) m_game->setWhiteToMove(now.whiteToMove);
+        // The game keeps the depth within 1..10, so position 0 searches 1 deep.
+        if (now.depth != m_shown.depth) m_game->setDepth(now.depth);
     }
     m_shown = now;
     close();
@@ -118,7 +121,7 @@ void PlayersDialog::applySettings() {
 void PlayersDialog::showEvent(QShowEvent* event) {
     centreOnScreenOnce(this, m_placed);
     QDialog::showEvent(event);
-    if (!event->spontaneous()) readBoard();
+    if (!event->spontaneous()) readGame();
 }
 
 void PlayersDialog::applySettings(const Settings& settings) {

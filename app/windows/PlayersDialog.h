@@ -10,7 +10,7 @@ namespace skaki {
 
 struct Settings;
 
-class BoardModel;
+class Game;
 class Button3D;
 class Label3D;
 
@@ -35,11 +35,11 @@ public:
     QSlider* depthSlider; // search depth 0..5
     Button3D* okButton;
 
-    // The board the dialog sets.
-    void setBoard(BoardModel* board) { m_board = board; }
+    // The game whose players the dialog sets.
+    void setGame(Game* game) { m_game = game; }
 
-    // Shows the board's players and side to move; the slider keeps its place.
-    void readBoard();
+    // Shows the game's players and side to move; the slider keeps its place.
+    void readGame();
     // Applies what the user changed since the dialog was shown, and closes it.
     void applySettings();
     // The kept players and depth shown in the dialog; the depth it shows, kept.
@@ -47,7 +47,7 @@ public:
     void reportSettings(Settings& settings) const;
 
 signals:
-    // The settings reached the board.
+    // The settings reached the game.
     void applied();
 
 protected:
@@ -62,7 +62,7 @@ private:
     };
     Shown current() const;
 
-    BoardModel* m_board = nullptr;
+    Game* m_game = nullptr;
     Shown m_shown{};
     bool m_placed = false;
 };

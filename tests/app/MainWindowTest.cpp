@@ -449,11 +449,13 @@ TEST_F(MainWindowTest, ShortcutsPicturesAndHints) {
     EXPECT_EQ(program->mainWindow()->action(Command::WebSite)->statusTip(),
               QStringLiteral("Επισκεφθείτε το Δικτυακό μας τόπο "));
     EXPECT_EQ(program->mainWindow()->action(Command::ChessTutorial)->statusTip(),
-              QString::fromLatin1(MainWindow::webAddresses[2]));
+              QString::fromLatin1(MainWindow::webAddress(2)));
     EXPECT_EQ(program->mainWindow()->action(Command::ChessLinks)->statusTip(),
-              QString::fromLatin1(MainWindow::webAddresses[6]));
-    for (const char* address : MainWindow::webAddresses)
+              QString::fromLatin1(MainWindow::webAddress(6)));
+    for (int k = 0; k < MainWindow::WebAddressCount; ++k) {
+        const char* address = MainWindow::webAddress(k);
         EXPECT_TRUE(QUrl(QString::fromLatin1(address)).isValid()) << address;
+    }
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsInOrder) {

@@ -112,17 +112,17 @@ TEST_F(MarksTest, AHeldPiecesTargetsAreMarked) {
 
 TEST_F(MarksTest, SwitchedOffMarksRepaintTheirSquaresOnce) {
     board->Move(E2, E4);
-    EXPECT_EQ(Repainted([&] { board->set_ShowLastMove(false); }), Cells({E2, E4}));
+    EXPECT_EQ(Repainted([&] { board->setShowLastMove(false); }), Cells({E2, E4}));
     EXPECT_TRUE(Marked(TChessBoard::MarkLastMove).empty());
-    EXPECT_EQ(Repainted([&] { board->set_ShowLastMove(false); }), QRegion());
-    EXPECT_EQ(Repainted([&] { board->set_ShowLastMove(true); }), Cells({E2, E4}));
+    EXPECT_EQ(Repainted([&] { board->setShowLastMove(false); }), QRegion());
+    EXPECT_EQ(Repainted([&] { board->setShowLastMove(true); }), Cells({E2, E4}));
 
-    board->set_ShowLegalTargets(false);
+    board->setShowLegalTargets(false);
     QTest::mouseClick(board, Qt::LeftButton, {}, Centre(G8));
     // The selection itself is always marked: the click must show.
     EXPECT_EQ(Marked(TChessBoard::MarkSelected), std::vector<Square>{G8});
     EXPECT_TRUE(Marked(TChessBoard::MarkTarget).empty());
-    EXPECT_EQ(Repainted([&] { board->set_ShowLegalTargets(true); }), Cells({F6, H6}));
+    EXPECT_EQ(Repainted([&] { board->setShowLegalTargets(true); }), Cells({F6, H6}));
 }
 
 } // namespace

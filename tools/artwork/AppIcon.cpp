@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace skaki {
+
 namespace {
 
 QString number(double v) {
@@ -122,3 +124,5 @@ bool AppIcon::write(const GlyphPieces& glyphs, const QString& dir) {
     }
     return true;
 }
+
+} // namespace skaki

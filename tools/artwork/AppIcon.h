@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace skaki {
+
 // The program's icon: a white knight on a rounded, board-coloured square,
 // written as SVG and rendered from that SVG at the usual icon sizes.
 class AppIcon {
@@ -12,3 +14,5 @@ public:
     static QByteArray svg(const GlyphPieces& glyphs);
     static bool write(const GlyphPieces& glyphs, const QString& dir);
 };
+
+} // namespace skaki

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace skaki {
+
 namespace {
 
 void put16(QByteArray& b, uint16_t v) {
@@ -113,3 +115,5 @@ bool BmpWriter::writeTrueColour(const QString& path, const QImage& img) {
     }
     return save(path, b);
 }
+
+} // namespace skaki

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace skaki {
+
 // Writes uncompressed Windows BMP files byte for byte, so that each file has
 // exactly the size its pixel format implies (Qt's own writer picks formats itself).
 class BmpWriter {
@@ -21,3 +23,5 @@ public:
 
     static int nearestIndex(QRgb c, const std::vector<QRgb>& palette);
 };
+
+} // namespace skaki

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace skaki {
+
 bool CapturedPieces::write(const GlyphPieces& glyphs, const QString& dir) {
     static const char* const kNames[5] = {"PAWN", "KNIGHT", "BISHOP", "ROOK", "QUEEN"};
     const GlyphPieces::Paint white = [](double, double, const QRectF&) {
@@ -30,3 +32,5 @@ bool CapturedPieces::write(const GlyphPieces& glyphs, const QString& dir) {
     }
     return true;
 }
+
+} // namespace skaki

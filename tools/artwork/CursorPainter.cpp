@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace skaki {
+
 namespace {
 
 constexpr int kOversample = 8;
@@ -51,3 +53,5 @@ QImage CursorPainter::drag(const GlyphPieces& glyphs) {
     p.drawImage(QPoint(13, 13), knight);
     return img;
 }
+
+} // namespace skaki

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace skaki {
+
 // The two mouse pointers, 32 × 32 with the hot spot at the top-left pixel:
 // a plain arrow and an arrow carrying a small piece (while a piece is dragged).
 class CursorPainter {
@@ -11,3 +13,5 @@ public:
     static QImage normal();
     static QImage drag(const GlyphPieces& glyphs);
 };
+
+} // namespace skaki

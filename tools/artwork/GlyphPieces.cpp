@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace skaki {
+
 namespace {
 
 // Pieces stand on a common base line and the tallest fills this much of the cell.
@@ -228,3 +230,5 @@ QImage GlyphPieces::draw(int kind, int size, const Look& look) const {
     }
     return img;
 }
+
+} // namespace skaki

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+namespace skaki {
+
 // The chess symbols of a freely licensed font as paths in a unit cell, and
 // the drawing of a piece from them at any resolution.
 class GlyphPieces {
@@ -44,3 +46,5 @@ private:
     std::array<QPainterPath, 6> outline_;
     std::array<QPainterPath, 6> solid_;
 };
+
+} // namespace skaki

@@ -14,6 +14,8 @@
 #include <map>
 #include <numbers>
 
+namespace skaki {
+
 namespace {
 
 constexpr int kOversample = 8;
@@ -333,3 +335,5 @@ QImage IconPainter::disabled(const QImage& icon) {
         }
     return out;
 }
+
+} // namespace skaki

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace skaki {
+
 // The small pictures of the menus, the toolbars and the move-list window,
 // drawn on a 16 × 16 grid with lines on pixel centres.
 class IconPainter {
@@ -14,3 +16,5 @@ public:
     // The same picture greyed out, for a disabled button.
     static QImage disabled(const QImage& icon);
 };
+
+} // namespace skaki

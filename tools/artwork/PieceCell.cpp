@@ -1,5 +1,7 @@
 #include "PieceCell.h"
 
+namespace skaki {
+
 PieceCell PieceCell::reduce(const QImage& drawing, int factor) {
     const QImage src = drawing.convertToFormat(QImage::Format_ARGB32);
     PieceCell cell;
@@ -75,3 +77,5 @@ QImage PieceCell::smooth() const {
         }
     return img;
 }
+
+} // namespace skaki

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace skaki {
+
 // One piece reduced to its final cell: the averaged colour of every pixel and
 // the share of the pixel that the piece covers (0 to 1).
 class PieceCell {
@@ -30,3 +32,5 @@ private:
     std::vector<float> coverage_;
     std::vector<uint8_t> inside_;
 };
+
+} // namespace skaki

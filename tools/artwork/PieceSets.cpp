@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+namespace skaki {
+
 namespace {
 
 // Drawn this many times larger than the cell, then box-filtered down.
@@ -128,3 +130,5 @@ bool PieceSets::writeShapes() {
                 PieceShapes::draw(kind, colour == 0, p * kOversample), kOversample);
     return finish("Shapes32", PieceSheet::compose(cells), 24);
 }
+
+} // namespace skaki

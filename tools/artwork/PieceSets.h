@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace skaki {
+
 // Writes the six piece-set pictures: the four built-in sizes, the geometric
 // set and the wooden set, with previews when a preview folder is given.
 class PieceSets {
@@ -21,3 +23,5 @@ private:
     QString outDir_;
     QString previewDir_;
 };
+
+} // namespace skaki

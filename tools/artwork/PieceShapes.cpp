@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+namespace skaki {
+
 namespace {
 
 QPainterPath polygon(std::initializer_list<QPointF> points) {
@@ -162,3 +164,5 @@ QImage PieceShapes::draw(int kind, bool white, int size) {
     p.drawPath(details(kind));
     return img;
 }
+
+} // namespace skaki

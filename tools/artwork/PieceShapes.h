@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainterPath>
 
+namespace skaki {
+
 // A stylised geometric piece set built from circles, polygons and bars.
 class PieceShapes {
 public:
@@ -13,3 +15,5 @@ public:
     // One piece on a transparent size × size image.
     static QImage draw(int kind, bool white, int size);
 };
+
+} // namespace skaki

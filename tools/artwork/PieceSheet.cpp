@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace skaki {
+
 QImage PieceSheet::compose(const std::array<PieceCell, 12>& cells) {
     const int p = cells[0].size();
     QImage sheet(6 * p, 4 * p, QImage::Format_RGB32);
@@ -86,3 +88,5 @@ int PieceSheet::enclosedBackground(const QImage& sheet) {
         }
     return enclosed;
 }
+
+} // namespace skaki

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace skaki {
+
 // The piece-set picture: six columns (pawn, knight, bishop, rook, queen,
 // king) by four rows (white images, their masks, black images, their masks).
 class PieceSheet {
@@ -23,3 +25,5 @@ public:
     static QImage preview(const QImage& sheet, int zoom, QRgb light = qRgb(192, 192, 192),
                           QRgb dark = qRgb(128, 128, 128), QRgb frame = qRgb(128, 128, 0));
 };
+
+} // namespace skaki

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace skaki {
+
 namespace {
 
 double hash(int x, int y, int seed) {
@@ -59,3 +61,5 @@ QRgb WoodGrain::at(double u, double v, const QRectF& box, int seed) const {
 GlyphPieces::Paint WoodGrain::paint(int seed) const {
     return [this, seed](double u, double v, const QRectF& box) { return at(u, v, box, seed); };
 }
+
+} // namespace skaki

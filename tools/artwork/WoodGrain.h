@@ -2,6 +2,8 @@
 
 #include "GlyphPieces.h"
 
+namespace skaki {
+
 // A procedural wood texture with rounded-body shading, for the wooden pieces.
 class WoodGrain {
 public:
@@ -16,3 +18,5 @@ public:
 private:
     Tone tone_;
 };
+
+} // namespace skaki

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace skaki;
+
 namespace {
 
 bool save(const QImage& img, const QString& path) {
