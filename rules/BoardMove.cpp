@@ -116,20 +116,28 @@ bool BoardModel::Move(Square from, Square to) {
     m_castlingAllowed = CastlingAllowed() & ~(RightsLostAt(from) | RightsLostAt(to));
 
     // Repetition and the record's capacity are not the rules' business here:
-    // only a real absence of moves ends the game as mate or stalemate.
-    const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
-    const bool canMove = AnyMovePassesRules();
-    if (inCheck) {
-        if (OnCheck) OnCheck(this, from, to);
-        if (!canMove && OnMate) OnMate(this, from, to);
-    } else if (!canMove && OnStaleMate) {
-        OnStaleMate(this, from, to);
+    // only a real absence of moves ends the game as mate or stalemate. The
+    // search for a move, the dearest test of all, is made only for an event
+    // that may hear of it, and before any handler can change the position;
+    // a board that nobody listens to (reading a file) makes none of them.
+    if (OnCheck || OnMate || OnStaleMate) {
+        const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
+        const bool needed = inCheck ? (OnCheck || OnMate) : bool(OnStaleMate);
+        const bool canMove = !needed || AnyMovePassesRules();
+        if (inCheck) {
+            if (OnCheck) OnCheck(this, from, to);
+            if (!canMove && OnMate) OnMate(this, from, to);
+        } else if (!canMove && OnStaleMate) {
+            OnStaleMate(this, from, to);
+        }
     }
 
-    bool bareKings = true;
-    for (int k = 1; k <= 64 && bareKings; ++k)
-        bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
-    if (bareKings && OnOnlyTwoKingsLeft) OnOnlyTwoKingsLeft(this);
+    if (OnOnlyTwoKingsLeft) {
+        bool bareKings = true;
+        for (int k = 1; k <= 64 && bareKings; ++k)
+            bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
+        if (bareKings) OnOnlyTwoKingsLeft(this);
+    }
 
     const int reached = SlotIndex(m_currentMove, WhiteToMove());
     if (reached >= 0) {
@@ -140,7 +148,7 @@ bool BoardModel::Move(Square from, Square to) {
     m_endSlotHoldsMove = false;
     RefreshPosition();
 
-    if (CheckForThreefoldPosition() && OnThreefoldPosition) OnThreefoldPosition(this);
+    if (OnThreefoldPosition && CheckForThreefoldPosition()) OnThreefoldPosition(this);
 
     underWay.reset();
     if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();

@@ -1,5 +1,7 @@
 #include "rules/BoardModel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +43,21 @@ bool RayReaches(const BoardModel& board, Square from, Square to, const Step (&di
         }
     }
     return false;
+}
+
+// Whether two position buffers hold the same sentinel and squares: the
+// repetition test makes this comparison with every slot of the record, so it
+// reads eight squares at a time and decides once, without a call.
+bool SamePlacement(const char* a, const char* b) {
+    static_assert(PosBufSize - 1 == 65, "the sentinel and 64 squares");
+    std::uint64_t differ = static_cast<unsigned char>(a[64] ^ b[64]);
+    for (int k = 0; k < 64; k += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        differ |= x ^ y;
+    }
+    return differ == 0;
 }
 
 bool SlidingAttack(const char* buf, int x, int y, const Step (&dirs)[4], char slider, char queen,
@@ -97,8 +114,8 @@ bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
     if (from == E1) {
         if (to == G1)
             return (rights & WhiteKingSide) && m_posBuf[H1] == 'R' && m_posBuf[F1] == ' ' &&
-                   m_posBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) && !WhiteInCheckAfter(E1, F1) &&
-                   !WhiteInCheckAfter(E1, G1);
+                   m_posBuf[G1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
+                   !WhiteInCheckAfter(E1, F1) && !WhiteInCheckAfter(E1, G1);
         if (to == C1)
             return (rights & WhiteQueenSide) && m_posBuf[A1] == 'R' && m_posBuf[D1] == ' ' &&
                    m_posBuf[C1] == ' ' && m_posBuf[B1] == ' ' && !WhiteInCheckAfter(E1, E1) &&
@@ -107,8 +124,8 @@ bool BoardModel::CheckLegalKingMove(Square from, Square to) const {
     if (from == E8) {
         if (to == G8)
             return (rights & BlackKingSide) && m_posBuf[H8] == 'r' && m_posBuf[F8] == ' ' &&
-                   m_posBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) && !BlackInCheckAfter(E8, F8) &&
-                   !BlackInCheckAfter(E8, G8);
+                   m_posBuf[G8] == ' ' && !BlackInCheckAfter(E8, E8) &&
+                   !BlackInCheckAfter(E8, F8) && !BlackInCheckAfter(E8, G8);
         if (to == C8)
             return (rights & BlackQueenSide) && m_posBuf[A8] == 'r' && m_posBuf[D8] == ' ' &&
                    m_posBuf[C8] == ' ' && m_posBuf[B8] == ' ' && !BlackInCheckAfter(E8, E8) &&
@@ -228,10 +245,22 @@ bool BoardModel::CheckForThreefoldPosition() const {
     // Slots before the record's start hold an earlier game (SetUpPosition
     // starts a record at any move number), so the walk ends at the start.
     const int first = SlotIndex(FirstMove, FirstWhiteToMove);
+    // Most slots differ from this position on the square just moved to, so
+    // the eight squares around it are compared first, and only a slot that
+    // agrees there is compared whole.
+    const MoveInfo* last = current - 1 >= 0 ? Slot(current - 1) : nullptr;
+    const int to = last && last->NewSq >= 1 && last->NewSq <= 64 ? last->NewSq : 32;
+    const int chunk = std::min(to / 8 * 8, PosBufSize - 1 - 8);
+    std::uint64_t wanted;
+    std::memcpy(&wanted, placement + chunk, 8);
     int count = 0;
-    for (int i = current - 1; i >= first && i >= 0; --i)
-        if (std::memcmp(Slot(i)->PosStr, placement, PosBufSize - 1) == 0 && ++count >= 2)
-            return true;
+    // Every slot before the current one lies in History.
+    for (int i = current - 1; i >= first && i >= 0; --i) {
+        const char* earlier = History[i].PosStr;
+        std::uint64_t there;
+        std::memcpy(&there, earlier + chunk, 8);
+        if (there == wanted && SamePlacement(earlier, placement) && ++count >= 2) return true;
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/BoardModel.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -37,6 +38,30 @@ bool SideInCheck(const BoardModel& board) {
     if (!found) return false;
     const auto sq = static_cast<Square>(static_cast<const char*>(found) - board.PosBuf());
     return board.WhiteToMove() ? board.WhiteInCheckAfter(sq, sq) : board.BlackInCheckAfter(sq, sq);
+}
+
+// False where a piece of that kind cannot go from one square to the other
+// on an empty board, castling included: MoveIsLegal would refuse the move,
+// and this answers without its look at the whole game.
+bool MightReach(char kind, Square from, Square to) {
+    const int dx = std::abs(BoardModel::XPos(from) - BoardModel::XPos(to));
+    const int dy = std::abs(BoardModel::YPos(from) - BoardModel::YPos(to));
+    switch (kind) {
+    case 'p':
+        return dx <= 1 && (dy == 1 || dy == 2);
+    case 'n':
+        return (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
+    case 'b':
+        return dx == dy && dx > 0;
+    case 'r':
+        return (dx == 0) != (dy == 0);
+    case 'q':
+        return (dx == dy && dx > 0) || ((dx == 0) != (dy == 0));
+    case 'k':
+        return (dx <= 1 && dy <= 1) || (dx == 2 && dy == 0);
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -166,7 +191,7 @@ SanNotation::ReadResult SanNotation::Read(const BoardModel& board, std::string_v
         if (anyPiece ? board.ColorOfPiece(sq) != (white ? 1 : 0) : buf[sq] != wanted) continue;
         if (fromFile && BoardModel::XPos(sq) != fromFile) continue;
         if (fromRank && BoardModel::YPos(sq) != fromRank) continue;
-        if (!board.MoveIsLegal(sq, to)) continue;
+        if (!MightReach(Kind(buf[sq]), sq, to) || !board.MoveIsLegal(sq, to)) continue;
         found = {sq, to, 0};
         ++matches;
     }
