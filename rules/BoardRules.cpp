@@ -9,16 +9,37 @@ namespace skaki {
 
 namespace {
 
+// XPos, YPos and MouseToSquare where the compiler can see them: the rules
+// ask for them at every step of every ray.
+inline int File(Square sq) {
+    return (sq - 1) % 8 + 1;
+}
+inline int Rank(Square sq) {
+    return 8 - (sq - 1) / 8;
+}
+inline Square SquareAt(int file, int rank) {
+    if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
+    return static_cast<Square>((8 - rank) * 8 + file);
+}
+
+// ColorOfPiece for a square of the board (1..64): 1 white, 0 black, -1 none.
+inline int ColourOf(const char* buf, Square sq) {
+    const char c = buf[sq];
+    if (c >= 'B' && c <= 'R') return 1;
+    if (c >= 'b' && c <= 'r') return 0;
+    return -1;
+}
+
 int Dx(Square a, Square b) {
-    return std::abs(BoardModel::XPos(a) - BoardModel::XPos(b));
+    return std::abs(File(a) - File(b));
 }
 int Dy(Square a, Square b) {
-    return std::abs(BoardModel::YPos(a) - BoardModel::YPos(b));
+    return std::abs(Rank(a) - Rank(b));
 }
 
 // The piece on (file, rank) of a position buffer; off the board reads "_".
 char At(const char* buf, int file, int rank) {
-    return buf[BoardModel::MouseToSquare(file, rank)];
+    return buf[SquareAt(file, rank)];
 }
 
 struct Step {
@@ -32,14 +53,15 @@ constexpr Step KnightJumps[8] = {{-2, -1}, {-2, +1}, {+2, -1}, {+2, +1},
 // The ray scan of a sliding piece: true when `to` is reached along one of the
 // directions before an occupied square, and holds no piece of the mover.
 bool RayReaches(const BoardModel& board, Square from, Square to, const Step (&dirs)[4]) {
-    const int c = board.ColorOfPiece(from);
-    const int x = BoardModel::XPos(from), y = BoardModel::YPos(from);
+    const char* buf = board.PosBuf();
+    const int c = board.ColorOfPiece(from); // which may come from outside the board
+    const int x = File(from), y = Rank(from);
     for (const Step& d : dirs) {
         for (int k = 1; k <= 7; ++k) {
-            const Square s = BoardModel::MouseToSquare(x + k * d.dx, y + k * d.dy);
+            const Square s = SquareAt(x + k * d.dx, y + k * d.dy);
             if (s == None) break;
-            if (s == to && board.ColorOfPiece(s) != c) return true;
-            if (board.ColorOfPiece(s) != -1) break;
+            if (s == to && ColourOf(buf, s) != c) return true;
+            if (ColourOf(buf, s) != -1) break;
         }
     }
     return false;
@@ -79,7 +101,7 @@ bool BoardModel::CheckLegalPawnMove(Square from, Square to) const {
     const int colour = ColorOfPiece(from);
     if (colour < 0) return false;
     const int dx = Dx(from, to);
-    const int rankStep = YPos(to) - YPos(from);
+    const int rankStep = Rank(to) - Rank(from);
     const int forward = colour == 1 ? 1 : -1;
     if (rankStep == forward) {
         if (dx == 0) return m_posBuf[to] == ' ';
@@ -87,7 +109,7 @@ bool BoardModel::CheckLegalPawnMove(Square from, Square to) const {
         return false;
     }
     const int startRank = colour == 1 ? 2 : 7;
-    return YPos(from) == startRank && YPos(to) == startRank + 2 * forward && dx == 0 &&
+    return Rank(from) == startRank && Rank(to) == startRank + 2 * forward && dx == 0 &&
            m_posBuf[to] == ' ' && m_posBuf[(from + to) / 2] == ' ';
 }
 
@@ -142,8 +164,8 @@ bool BoardModel::KingAttackedAfter(Square from, Square to, bool whiteKing) const
     buf[from] = ' ';
     buf[to] = piece;
     if (to == EnPassant()) {
-        if (piece == 'P' && YPos(to) == 6) buf[MouseToSquare(XPos(to), 5)] = ' ';
-        if (piece == 'p' && YPos(to) == 3) buf[MouseToSquare(XPos(to), 4)] = ' ';
+        if (piece == 'P' && Rank(to) == 6) buf[SquareAt(File(to), 5)] = ' ';
+        if (piece == 'p' && Rank(to) == 3) buf[SquareAt(File(to), 4)] = ' ';
     }
     buf[None] = '_';
 
@@ -151,7 +173,7 @@ bool BoardModel::KingAttackedAfter(Square from, Square to, bool whiteKing) const
     const void* found = std::memchr(buf + 1, king, 64);
     if (!found) return false;
     const auto kingSq = static_cast<Square>(static_cast<const char*>(found) - buf);
-    const int x = XPos(kingSq), y = YPos(kingSq);
+    const int x = File(kingSq), y = Rank(kingSq);
 
     const char pawn = whiteKing ? 'p' : 'P';
     const char knight = whiteKing ? 'n' : 'N';
