@@ -347,21 +347,39 @@ bool ChessEngine::InCheck(int colour) const {
 // move is tested before it is made, which gives the same answer without
 // making and taking back the moves that are refused; and a king that was not
 // in check can only be uncovered through the square the mover leaves.
+inline bool ChessEngine::Refused(std::uint32_t move) const {
+    const int f = MoveFrom(move), t = MoveTo(move);
+    const int moved = SquarePiece[f];
+    const int known = CheckKnown[Ply];
+    if (moved == King || known < 0) return Exposes(f, t, moved);
+    if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return true;
+    return Uncovers(f, t);
+}
+
 bool ChessEngine::DoMove(std::uint32_t move) {
     if (Ply >= MaxPly - 1) return false;
     if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]]
         return DoSpecialMove(move);
-    const int f = MoveFrom(move), t = MoveTo(move);
-    const int moved = SquarePiece[f];
-    const int known = CheckKnown[Ply];
-    if (moved == King || known < 0) {
-        if (Exposes(f, t, moved)) return false;
-    } else {
-        if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return false;
-        if (Uncovers(f, t)) return false;
-    }
+    if (Refused(move)) return false;
     Place(move);
     return true;
+}
+
+std::uint64_t ChessEngine::CountLegalMoves() {
+    if (Ply >= MaxPly - 1) return 0;
+    std::uint64_t count = 0;
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        const std::uint32_t move = MoveStack.Move[i];
+        if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]] {
+            if (DoSpecialMove(move)) {
+                UndoMove();
+                ++count;
+            }
+        } else {
+            count += !Refused(move);
+        }
+    }
+    return count;
 }
 
 bool ChessEngine::DoSpecialMove(std::uint32_t move) {
