@@ -132,7 +132,9 @@ public:
     void SetProgress(Progress* progress) { m_progress = progress; }
 
     // Leaf nodes of the legal move tree, counted through GenerateMoves and
-    // DoMove/UndoMove. The depth is capped so that no path leaves the stacks.
+    // DoMove/UndoMove; the last ply's moves are counted by DoMove's own test
+    // without being made, as making them changes nothing that is counted.
+    // The depth is capped so that no path leaves the stacks.
     std::uint64_t Perft(int depth);
 
     // The legal move of the working position written as "e2e4" / "e7e8q",
@@ -200,6 +202,11 @@ private:
     // the `occupied` board.
     bool SliderReaches(int square, std::uint64_t occupied, std::uint64_t diagonal,
                        std::uint64_t straight) const;
+    // DoMove's refusal of a move other than castling and en passant, made
+    // before the move is.
+    bool Refused(std::uint32_t move) const;
+    // How many moves of the ply's range DoMove would take.
+    std::uint64_t CountLegalMoves();
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested

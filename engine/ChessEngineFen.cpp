@@ -236,10 +236,11 @@ std::uint64_t ChessEngine::PerftAt(int depth) {
     if (depth == 0) return 1;
     NoteCheck();
     GenerateMoves();
+    if (depth == 1) return CountLegalMoves();
     std::uint64_t nodes = 0;
     for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
         if (!DoMove(MoveStack.Move[i])) continue;
-        nodes += depth == 1 ? 1 : PerftAt(depth - 1);
+        nodes += PerftAt(depth - 1);
         UndoMove();
     }
     return nodes;

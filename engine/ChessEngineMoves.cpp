@@ -277,25 +277,29 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
             }
             continue;
         }
-        const int count = DirectionCount[piece];
         if (Slider[piece]) {
-            const std::uint64_t enemies = Occupied[other];
+            // The enemies on the slider's lines with nothing between: one a
+            // ray at most, taken in the order of the rays, which is the
+            // order of the piece's directions.
             const std::uint64_t lines = piece == Bishop ? DiagonalRays[s]
                                         : piece == Rook ? StraightRays[s]
                                                         : DiagonalRays[s] | StraightRays[s];
-            if (!(lines & enemies)) continue;
+            std::uint64_t targets = lines & Occupied[other];
+            if (!targets) continue;
             const std::uint64_t occupied = Occupied[White] | Occupied[Black];
-            for (int d = 0; d < count; ++d) {
-                // A ray without blockers ends on a square off the ray, which
-                // then holds no enemy of the ray either.
-                const int r = RayOf[piece][d];
-                const std::uint64_t ray = Rays[r][s];
-                if (!(ray & enemies)) continue;
-                const std::uint64_t blockers = ray & occupied;
-                const int n = r < 4 ? 63 - std::countl_zero(blockers | 1)
-                                    : std::countr_zero(blockers | Bit(63));
-                if (enemies & ray & Bit(n)) AddMove<Checked>(fill, s, n, MoveCapture);
-            }
+            unsigned reached = 0;
+            int target[8];
+            do {
+                const int e = FirstSquare(targets);
+                const int r = LineFrom[s][e];
+                if (!((Rays[r][s] ^ Rays[r][e] ^ Bit(e)) & occupied)) {
+                    reached |= 1u << r;
+                    target[r] = e;
+                }
+                targets &= targets - 1;
+            } while (targets);
+            for (; reached; reached &= reached - 1)
+                AddMove<Checked>(fill, s, target[std::countr_zero(reached)], MoveCapture);
         } else {
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
             for (std::uint64_t targets = reach & Occupied[other]; targets; targets &= targets - 1)
@@ -343,21 +347,39 @@ bool ChessEngine::InCheck(int colour) const {
 // move is tested before it is made, which gives the same answer without
 // making and taking back the moves that are refused; and a king that was not
 // in check can only be uncovered through the square the mover leaves.
+inline bool ChessEngine::Refused(std::uint32_t move) const {
+    const int f = MoveFrom(move), t = MoveTo(move);
+    const int moved = SquarePiece[f];
+    const int known = CheckKnown[Ply];
+    if (moved == King || known < 0) return Exposes(f, t, moved);
+    if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return true;
+    return Uncovers(f, t);
+}
+
 bool ChessEngine::DoMove(std::uint32_t move) {
     if (Ply >= MaxPly - 1) return false;
     if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]]
         return DoSpecialMove(move);
-    const int f = MoveFrom(move), t = MoveTo(move);
-    const int moved = SquarePiece[f];
-    const int known = CheckKnown[Ply];
-    if (moved == King || known < 0) {
-        if (Exposes(f, t, moved)) return false;
-    } else {
-        if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return false;
-        if (Uncovers(f, t)) return false;
-    }
+    if (Refused(move)) return false;
     Place(move);
     return true;
+}
+
+std::uint64_t ChessEngine::CountLegalMoves() {
+    if (Ply >= MaxPly - 1) return 0;
+    std::uint64_t count = 0;
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        const std::uint32_t move = MoveStack.Move[i];
+        if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]] {
+            if (DoSpecialMove(move)) {
+                UndoMove();
+                ++count;
+            }
+        } else {
+            count += !Refused(move);
+        }
+    }
+    return count;
 }
 
 bool ChessEngine::DoSpecialMove(std::uint32_t move) {

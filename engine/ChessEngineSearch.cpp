@@ -221,11 +221,35 @@ inline void ChessEngine::PickBestMove(int i, PickState& state) {
         // below it everything before that entry: another entry of that
         // score after it is this pick. Captures seldom tie, so after one
         // the search for a tie is left out.
+        // Without a tie, the pass has found the highest score after the
+        // last pick, and only the entries before it are left to look at.
+        int later = -1, laterIndex = -1;
         for (int k = state.Next; k < end; ++k) {
-            if (scores[k] == state.Score) {
+            const int score = scores[k];
+            if (score == state.Score) {
                 bestIndex = k;
                 break;
             }
+            if (score > later) {
+                later = score;
+                laterIndex = k;
+            }
+        }
+        if (bestIndex < 0) {
+            int best = scores[i];
+            bestIndex = i;
+            for (int k = i + 1; k < state.Next; ++k) {
+                const int score = scores[k];
+                if (score > best) {
+                    best = score;
+                    bestIndex = k;
+                }
+            }
+            if (later > best) {
+                best = later;
+                bestIndex = laterIndex;
+            }
+            state.Score = best;
         }
     }
     if (bestIndex < 0) {

@@ -19,6 +19,7 @@ public:
     void StaleMate(BoardModel* sender, Square oldSq, Square newSq) override;
     void OnlyTwoKingsLeft(BoardModel* sender) override;
     void ThreefoldPosition(BoardModel* sender) override;
+    bool HearsEndEvents() const override { return true; }
 
 private:
     Game& m_game;

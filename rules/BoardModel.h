@@ -118,6 +118,10 @@ public:
     virtual void Promotion(BoardModel* Sender, Square oldSq, Square newSq, char& NewPiece);
     virtual void StaleMate(BoardModel* Sender, Square oldSq, Square newSq);
     virtual void ThreefoldPosition(BoardModel* Sender);
+    // Whether a derived board hears the end-of-game handlers above for
+    // itself; Move then makes the tests behind them even with no On... event
+    // set, which a board nobody listens to (reading a file) leaves out.
+    virtual bool HearsEndEvents() const { return false; }
 
     // --- Game record --------------------------------------------------------
     MoveInfo History[HistorySize];

@@ -114,20 +114,29 @@ bool BoardModel::Move(Square from, Square to) {
     m_castlingAllowed = CastlingAllowed() & ~(RightsLostAt(from) | RightsLostAt(to));
 
     // Repetition and the record's capacity are not the rules' business here:
-    // only a real absence of moves ends the game as mate or stalemate.
-    const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
-    const bool canMove = AnyMovePassesRules();
-    if (inCheck) {
-        Check(this, from, to);
-        if (!canMove) Mate(this, from, to);
-    } else if (!canMove) {
-        StaleMate(this, from, to);
+    // only a real absence of moves ends the game as mate or stalemate. The
+    // search for a move, the dearest test of all, is made only for an event
+    // that may hear of it, and before any handler can change the position;
+    // a board that nobody listens to (reading a file) makes none of them.
+    const bool hears = HearsEndEvents();
+    if (hears || OnCheck || OnMate || OnStaleMate) {
+        const bool inCheck = WhiteToMove() ? WhiteInCheckAfter(to, to) : BlackInCheckAfter(to, to);
+        const bool needed = hears || (inCheck ? (OnCheck || OnMate) : bool(OnStaleMate));
+        const bool canMove = !needed || AnyMovePassesRules();
+        if (inCheck) {
+            Check(this, from, to);
+            if (!canMove) Mate(this, from, to);
+        } else if (!canMove) {
+            StaleMate(this, from, to);
+        }
     }
 
-    bool bareKings = true;
-    for (int k = 1; k <= 64 && bareKings; ++k)
-        bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
-    if (bareKings) OnlyTwoKingsLeft(this);
+    if (hears || OnOnlyTwoKingsLeft) {
+        bool bareKings = true;
+        for (int k = 1; k <= 64 && bareKings; ++k)
+            bareKings = m_posBuf[k] == ' ' || m_posBuf[k] == 'K' || m_posBuf[k] == 'k';
+        if (bareKings) OnlyTwoKingsLeft(this);
+    }
 
     const int reached = SlotIndex(m_currentMove, WhiteToMove());
     if (reached >= 0) {
@@ -138,7 +147,7 @@ bool BoardModel::Move(Square from, Square to) {
     m_endSlotHoldsMove = false;
     RefreshPosition();
 
-    if (CheckForThreefoldPosition()) ThreefoldPosition(this);
+    if ((hears || OnThreefoldPosition) && CheckForThreefoldPosition()) ThreefoldPosition(this);
 
     underWay.reset();
     if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();

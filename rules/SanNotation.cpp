@@ -2,6 +2,7 @@
 
 #include "rules/BoardModel.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -9,25 +10,29 @@ namespace skaki {
 
 namespace {
 
+// BoardModel's XPos and YPos where the compiler can see them.
+inline int File(Square sq) {
+    return (sq - 1) % 8 + 1;
+}
+inline int Rank(Square sq) {
+    return 8 - (sq - 1) / 8;
+}
+
 char Kind(char piece) {
     return static_cast<char>(piece | 0x20); // lower case
 }
 
 std::string SquareName(Square sq) {
-    return {static_cast<char>('a' + BoardModel::XPos(sq) - 1),
-            static_cast<char>('0' + BoardModel::YPos(sq))};
+    return {static_cast<char>('a' + File(sq) - 1), static_cast<char>('0' + Rank(sq))};
 }
 
 bool IsCastling(char piece, Square from, Square to) {
-    return Kind(piece) == 'k' && (from == E1 || from == E8) &&
-           BoardModel::YPos(from) == BoardModel::YPos(to) &&
-           (BoardModel::XPos(to) - BoardModel::XPos(from) == 2 ||
-            BoardModel::XPos(to) - BoardModel::XPos(from) == -2);
+    return Kind(piece) == 'k' && (from == E1 || from == E8) && Rank(from) == Rank(to) &&
+           (File(to) - File(from) == 2 || File(to) - File(from) == -2);
 }
 
 bool ReachesLastRank(char piece, Square to) {
-    return (piece == 'P' && BoardModel::YPos(to) == 8) ||
-           (piece == 'p' && BoardModel::YPos(to) == 1);
+    return (piece == 'P' && Rank(to) == 8) || (piece == 'p' && Rank(to) == 1);
 }
 
 bool SideInCheck(const BoardModel& board) {
@@ -39,18 +44,41 @@ bool SideInCheck(const BoardModel& board) {
     return board.WhiteToMove() ? board.WhiteInCheckAfter(sq, sq) : board.BlackInCheckAfter(sq, sq);
 }
 
+// False where a piece of that kind cannot go from one square to the other
+// on an empty board, castling included: MoveIsLegal would refuse the move,
+// and this answers without its look at the whole game.
+bool MightReach(char kind, Square from, Square to) {
+    const int dx = std::abs(File(from) - File(to));
+    const int dy = std::abs(Rank(from) - Rank(to));
+    switch (kind) {
+    case 'p':
+        return dx <= 1 && (dy == 1 || dy == 2);
+    case 'n':
+        return (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
+    case 'b':
+        return dx == dy && dx > 0;
+    case 'r':
+        return (dx == 0) != (dy == 0);
+    case 'q':
+        return (dx == dy && dx > 0) || ((dx == 0) != (dy == 0));
+    case 'k':
+        return (dx <= 1 && dy <= 1) || (dx == 2 && dy == 0);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 std::string SanNotation::MoveText(const BoardModel& board, const PgnMove& move) {
     const char* buf = board.PosBuf();
     const char piece = buf[move.From];
-    if (IsCastling(piece, move.From, move.To))
-        return BoardModel::XPos(move.To) == 7 ? "O-O" : "O-O-O";
+    if (IsCastling(piece, move.From, move.To)) return File(move.To) == 7 ? "O-O" : "O-O-O";
     const bool capture =
         buf[move.To] != ' ' || (Kind(piece) == 'p' && move.To == board.EnPassant());
     std::string text;
     if (Kind(piece) == 'p') {
-        if (capture) text += static_cast<char>('a' + BoardModel::XPos(move.From) - 1);
+        if (capture) text += static_cast<char>('a' + File(move.From) - 1);
     } else {
         text += static_cast<char>(piece & ~0x20);
         // The least that tells this piece from others of its kind that
@@ -60,12 +88,11 @@ std::string SanNotation::MoveText(const BoardModel& board, const PgnMove& move) 
             const auto sq = static_cast<Square>(s);
             if (sq == move.From || buf[sq] != piece || !board.MoveIsLegal(sq, move.To)) continue;
             other = true;
-            sameFile |= BoardModel::XPos(sq) == BoardModel::XPos(move.From);
-            sameRank |= BoardModel::YPos(sq) == BoardModel::YPos(move.From);
+            sameFile |= File(sq) == File(move.From);
+            sameRank |= Rank(sq) == Rank(move.From);
         }
-        if (other && (!sameFile || sameRank))
-            text += static_cast<char>('a' + BoardModel::XPos(move.From) - 1);
-        if (sameFile) text += static_cast<char>('0' + BoardModel::YPos(move.From));
+        if (other && (!sameFile || sameRank)) text += static_cast<char>('a' + File(move.From) - 1);
+        if (sameFile) text += static_cast<char>('0' + Rank(move.From));
     }
     if (capture) text += 'x';
     text += SquareName(move.To);
@@ -164,9 +191,9 @@ SanNotation::ReadResult SanNotation::Read(const BoardModel& board, std::string_v
     for (int s = 1; s <= 64; ++s) {
         const auto sq = static_cast<Square>(s);
         if (anyPiece ? board.ColorOfPiece(sq) != (white ? 1 : 0) : buf[sq] != wanted) continue;
-        if (fromFile && BoardModel::XPos(sq) != fromFile) continue;
-        if (fromRank && BoardModel::YPos(sq) != fromRank) continue;
-        if (!board.MoveIsLegal(sq, to)) continue;
+        if (fromFile && File(sq) != fromFile) continue;
+        if (fromRank && Rank(sq) != fromRank) continue;
+        if (!MightReach(Kind(buf[sq]), sq, to) || !board.MoveIsLegal(sq, to)) continue;
         found = {sq, to, 0};
         ++matches;
     }

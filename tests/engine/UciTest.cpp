@@ -117,4 +117,31 @@ TEST(Bench, PositionsLoadAndTheTotalNodeCountIsFixed) {
     EXPECT_EQ(total, 159803u);
 }
 
+// What `skaki-engine bench` prints at its own depth, timing left out: each
+// position's move, score and nodes, 5,485,276 nodes in all. A faster search
+// must give exactly these.
+TEST(Bench, EveryPositionKeepsItsMoveScoreAndNodesAtDepthFive) {
+    const SearchOutcome expected[] = {
+        {"e2e4", 25, 38336},   {"b1c3", 44, 88551},    {"d5c4", 20, 83052},
+        {"g8f6", -9, 87760},   {"f3g5", 15, 124865},   {"e2a6", -10, 2154826},
+        {"c3d5", 46, 351749},  {"c1g5", 42, 524594},   {"c1g5", 94, 527027},
+        {"a1c1", -58, 570203}, {"d7c8q", 407, 104753}, {"c4c5", -482, 274429},
+        {"b4c4", -33, 26880},  {"e2e3", 272, 1595},    {"c1d1", 305, 18643},
+        {"f2e3", 0, 37521},    {"d3e4", 910, 298229},  {"f2e3", 5, 4096},
+        {"d1d8", 9999, 11504}, {"e5f7", 464, 131595},  {"c1c8", 9999, 11034},
+        {"a7a8q", 610, 14034},
+    };
+    ASSERT_EQ(std::size(BenchPositions), std::size(expected));
+    std::uint64_t total = 0;
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        auto engine = EngineAt(BenchPositions[k]);
+        const SearchOutcome outcome = SearchTo(*engine, 5);
+        EXPECT_EQ(outcome.Best, expected[k].Best) << BenchPositions[k];
+        EXPECT_EQ(outcome.Score, expected[k].Score) << BenchPositions[k];
+        EXPECT_EQ(outcome.Nodes, expected[k].Nodes) << BenchPositions[k];
+        total += outcome.Nodes;
+    }
+    EXPECT_EQ(total, 5485276u);
+}
+
 } // namespace

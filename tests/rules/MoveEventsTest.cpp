@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -103,6 +104,51 @@ INSTANTIATE_TEST_SUITE_P(Rows, MoveSequence, testing::ValuesIn(SequenceRows),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// A board listens to one end event alone: the tests that decide it are made
+// for that handler as for a full set.
+struct LoneEventRow {
+    const char* pieces;
+    const char* move;
+    const char* event; // the one handler set, as EventLog names it
+    bool raised;
+};
+
+const LoneEventRow LoneEventRows[] = {
+    {"Kg6 Pa7 kh8", "A7-A8", "mate", true},       {"Kg6 Pa7 kh8", "A7-A8", "stalemate", false},
+    {"Kg6 Pa7 kh8", "A7-A8", "check", true},      {"Kf7 Qg5 kh8", "G5-G6", "stalemate", true},
+    {"Kf7 Qg5 kh8", "G5-G6", "mate", false},      {"Kf7 Qg5 kh8", "G5-H6", "stalemate", false},
+    {"Ke1 nd2 kh8", "E1-D2", "bare kings", true}, {"Ke1 nd2 pa7 kh8", "E1-D2", "bare kings", false},
+};
+
+TEST(MoveEvents, OneEndEventListenedToAlone) {
+    for (const LoneEventRow& row : LoneEventRows) {
+        BoardModel b;
+        ASSERT_TRUE(Arrange(b, row.pieces));
+        EventLog all;
+        all.Attach(b);
+        const std::string wanted = row.event;
+        BoardModel::MoveEvent onSquares = b.OnMate;
+        if (wanted == "check") onSquares = b.OnCheck;
+        if (wanted == "stalemate") onSquares = b.OnStaleMate;
+        BoardModel::NotifyEvent onBoard = b.OnOnlyTwoKingsLeft;
+        b.OnLegalMove = b.OnCheck = b.OnMate = b.OnStaleMate = nullptr;
+        b.OnOnlyTwoKingsLeft = b.OnThreefoldPosition = nullptr;
+        if (wanted == "bare kings")
+            b.OnOnlyTwoKingsLeft = onBoard;
+        else if (wanted == "check")
+            b.OnCheck = onSquares;
+        else if (wanted == "mate")
+            b.OnMate = onSquares;
+        else
+            b.OnStaleMate = onSquares;
+        const std::string move(row.move);
+        ASSERT_TRUE(b.Move(Sq(move.substr(0, 2)), Sq(move.substr(3, 2)))) << row.move;
+        const bool raised =
+            std::find(all.Events.begin(), all.Events.end(), wanted) != all.Events.end();
+        EXPECT_EQ(raised, row.raised) << row.pieces << " " << row.move << " " << row.event;
+    }
+}
 
 TEST(MoveEvents, EmptyHandlersAreSkipped) {
     BoardModel b;
