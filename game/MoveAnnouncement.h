@@ -11,9 +11,8 @@ namespace skaki {
 
 class MoveAnnouncement {
 public:
-    // The move list's text of a move ("E2-E4").
-    static std::string moveText(Square from, Square to);
-    // One file a character of the move text: "E.wav", "2.wav", "-.wav", ...
+    // One file a character of the move list's text (BoardModel::MoveText):
+    // "E.wav", "2.wav", "-.wav", ...
     static std::vector<std::string> lettersOf(Square from, Square to);
     // "Oo.wav" for the king's side, "Ooo.wav" for the queen's, told by the
     // king's board square, so the board's orientation plays no part.

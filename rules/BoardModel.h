@@ -148,6 +148,8 @@ public:
     bool SetUpPosition(const MoveInfo& info, int n, bool white);
     MoveInfo GetMove(int n, bool white) const;
     std::vector<std::string> GetMoveList() const;
+    // A move as the list writes it: "E2-E4", "??" for a square off the board.
+    static std::string MoveText(Square from, Square to);
 
     // --- Engine -------------------------------------------------------------
     // Lets the engine search for the side to move when it has a legal move.

@@ -111,15 +111,13 @@ MoveInfo BoardModel::GetMove(int n, bool white) const {
     return init;
 }
 
-namespace {
-
-std::string SquareText(Square sq) {
-    if (sq < 1 || sq > 64) return "??";
-    return {static_cast<char>('A' + BoardModel::XPos(sq) - 1),
-            static_cast<char>('0' + BoardModel::YPos(sq))};
+std::string BoardModel::MoveText(Square from, Square to) {
+    const auto square = [](Square sq) -> std::string {
+        if (sq < 1 || sq > 64) return "??";
+        return {static_cast<char>('A' + XPos(sq) - 1), static_cast<char>('0' + YPos(sq))};
+    };
+    return square(from) + "-" + square(to);
 }
-
-} // namespace
 
 std::vector<std::string> BoardModel::GetMoveList() const {
     std::vector<std::string> lines;
@@ -138,7 +136,7 @@ std::vector<std::string> BoardModel::GetMoveList() const {
             }
             const MoveInfo& slot = *Slot(index);
             std::string line = white ? std::to_string(n) + ". " : std::string(14, ' ');
-            line += SquareText(slot.OldSq) + "-" + SquareText(slot.NewSq);
+            line += MoveText(slot.OldSq, slot.NewSq);
             lines.push_back(std::move(line));
         }
     }
