@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
-#include <QTextEdit>
 
 #include <stdexcept>
 
