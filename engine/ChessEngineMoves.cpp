@@ -120,11 +120,6 @@ void ChessEngine::AddPromotions(Filling& fill, int from, int to, int flags) {
     }
 }
 
-// No position gives any side more than 27 moves a piece on its 64 squares,
-// nor more than four besides (castling, en passant); with that much room
-// left, a generation need not test for the end of the stack.
-constexpr int GenerationRoom = 64 * 27 + 4;
-
 void ChessEngine::GenerateMoves() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return; // no room for the next ply's range
@@ -141,6 +136,120 @@ void ChessEngine::GenerateCaptures() {
         GenerateCapturesFrom<false>();
     else
         GenerateCapturesFrom<true>();
+}
+
+// The answers carry the flags and scores the full list gives them, and the
+// full list's length is counted as its entries fall: one per square a piece
+// reaches, four per promotion, one per castling right and per en-passant
+// capture.
+void ChessEngine::GenerateAnswers() {
+    const int side = SideToMove, other = OtherSide;
+    const std::uint64_t own = Occupied[side], enemy = Occupied[other];
+    const std::uint64_t empty = ~(own | enemy);
+    const std::uint64_t evasions = EvasionSquares[Ply];
+    const int start = PlyStart[Ply];
+    int end = start;
+    int count = 0;
+    const auto add = [&](int from, int to, int flags, int score) {
+        MoveStack.Move[end] = MakeMove(from, to, 0, flags);
+        MoveStack.Score[end] = score;
+        ++end;
+    };
+    // Knights, kings and sliders: a capture where an enemy stands.
+    const auto addPieceMoves = [&](int from, std::uint64_t targets) {
+        for (; targets; targets &= targets - 1) {
+            const int to = FirstSquare(targets);
+            if ((enemy >> to) & 1)
+                add(from, to, MoveCapture, CaptureScore + 10 * SquarePiece[to] - SquarePiece[from]);
+            else
+                add(from, to, 0, HistoryScore[from][to]);
+        }
+    };
+    const auto addPawnMoves = [&](std::uint64_t targets, int back, int flags) {
+        const std::uint64_t lastRank = side == White ? RankBits(0) : RankBits(7);
+        count += std::popcount(targets) + 3 * std::popcount(targets & lastRank);
+        for (targets &= evasions; targets; targets &= targets - 1) {
+            const int to = FirstSquare(targets), from = to + back;
+            if ((lastRank >> to) & 1) {
+                for (int p = Knight; p <= Queen; ++p) {
+                    MoveStack.Move[end] = MakeMove(from, to, p, flags | MovePromote);
+                    MoveStack.Score[end] = CaptureScore + 10 * p;
+                    ++end;
+                }
+            } else {
+                add(from, to, flags,
+                    (flags & MoveCapture) ? CaptureScore + 10 * SquarePiece[to] - Pawn
+                                          : HistoryScore[from][to]);
+            }
+        }
+    };
+    const std::uint64_t* pieces = Bits[side];
+    if (side == White) {
+        const std::uint64_t pawns = pieces[Pawn] & ~RankBits(0);
+        const std::uint64_t push = (pawns >> 8) & empty;
+        addPawnMoves(((pawns & ~FileA) >> 9) & enemy, 9, MoveCapture | MovePawn);
+        addPawnMoves(((pawns & ~FileH) >> 7) & enemy, 7, MoveCapture | MovePawn);
+        addPawnMoves(push, 8, MovePawn);
+        addPawnMoves(((push & RankBits(5)) >> 8) & empty, 16, MovePawn | MovePawnDouble);
+    } else {
+        const std::uint64_t pawns = pieces[Pawn] & ~RankBits(7);
+        const std::uint64_t push = (pawns << 8) & empty;
+        addPawnMoves(((pawns & ~FileA) << 7) & enemy, -7, MoveCapture | MovePawn);
+        addPawnMoves(((pawns & ~FileH) << 9) & enemy, -9, MoveCapture | MovePawn);
+        addPawnMoves(push, -8, MovePawn);
+        addPawnMoves(((push & RankBits(2)) << 8) & empty, -16, MovePawn | MovePawnDouble);
+    }
+    for (std::uint64_t knights = pieces[Knight]; knights; knights &= knights - 1) {
+        const int s = FirstSquare(knights);
+        const std::uint64_t targets = KnightAttacks[s] & ~own;
+        count += std::popcount(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    for (std::uint64_t kings = pieces[King]; kings; kings &= kings - 1) {
+        const int s = FirstSquare(kings);
+        const std::uint64_t targets = KingAttacks[s] & ~own;
+        count += std::popcount(targets);
+        addPieceMoves(s, targets);
+    }
+    const std::uint64_t occupied = own | enemy;
+    const auto reach = [&](int s, unsigned rays) {
+        std::uint64_t squares = 0;
+        for (; rays; rays &= rays - 1) {
+            const int r = std::countr_zero(rays);
+            const std::uint64_t blockers = Rays[r][s] & occupied;
+            squares |= blockers ? Rays[r][s] ^ Rays[r][Nearest(r, blockers)] : Rays[r][s];
+        }
+        return squares & ~own;
+    };
+    constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
+    constexpr unsigned straightRays = 1u << 1 | 1u << 3 | 1u << 4 | 1u << 6;
+    for (std::uint64_t sliders = pieces[Bishop] | pieces[Rook] | pieces[Queen]; sliders;
+         sliders &= sliders - 1) {
+        const int s = FirstSquare(sliders);
+        const int piece = SquarePiece[s];
+        const std::uint64_t targets = reach(s, piece == Bishop ? diagonalRays
+                                               : piece == Rook ? straightRays
+                                                               : diagonalRays | straightRays);
+        count += std::popcount(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    count += std::popcount(unsigned(CastleRights) & (side == White ? 3u : 12u));
+    if (EpSquare != -1) {
+        const int e = EpSquare;
+        const std::uint64_t pawns = pieces[Pawn];
+        const int flags = MoveCapture | MoveEnPassant | MovePawn;
+        const int left = side == White ? e + 7 : e - 9, right = side == White ? e + 9 : e - 7;
+        if (e % 8 != 0 && left >= 0 && left < 64 && (pawns & Bit(left))) {
+            add(left, e, flags, CaptureScore + 10 * SquarePiece[e] - Pawn);
+            ++count;
+        }
+        if (e % 8 != 7 && right >= 0 && right < 64 && (pawns & Bit(right))) {
+            add(right, e, flags, CaptureScore + 10 * SquarePiece[e] - Pawn);
+            ++count;
+        }
+    }
+    PlyEnd[Ply] = end;
+    PlyStart[Ply + 1] = start + count;
 }
 
 // A pawn's two diagonal captures, the a-file side first, both generators alike.
