@@ -43,6 +43,35 @@ inline int Nearest(int r, std::uint64_t blockers) {
     return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
 }
 
+// Adds up the squares of many sets. The baseline processor has no
+// instruction for counting bits, and the library's call for each set costs
+// more than the bytewise sums below, which are folded only at the end.
+class SquareTally {
+public:
+    void Add(std::uint64_t bits) {
+        bits -= (bits >> 1) & 0x5555555555555555ull;
+        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+        m_bytes += (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        if (++m_added == 31) Fold(); // a byte holds 31 counts of up to 8
+    }
+    int Total() {
+        Fold();
+        return m_total;
+    }
+
+private:
+    void Fold() {
+        const std::uint64_t pairs =
+            (m_bytes & 0x00ff00ff00ff00ffull) + ((m_bytes >> 8) & 0x00ff00ff00ff00ffull);
+        m_total += int((pairs * 0x0001000100010001ull) >> 48);
+        m_bytes = 0;
+        m_added = 0;
+    }
+    std::uint64_t m_bytes = 0;
+    int m_added = 0;
+    int m_total = 0;
+};
+
 } // namespace
 
 void ChessEngine::SetSquare(int square, int colour, int piece) {
@@ -149,7 +178,8 @@ void ChessEngine::GenerateAnswers() {
     const std::uint64_t evasions = EvasionSquares[Ply];
     const int start = PlyStart[Ply];
     int end = start;
-    int count = 0;
+    int count = 0; // castling, en passant and the promotions beyond the first
+    SquareTally reached;
     const auto add = [&](int from, int to, int flags, int score) {
         MoveStack.Move[end] = MakeMove(from, to, 0, flags);
         MoveStack.Score[end] = score;
@@ -167,7 +197,9 @@ void ChessEngine::GenerateAnswers() {
     };
     const auto addPawnMoves = [&](std::uint64_t targets, int back, int flags) {
         const std::uint64_t lastRank = side == White ? RankBits(0) : RankBits(7);
-        count += std::popcount(targets) + 3 * std::popcount(targets & lastRank);
+        reached.Add(targets);
+        if (targets & lastRank) [[unlikely]]
+            count += 3 * std::popcount(targets & lastRank);
         for (targets &= evasions; targets; targets &= targets - 1) {
             const int to = FirstSquare(targets), from = to + back;
             if ((lastRank >> to) & 1) {
@@ -202,13 +234,13 @@ void ChessEngine::GenerateAnswers() {
     for (std::uint64_t knights = pieces[Knight]; knights; knights &= knights - 1) {
         const int s = FirstSquare(knights);
         const std::uint64_t targets = KnightAttacks[s] & ~own;
-        count += std::popcount(targets);
+        reached.Add(targets);
         addPieceMoves(s, targets & evasions);
     }
     for (std::uint64_t kings = pieces[King]; kings; kings &= kings - 1) {
         const int s = FirstSquare(kings);
         const std::uint64_t targets = KingAttacks[s] & ~own;
-        count += std::popcount(targets);
+        reached.Add(targets);
         addPieceMoves(s, targets);
     }
     const std::uint64_t occupied = own | enemy;
@@ -230,10 +262,11 @@ void ChessEngine::GenerateAnswers() {
         const std::uint64_t targets = reach(s, piece == Bishop ? diagonalRays
                                                : piece == Rook ? straightRays
                                                                : diagonalRays | straightRays);
-        count += std::popcount(targets);
+        reached.Add(targets);
         addPieceMoves(s, targets & evasions);
     }
-    count += std::popcount(unsigned(CastleRights) & (side == White ? 3u : 12u));
+    count += (CastleRights & (side == White ? 1 : 4)) != 0;
+    count += (CastleRights & (side == White ? 2 : 8)) != 0;
     if (EpSquare != -1) {
         const int e = EpSquare;
         const std::uint64_t pawns = pieces[Pawn];
@@ -249,7 +282,7 @@ void ChessEngine::GenerateAnswers() {
         }
     }
     PlyEnd[Ply] = end;
-    PlyStart[Ply + 1] = start + count;
+    PlyStart[Ply + 1] = start + count + reached.Total();
 }
 
 // A pawn's two diagonal captures, the a-file side first, both generators alike.
