@@ -187,9 +187,10 @@ int ChessEngine::Quiescence(int alpha, int beta) {
 // answers to the check by score, highest first; only among answers of equal
 // score does the order depend on the other entries, through the places the
 // picks leave them in. So while the best answer left has a score of its own
-// it is tried without the full list; at the first tie the full list is made
-// and picked from the start, passing over the answers already tried, which
-// are the first answers the picks reach.
+// it is tried without the full list, and so are answers of equal score of
+// which DoMove takes one at most; at the first other tie the full list is
+// made and picked from the start, passing over the answers already tried,
+// which are the first answers the picks reach.
 int ChessEngine::SearchEvasions(int alpha, int beta) {
     GenerateAnswers();
     const int start = PlyStart[Ply], answers = PlyEnd[Ply] - start;
@@ -210,11 +211,34 @@ int ChessEngine::SearchEvasions(int alpha, int beta) {
                 tie = true;
             }
         }
-        if (tie) break;
-        std::swap(moves[first], moves[bestIndex]);
-        std::swap(scores[first], scores[bestIndex]);
-        ++tried;
-        const std::uint32_t m = moves[first];
+        std::uint32_t m;
+        if (tie) {
+            // The answers of this score: their order matters only if two of
+            // them can be made, as DoMove refuses the others with no trace.
+            int size = 0;
+            for (int k = first; k < end; ++k)
+                if (scores[k] == best) {
+                    std::swap(moves[first + size], moves[k]);
+                    std::swap(scores[first + size], scores[k]);
+                    ++size;
+                }
+            int legal = 0, legalIndex = first;
+            for (int k = first; k < first + size && legal < 2; ++k)
+                if (DoMove(moves[k])) {
+                    UndoMove();
+                    ++legal;
+                    legalIndex = k;
+                }
+            if (legal > 1) break;
+            tried += size;
+            if (!legal) continue;
+            m = moves[legalIndex];
+        } else {
+            std::swap(moves[first], moves[bestIndex]);
+            std::swap(scores[first], scores[bestIndex]);
+            ++tried;
+            m = moves[first];
+        }
         if (!DoMove(m)) continue;
         anyLegal = true;
         int x = -Quiescence(-beta, -alpha);
