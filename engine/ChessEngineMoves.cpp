@@ -243,25 +243,30 @@ void ChessEngine::GenerateAnswers() {
         reached.Add(targets);
         addPieceMoves(s, targets);
     }
+    // A slider's squares along one ray up to and with the first piece there.
+    // Square 0 ends every ray to lower squares, square 63 every ray to higher
+    // ones, and neither ray goes on from there, so taking them as pieces
+    // changes nothing for an open ray.
     const std::uint64_t occupied = own | enemy;
-    const auto reach = [&](int s, unsigned rays) {
-        std::uint64_t squares = 0;
-        for (; rays; rays &= rays - 1) {
-            const int r = std::countr_zero(rays);
-            const std::uint64_t blockers = Rays[r][s] & occupied;
-            squares |= blockers ? Rays[r][s] ^ Rays[r][Nearest(r, blockers)] : Rays[r][s];
-        }
-        return squares & ~own;
+    const auto lower = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
     };
-    constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
-    constexpr unsigned straightRays = 1u << 1 | 1u << 3 | 1u << 4 | 1u << 6;
-    for (std::uint64_t sliders = pieces[Bishop] | pieces[Rook] | pieces[Queen]; sliders;
-         sliders &= sliders - 1) {
+    const auto higher = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
+    };
+    for (std::uint64_t sliders = pieces[Bishop] | pieces[Queen]; sliders; sliders &= sliders - 1) {
         const int s = FirstSquare(sliders);
-        const int piece = SquarePiece[s];
-        const std::uint64_t targets = reach(s, piece == Bishop ? diagonalRays
-                                               : piece == Rook ? straightRays
-                                                               : diagonalRays | straightRays);
+        const std::uint64_t targets =
+            (lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s)) & ~own;
+        reached.Add(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    for (std::uint64_t sliders = pieces[Rook] | pieces[Queen]; sliders; sliders &= sliders - 1) {
+        const int s = FirstSquare(sliders);
+        const std::uint64_t targets =
+            (lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s)) & ~own;
         reached.Add(targets);
         addPieceMoves(s, targets & evasions);
     }
