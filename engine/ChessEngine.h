@@ -205,6 +205,8 @@ private:
     // DoMove's refusal of a move other than castling and en passant, made
     // before the move is.
     bool Refused(std::uint32_t move) const;
+    // Whether DoMove would take the move; the position stays as it is.
+    bool WouldMake(std::uint32_t move);
     // How many moves of the ply's range DoMove would take.
     std::uint64_t CountLegalMoves();
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant

@@ -512,6 +512,16 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     return true;
 }
 
+bool ChessEngine::WouldMake(std::uint32_t move) {
+    if (Ply >= MaxPly - 1) return false;
+    if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]] {
+        if (!DoSpecialMove(move)) return false;
+        UndoMove();
+        return true;
+    }
+    return !Refused(move);
+}
+
 std::uint64_t ChessEngine::CountLegalMoves() {
     if (Ply >= MaxPly - 1) return 0;
     std::uint64_t count = 0;

@@ -224,8 +224,7 @@ int ChessEngine::SearchEvasions(int alpha, int beta) {
                 }
             int legal = 0, legalIndex = first;
             for (int k = first; k < first + size && legal < 2; ++k)
-                if (DoMove(moves[k])) {
-                    UndoMove();
+                if (WouldMake(moves[k])) {
                     ++legal;
                     legalIndex = k;
                 }
