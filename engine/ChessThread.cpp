@@ -96,7 +96,7 @@ void ChessThread::Execute() {
             // Thinking stays true until the delivery clears it, so no user
             // move can slip in between.
             m_post([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
-                    promotion] {
+                   promotion] {
                 if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq, promotion);
             });
         }
