@@ -205,6 +205,8 @@ private:
     // DoMove's refusal of a move other than castling and en passant, made
     // before the move is.
     bool Refused(std::uint32_t move) const;
+    // Whether DoMove would take the move; the position stays as it is.
+    bool WouldMake(std::uint32_t move);
     // How many moves of the ply's range DoMove would take.
     std::uint64_t CountLegalMoves();
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
@@ -213,6 +215,10 @@ private:
     // The base of the capture and promotion scores, far above the history
     // scores of the quiet moves.
     static constexpr int CaptureScore = 1000000;
+    // No position gives any side more than 27 moves a piece on its 64
+    // squares, nor more than four besides (castling, en passant); with that
+    // much room left, a generation need not test for the end of the stack.
+    static constexpr int GenerationRoom = 64 * 27 + 4;
     struct Filling {
         int End;
         int BestScore = -1; // below every score
@@ -230,10 +236,15 @@ private:
     template <bool Checked> void AddEnPassant(Filling& fill, int side);
     template <bool Checked> void AddPawnCaptures(Filling& fill, int s, int side);
     template <bool Checked> void GenerateMovesFrom();
+    // In check, with room for a full list: writes as the ply's range only the
+    // full list's moves that can answer the check (CanAnswerCheck), and
+    // leaves the next ply's range where the full list would end.
+    void GenerateAnswers();
     template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);
+    int SearchEvasions(int alpha, int beta); // Quiescence in check
     void MarkPrincipalMove();
     // With the side to move in check: false if DoMove would refuse the move
     // at once.

@@ -43,6 +43,35 @@ inline int Nearest(int r, std::uint64_t blockers) {
     return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
 }
 
+// Adds up the squares of many sets. The baseline processor has no
+// instruction for counting bits, and the library's call for each set costs
+// more than the bytewise sums below, which are folded only at the end.
+class SquareTally {
+public:
+    void Add(std::uint64_t bits) {
+        bits -= (bits >> 1) & 0x5555555555555555ull;
+        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+        m_bytes += (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        if (++m_added == 31) Fold(); // a byte holds 31 counts of up to 8
+    }
+    int Total() {
+        Fold();
+        return m_total;
+    }
+
+private:
+    void Fold() {
+        const std::uint64_t pairs =
+            (m_bytes & 0x00ff00ff00ff00ffull) + ((m_bytes >> 8) & 0x00ff00ff00ff00ffull);
+        m_total += int((pairs * 0x0001000100010001ull) >> 48);
+        m_bytes = 0;
+        m_added = 0;
+    }
+    std::uint64_t m_bytes = 0;
+    int m_added = 0;
+    int m_total = 0;
+};
+
 } // namespace
 
 void ChessEngine::SetSquare(int square, int colour, int piece) {
@@ -120,11 +149,6 @@ void ChessEngine::AddPromotions(Filling& fill, int from, int to, int flags) {
     }
 }
 
-// No position gives any side more than 27 moves a piece on its 64 squares,
-// nor more than four besides (castling, en passant); with that much room
-// left, a generation need not test for the end of the stack.
-constexpr int GenerationRoom = 64 * 27 + 4;
-
 void ChessEngine::GenerateMoves() {
     PlyEnd[Ply] = PlyStart[Ply];
     if (Ply >= MaxPly - 1) return; // no room for the next ply's range
@@ -141,6 +165,129 @@ void ChessEngine::GenerateCaptures() {
         GenerateCapturesFrom<false>();
     else
         GenerateCapturesFrom<true>();
+}
+
+// The answers carry the flags and scores the full list gives them, and the
+// full list's length is counted as its entries fall: one per square a piece
+// reaches, four per promotion, one per castling right and per en-passant
+// capture.
+void ChessEngine::GenerateAnswers() {
+    const int side = SideToMove, other = OtherSide;
+    const std::uint64_t own = Occupied[side], enemy = Occupied[other];
+    const std::uint64_t empty = ~(own | enemy);
+    const std::uint64_t evasions = EvasionSquares[Ply];
+    const int start = PlyStart[Ply];
+    int end = start;
+    int count = 0; // castling, en passant and the promotions beyond the first
+    SquareTally reached;
+    const auto add = [&](int from, int to, int flags, int score) {
+        MoveStack.Move[end] = MakeMove(from, to, 0, flags);
+        MoveStack.Score[end] = score;
+        ++end;
+    };
+    // Knights, kings and sliders: a capture where an enemy stands.
+    const auto addPieceMoves = [&](int from, std::uint64_t targets) {
+        for (; targets; targets &= targets - 1) {
+            const int to = FirstSquare(targets);
+            if ((enemy >> to) & 1)
+                add(from, to, MoveCapture, CaptureScore + 10 * SquarePiece[to] - SquarePiece[from]);
+            else
+                add(from, to, 0, HistoryScore[from][to]);
+        }
+    };
+    const auto addPawnMoves = [&](std::uint64_t targets, int back, int flags) {
+        const std::uint64_t lastRank = side == White ? RankBits(0) : RankBits(7);
+        reached.Add(targets);
+        if (targets & lastRank) [[unlikely]]
+            count += 3 * std::popcount(targets & lastRank);
+        for (targets &= evasions; targets; targets &= targets - 1) {
+            const int to = FirstSquare(targets), from = to + back;
+            if ((lastRank >> to) & 1) {
+                for (int p = Knight; p <= Queen; ++p) {
+                    MoveStack.Move[end] = MakeMove(from, to, p, flags | MovePromote);
+                    MoveStack.Score[end] = CaptureScore + 10 * p;
+                    ++end;
+                }
+            } else {
+                add(from, to, flags,
+                    (flags & MoveCapture) ? CaptureScore + 10 * SquarePiece[to] - Pawn
+                                          : HistoryScore[from][to]);
+            }
+        }
+    };
+    const std::uint64_t* pieces = Bits[side];
+    if (side == White) {
+        const std::uint64_t pawns = pieces[Pawn] & ~RankBits(0);
+        const std::uint64_t push = (pawns >> 8) & empty;
+        addPawnMoves(((pawns & ~FileA) >> 9) & enemy, 9, MoveCapture | MovePawn);
+        addPawnMoves(((pawns & ~FileH) >> 7) & enemy, 7, MoveCapture | MovePawn);
+        addPawnMoves(push, 8, MovePawn);
+        addPawnMoves(((push & RankBits(5)) >> 8) & empty, 16, MovePawn | MovePawnDouble);
+    } else {
+        const std::uint64_t pawns = pieces[Pawn] & ~RankBits(7);
+        const std::uint64_t push = (pawns << 8) & empty;
+        addPawnMoves(((pawns & ~FileA) << 7) & enemy, -7, MoveCapture | MovePawn);
+        addPawnMoves(((pawns & ~FileH) << 9) & enemy, -9, MoveCapture | MovePawn);
+        addPawnMoves(push, -8, MovePawn);
+        addPawnMoves(((push & RankBits(2)) << 8) & empty, -16, MovePawn | MovePawnDouble);
+    }
+    for (std::uint64_t knights = pieces[Knight]; knights; knights &= knights - 1) {
+        const int s = FirstSquare(knights);
+        const std::uint64_t targets = KnightAttacks[s] & ~own;
+        reached.Add(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    for (std::uint64_t kings = pieces[King]; kings; kings &= kings - 1) {
+        const int s = FirstSquare(kings);
+        const std::uint64_t targets = KingAttacks[s] & ~own;
+        reached.Add(targets);
+        addPieceMoves(s, targets);
+    }
+    // A slider's squares along one ray up to and with the first piece there.
+    // Square 0 ends every ray to lower squares, square 63 every ray to higher
+    // ones, and neither ray goes on from there, so taking them as pieces
+    // changes nothing for an open ray.
+    const std::uint64_t occupied = own | enemy;
+    const auto lower = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
+    };
+    const auto higher = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
+    };
+    for (std::uint64_t sliders = pieces[Bishop] | pieces[Queen]; sliders; sliders &= sliders - 1) {
+        const int s = FirstSquare(sliders);
+        const std::uint64_t targets =
+            (lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s)) & ~own;
+        reached.Add(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    for (std::uint64_t sliders = pieces[Rook] | pieces[Queen]; sliders; sliders &= sliders - 1) {
+        const int s = FirstSquare(sliders);
+        const std::uint64_t targets =
+            (lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s)) & ~own;
+        reached.Add(targets);
+        addPieceMoves(s, targets & evasions);
+    }
+    count += (CastleRights & (side == White ? 1 : 4)) != 0;
+    count += (CastleRights & (side == White ? 2 : 8)) != 0;
+    if (EpSquare != -1) {
+        const int e = EpSquare;
+        const std::uint64_t pawns = pieces[Pawn];
+        const int flags = MoveCapture | MoveEnPassant | MovePawn;
+        const int left = side == White ? e + 7 : e - 9, right = side == White ? e + 9 : e - 7;
+        if (e % 8 != 0 && left >= 0 && left < 64 && (pawns & Bit(left))) {
+            add(left, e, flags, CaptureScore + 10 * SquarePiece[e] - Pawn);
+            ++count;
+        }
+        if (e % 8 != 7 && right >= 0 && right < 64 && (pawns & Bit(right))) {
+            add(right, e, flags, CaptureScore + 10 * SquarePiece[e] - Pawn);
+            ++count;
+        }
+    }
+    PlyEnd[Ply] = end;
+    PlyStart[Ply + 1] = start + count + reached.Total();
 }
 
 // A pawn's two diagonal captures, the a-file side first, both generators alike.
@@ -363,6 +510,16 @@ bool ChessEngine::DoMove(std::uint32_t move) {
     if (Refused(move)) return false;
     Place(move);
     return true;
+}
+
+bool ChessEngine::WouldMake(std::uint32_t move) {
+    if (Ply >= MaxPly - 1) return false;
+    if (MoveFlags(move) & (MoveCastle | MoveEnPassant)) [[unlikely]] {
+        if (!DoSpecialMove(move)) return false;
+        UndoMove();
+        return true;
+    }
+    return !Refused(move);
 }
 
 std::uint64_t ChessEngine::CountLegalMoves() {

@@ -147,6 +147,8 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     }
     const bool inCheck = NoteCheck();
     if (inCheck) {
+        if (!FollowPrincipalLine && PlyStart[Ply] + GenerationRoom <= MoveStackSize)
+            return SearchEvasions(alpha, beta);
         GenerateMoves();
     } else {
         int x = Evaluate();
@@ -179,6 +181,100 @@ int ChessEngine::Quiescence(int alpha, int beta) {
     }
     if (!anyLegal && inCheck) return Ply - Infinity;
     return alpha;
+}
+
+// Picking the best entry of the full list again and again reaches the
+// answers to the check by score, highest first; only among answers of equal
+// score does the order depend on the other entries, through the places the
+// picks leave them in. So while the best answer left has a score of its own
+// it is tried without the full list, and so are answers of equal score of
+// which DoMove takes one at most; at the first other tie the full list is
+// made and picked from the start, passing over the answers already tried,
+// which are the first answers the picks reach.
+int ChessEngine::SearchEvasions(int alpha, int beta) {
+    GenerateAnswers();
+    const int start = PlyStart[Ply], answers = PlyEnd[Ply] - start;
+    std::uint32_t* const moves = MoveStack.Move;
+    int* const scores = MoveStack.Score;
+    bool anyLegal = false;
+    int tried = 0;
+    while (tried < answers) {
+        const int first = start + tried, end = start + answers;
+        int best = scores[first], bestIndex = first;
+        bool tie = false;
+        for (int k = first + 1; k < end; ++k) {
+            if (scores[k] > best) {
+                best = scores[k];
+                bestIndex = k;
+                tie = false;
+            } else if (scores[k] == best) {
+                tie = true;
+            }
+        }
+        std::uint32_t m;
+        if (tie) {
+            // The answers of this score: their order matters only if two of
+            // them can be made, as DoMove refuses the others with no trace.
+            int size = 0;
+            for (int k = first; k < end; ++k)
+                if (scores[k] == best) {
+                    std::swap(moves[first + size], moves[k]);
+                    std::swap(scores[first + size], scores[k]);
+                    ++size;
+                }
+            int legal = 0, legalIndex = first;
+            for (int k = first; k < first + size && legal < 2; ++k)
+                if (WouldMake(moves[k])) {
+                    ++legal;
+                    legalIndex = k;
+                }
+            if (legal > 1) break;
+            tried += size;
+            if (!legal) continue;
+            m = moves[legalIndex];
+        } else {
+            std::swap(moves[first], moves[bestIndex]);
+            std::swap(scores[first], scores[bestIndex]);
+            ++tried;
+            m = moves[first];
+        }
+        if (!DoMove(m)) continue;
+        anyLegal = true;
+        int x = -Quiescence(-beta, -alpha);
+        UndoMove();
+        if (m_stopped) return -1;
+        if (x > alpha) {
+            if (x >= beta) return beta;
+            alpha = x;
+            UpdatePrincipalLine(m);
+        }
+    }
+    if (tried < answers) {
+        int skip = tried, left = answers - tried;
+        GenerateMoves();
+        PickState pick;
+        for (int i = start; left && i < PlyEnd[Ply]; ++i) {
+            PickBestMove(i, pick);
+            const std::uint32_t m = moves[i];
+            if (!CanAnswerCheck(m)) continue;
+            if (skip) {
+                --skip;
+                continue;
+            }
+            --left;
+            if (!DoMove(m)) continue;
+            anyLegal = true;
+            int x = -Quiescence(-beta, -alpha);
+            UndoMove();
+            if (m_stopped) return -1;
+            if (x > alpha) {
+                if (x >= beta) return beta;
+                alpha = x;
+                UpdatePrincipalLine(m);
+            }
+        }
+    }
+    return anyLegal ? alpha : Ply - Infinity;
 }
 
 // In check, DoMove refuses castling, and any move but the king's and en

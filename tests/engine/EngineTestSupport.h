@@ -75,6 +75,12 @@ inline std::string PositionName(const std::string& fen) {
         {"6k1/1q1P4/8/8/8/8/2r5/7K w - - 0 1", "InCheck"},
         {"k7/8/8/8/8/8/6q1/7K w - - 0 1", "OnlyCapture"},
         {"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "BlackMates"},
+        {"8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1", "CheckTakenEnPassant"},
+        {"3r2k1/2P2ppp/8/8/8/8/5PPP/6K1 w - - 0 1", "PromotionTakesTheChecker"},
+        {"r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", "OpenKings"},
+        {"4k3/8/8/8/8/8/4q3/R3K2R w KQ - 0 1", "CheckWithCastlingRights"},
+        {"2kr3r/ppp2ppp/2n5/2b1q3/4P1n1/2N2N2/PPPQBPPP/R1B2RK1 b - - 0 1", "KingsideAttack"},
+        {"6k1/5p1p/6p1/8/2Q5/8/5PPP/q5K1 w - - 0 1", "QueensChecking"},
     };
     for (const auto& [known, name] : names)
         if (fen == known) return name;

@@ -51,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         SearchRow{"r1b1k2r/ppppqppp/2n5/4N3/2B1n3/8/PPPP1PPP/RNBQ1RK1 w kq - 0 1", 4, "c4f7", 452,
                   22864},
         SearchRow{"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, "b4f4", 164, 3010},
-        SearchRow{"8/pp3k2/2p5/8/8/2P5/PP3K2/8 w - - 0 1", 4, "f2e3", 1, 1186}),
+        SearchRow{"8/pp3k2/2p5/8/8/2P5/PP3K2/8 w - - 0 1", 4, "f2e3", 1, 1186},
+        // Full of checks, so that the capture search answers them often: by
+        // en passant, by promotions, with castling rights kept, with many
+        // answers of equal score.
+        SearchRow{"8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1", 6, "e4d3", 333, 11522},
+        SearchRow{"3r2k1/2P2ppp/8/8/8/8/5PPP/6K1 w - - 0 1", 5, "c7d8q", 9999, 1932},
+        SearchRow{"r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", 4, "a1a8", -1520, 7164},
+        SearchRow{"4k3/8/8/8/8/8/4q3/R3K2R w KQ - 0 1", 5, "e1e2", 1035, 26611},
+        SearchRow{"2kr3r/ppp2ppp/2n5/2b1q3/4P1n1/2N2N2/PPPQBPPP/R1B2RK1 b - - 0 1", 4, "c5f2", -303,
+                  117747},
+        SearchRow{"6k1/5p1p/6p1/8/2Q5/8/5PPP/q5K1 w - - 0 1", 5, "c4f1", -6, 34863}),
     PositionAndDepth<SearchRow>);
 
 class SearchScores : public testing::TestWithParam<SearchRow> {};
