@@ -245,6 +245,11 @@ private:
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);
     int SearchEvasions(int alpha, int beta); // Quiescence in check
+    // One move of the capture search made, searched and taken back, raising
+    // alpha: Refused when DoMove refused it, Ended when the search ends here
+    // (alpha is then its result: -1 when stopped, beta when cut off).
+    enum class Step : std::uint8_t { Refused, Searched, Ended };
+    Step QuiescenceStep(std::uint32_t move, int& alpha, int beta);
     void MarkPrincipalMove();
     // With the side to move in check: false if DoMove would refuse the move
     // at once.

@@ -134,6 +134,25 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     return alpha;
 }
 
+inline ChessEngine::Step ChessEngine::QuiescenceStep(std::uint32_t move, int& alpha, int beta) {
+    if (!DoMove(move)) return Step::Refused;
+    const int x = -Quiescence(-beta, -alpha);
+    UndoMove();
+    if (m_stopped) {
+        alpha = -1;
+        return Step::Ended;
+    }
+    if (x > alpha) {
+        if (x >= beta) {
+            alpha = beta;
+            return Step::Ended;
+        }
+        alpha = x;
+        UpdatePrincipalLine(move);
+    }
+    return Step::Searched;
+}
+
 int ChessEngine::Quiescence(int alpha, int beta) {
     ++m_nodes;
     // Crowded positions can hold the capture search for minutes, so it
@@ -168,16 +187,10 @@ int ChessEngine::Quiescence(int alpha, int beta) {
         PickBestMove(i, pick);
         const std::uint32_t m = MoveStack.Move[i];
         if (inCheck && !CanAnswerCheck(m)) continue;
-        if (!DoMove(m)) continue;
+        const Step step = QuiescenceStep(m, alpha, beta);
+        if (step == Step::Refused) continue;
+        if (step == Step::Ended) return alpha;
         anyLegal = true;
-        int x = -Quiescence(-beta, -alpha);
-        UndoMove();
-        if (m_stopped) return -1;
-        if (x > alpha) {
-            if (x >= beta) return beta;
-            alpha = x;
-            UpdatePrincipalLine(m);
-        }
     }
     if (!anyLegal && inCheck) return Ply - Infinity;
     return alpha;
@@ -238,16 +251,10 @@ int ChessEngine::SearchEvasions(int alpha, int beta) {
             ++tried;
             m = moves[first];
         }
-        if (!DoMove(m)) continue;
+        const Step step = QuiescenceStep(m, alpha, beta);
+        if (step == Step::Refused) continue;
+        if (step == Step::Ended) return alpha;
         anyLegal = true;
-        int x = -Quiescence(-beta, -alpha);
-        UndoMove();
-        if (m_stopped) return -1;
-        if (x > alpha) {
-            if (x >= beta) return beta;
-            alpha = x;
-            UpdatePrincipalLine(m);
-        }
     }
     if (tried < answers) {
         int skip = tried, left = answers - tried;
@@ -262,16 +269,10 @@ int ChessEngine::SearchEvasions(int alpha, int beta) {
                 continue;
             }
             --left;
-            if (!DoMove(m)) continue;
+            const Step step = QuiescenceStep(m, alpha, beta);
+            if (step == Step::Refused) continue;
+            if (step == Step::Ended) return alpha;
             anyLegal = true;
-            int x = -Quiescence(-beta, -alpha);
-            UndoMove();
-            if (m_stopped) return -1;
-            if (x > alpha) {
-                if (x >= beta) return beta;
-                alpha = x;
-                UpdatePrincipalLine(m);
-            }
         }
     }
     return anyLegal ? alpha : Ply - Infinity;
