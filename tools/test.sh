@@ -10,9 +10,9 @@ jobs=$(nproc)
 run() {   # run NAME CMAKE-ARGS...
     local dir=build/$1; shift
     echo "=== $dir ==="
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAKI_BUILD_TESTS=ON "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+    (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs" --timeout 600)
 }
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
