@@ -89,6 +89,7 @@ void BoardModel::NewGame() {
     m_currentMove = 1;
     FirstMove = 1;
     FirstWhiteToMove = true;
+    FirstHalfMoveClock = 0;
     LastMove = 1;
     LastWhiteToMove = true;
     m_endSlotHoldsMove = false;

@@ -127,6 +127,9 @@ public:
     MoveInfo History[HistorySize];
     int FirstMove = 1;
     bool FirstWhiteToMove = true;
+    // Half-moves since a capture or pawn move before the record's start (a
+    // FEN's fifth field); the board counts on from it over the record.
+    int FirstHalfMoveClock = 0;
     int LastMove = 1;
     bool LastWhiteToMove = true;
 
