@@ -150,7 +150,9 @@ TEST_F(PgnGamesTest, TheComputerPlaysOnWhenAnUnfinishedGameLeavesItToMove) {
 
 TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     const QByteArray file = GameFile("opera.pgn") + GameFile("immortal.pgn") +
-                            "[White \"Κακός\"]\n\n1. e4 e5 2. Ke3 *\n\n" + GameFile("lasker.pgn");
+                            "[White \"Κακός\"]\n\n1. e4 e5 2. Ke3 *\n\n" +
+                            "[White \"\"Mirage\"\"]\n[Black \"B\"]\n\n1. d4 *\n\n" +
+                            GameFile("lasker.pgn");
     const QString path = dir.filePath("many.pgn");
     WriteAll(path, file);
     ASSERT_TRUE(Open(path));
@@ -160,8 +162,14 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     QAbstractItemModel* rows = list->gameTable->model();
-    ASSERT_EQ(rows->rowCount(), 4);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Παιχνίδια του αρχείου \"many.pgn\""));
+    // One row a game, the one with a broken tag included, which says so.
+    ASSERT_EQ(rows->rowCount(), 5);
     const auto cell = [rows](int r, int c) { return rows->index(r, c).data().toString(); };
+    EXPECT_EQ(cell(3, 2), QStringLiteral("B"));
+    EXPECT_TRUE(cell(3, 3).contains(QStringLiteral("Παιχνίδι 4: η ετικέτα")))
+        << cell(3, 3).toStdString();
+    EXPECT_TRUE(cell(3, 3).contains(QStringLiteral("Mirage")));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Anderssen, Adolf"));
     EXPECT_EQ(cell(1, 2), QStringLiteral("Kieseritzky, Lionel"));
     EXPECT_EQ(cell(1, 3), QStringLiteral("London"));
@@ -178,6 +186,11 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
 
     list->gameTable->selectRow(3);
+    list->openButton->click();
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("Παιχνίδι 4: η ετικέτα")));
+    EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
+
+    list->gameTable->selectRow(4);
     list->openButton->click();
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
     EXPECT_EQ(MoveListLines().size(), 35);
