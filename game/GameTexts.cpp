@@ -19,6 +19,11 @@ std::string PositionFaultText(PositionFault fault) {
                "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
     case PositionFault::WaitingSideInCheck:
         return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
+    case PositionFault::ImpossibleCheck:
+        return "Ο βασιλιάς της πλευράς που παίζει δέχεται σαχ από περισσότερα από δύο "
+               "κομμάτια.";
+    case PositionFault::BothKingsInCheck:
+        return "Και οι δύο βασιλιάδες βρίσκονται σε σαχ.";
     }
     return "";
 }
