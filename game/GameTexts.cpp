@@ -160,6 +160,15 @@ std::string PieceName(char piece) {
     }
 }
 
+std::string BlackToMoveInFileText() {
+    return "Ο βασιλιάς των μαύρων βρίσκεται σε σαχ: η θέση ανοίχτηκε με τα μαύρα να παίζουν.";
+}
+
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves) {
+    return "Η ετικέτα Result του παιχνιδιού (\"" + PgnError::Printable(tag) + "\") διαφέρει από το αποτέλεσμα μετά "
+           "τις κινήσεις (\"" + moves + "\"): κρατήθηκε το αποτέλεσμα μετά τις κινήσεις.";
+}
+
 std::string ComputerPlayerName() {
     return "Υπολογιστής";
 }

@@ -72,6 +72,10 @@ public:
     void set_ComputerPlaysWhite(bool value);
     bool ComputerPlaysBlack() const { return m_computerPlaysBlack; }
     void set_ComputerPlaysBlack(bool value);
+    // While held, no computer side starts to move, whoever plays it: a game
+    // that has ended keeps its players. Letting go wakes the computer.
+    bool ComputerHeld() const { return m_computerHeld; }
+    void set_ComputerHeld(bool value);
     TThreadPriority ThinkingPriority() const { return m_thinkingPriority; }
     void set_ThinkingPriority(TThreadPriority value);
     char PromotionPiece = 'q';
@@ -215,6 +219,7 @@ private:
     int m_currentMove = 1;
     bool m_computerPlaysWhite = false;
     bool m_computerPlaysBlack = false;
+    bool m_computerHeld = false;
     TThreadPriority m_thinkingPriority = tpLower;
     std::vector<BoardObserver*> m_observers;
 };

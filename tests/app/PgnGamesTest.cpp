@@ -9,6 +9,7 @@
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/GameListDialog.h"
 #include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/SoundWindow.h"
 #include "game/GameTexts.h"
 #include "rules/FenPosition.h"
@@ -102,9 +103,13 @@ TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere
     EXPECT_EQ(lines.first(), QStringLiteral("1. E2-E4"));
     EXPECT_EQ(lines.last(), QStringLiteral("17. D1-D8"));
     EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 32);
-    // A finished game: no clock runs and the computer does not play on.
+    // A finished game: no clock runs and the computer does not play on,
+    // though the players stay as they were.
     EXPECT_FALSE(board->ComputerPlaysWhite());
-    EXPECT_FALSE(board->ComputerPlaysBlack());
+    EXPECT_TRUE(board->ComputerPlaysBlack());
+    QTest::qWait(50);
+    EXPECT_FALSE(board->Thinking());
+    EXPECT_EQ(MoveListLines().size(), 33);
     const auto before = program->mainWindow()->whiteClock().elapsed() +
                         program->mainWindow()->blackClock().elapsed();
     Advance(std::chrono::seconds(5));
@@ -136,6 +141,32 @@ TEST_F(PgnGamesTest, TheCapturedPiecesOfAGameOpenedAreListed) {
     // Back to the start, none.
     program->moveListWindow()->goToStart();
     EXPECT_EQ(captured->whiteList->count() + captured->blackList->count(), 0);
+}
+
+// What a finished game does to the players is not the user's setting: after
+// opening or pasting one, the settings kept for the next run are as before.
+TEST_F(PgnGamesTest, AFinishedGameLeavesThePlayersSettingAsItWas) {
+    const QString path = dir.filePath("opera.pgn");
+    WriteAll(path, GameFile("opera.pgn"));
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("[Result \"0-1\"]\n\n1. e4 e5 2. Nf3 0-1\n"));
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "pasted" : "opened");
+        if (paste)
+            program->mainWindow()->pasteGame();
+        else
+            ASSERT_TRUE(Open(path));
+        Settings settings;
+        settings.computerPlaysBlack = false;
+        settings.computerPlaysWhite = true;
+        program->reportSettings(settings);
+        EXPECT_TRUE(settings.computerPlaysBlack);
+        EXPECT_FALSE(settings.computerPlaysWhite);
+    }
+    // And the computer still does not move in the resigned game.
+    QTest::qWait(50);
+    EXPECT_FALSE(board->Thinking());
+    EXPECT_EQ(MoveListLines().size(), 3);
 }
 
 TEST_F(PgnGamesTest, TheComputerPlaysOnWhenAnUnfinishedGameLeavesItToMove) {

@@ -142,4 +142,20 @@ TEST(PgnIndex, EmptyOrBlankTextHoldsNoGame) {
     EXPECT_EQ(PgnIndex("% only an escape\n").size(), 0u);
 }
 
+// Tag values come from files and from the user; whatever bytes they hold,
+// each tag stays one printable line that reads back.
+TEST(PgnWriting, ControlBytesInATagValueBecomeBlanks) {
+    PgnGame game;
+    game.SetTag("White", std::string("Nul\0here", 8));
+    game.SetTag("Black", "tab\tcr\rlf\nesc\x1b del\x7f \"quoted\" back\\slash Ελληνικά");
+    const std::string text = PgnWriter::Write(game);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << int(byte);
+    }
+    const PgnGame back = ReadOk(text);
+    EXPECT_EQ(back.Tag("White"), "Nul here");
+    EXPECT_EQ(back.Tag("Black"), "tab cr lf esc  del  \"quoted\" back\\slash Ελληνικά");
+}
+
 } // namespace
