@@ -67,18 +67,26 @@ TEST(Notation, TheMoveListKeepsItsLayoutInEveryNotation) {
 
     const std::vector<std::string> coordinates = board.GetMoveList();
     EXPECT_EQ(MoveListLines(board, Notation::Coordinates), coordinates);
+    const std::string black(14, ' ');
+    // clang-format off
     const std::vector<std::string> san = {
-        "1. e4",    "              d5",   "2. exd5",  "              e5",   "3. dxe6",
-        "              Bb4", "4. c3",    "              Ba5",  "5. exf7+",
-        "              Ke7",  "6. fxg8=N+", "              Rxg8", "7. Nf3",
-        "              Bxc3", "8. Be2",   "              Bxb2", "9. O-O"};
+        "1. e4",      black + "d5",
+        "2. exd5",    black + "e5",
+        "3. dxe6",    black + "Bb4",
+        "4. c3",      black + "Ba5",
+        "5. exf7+",   black + "Ke7",
+        "6. fxg8=N+", black + "Rxg8",
+        "7. Nf3",     black + "Bxc3",
+        "8. Be2",     black + "Bxb2",
+        "9. O-O"};
+    // clang-format on
     EXPECT_EQ(MoveListLines(board, Notation::San), san);
     const std::vector<std::string> greek = MoveListLines(board, Notation::GreekSan);
     ASSERT_EQ(greek.size(), san.size());
-    EXPECT_EQ(greek[5], "              Αb4");
-    EXPECT_EQ(greek[9], "              Ρe7");
+    EXPECT_EQ(greek[5], black + "Αb4");
+    EXPECT_EQ(greek[9], black + "Ρe7");
     EXPECT_EQ(greek[10], "6. fxg8=Ι+");
-    EXPECT_EQ(greek[11], "              Πxg8");
+    EXPECT_EQ(greek[11], black + "Πxg8");
     EXPECT_EQ(greek[16], "9. O-O");
 
     // Stepping back changes no line: the list is the whole record's.

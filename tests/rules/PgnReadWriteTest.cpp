@@ -121,15 +121,14 @@ namespace {
 std::string WithGreekMoves(const std::string& text) {
     const std::size_t moves = text.find("\n\n");
     std::string out = text.substr(0, moves);
+    const std::string_view english = "KQRBN";
+    const char* const greek[] = {"Ρ", "Β", "Π", "Α", "Ι"};
     for (std::size_t i = moves; i < text.size(); ++i) {
-        switch (text[i]) {
-        case 'K': out += "Ρ"; break;
-        case 'Q': out += "Β"; break;
-        case 'R': out += "Π"; break;
-        case 'B': out += "Α"; break;
-        case 'N': out += "Ι"; break;
-        default: out += text[i];
-        }
+        const std::size_t k = english.find(text[i]);
+        if (k == std::string_view::npos)
+            out += text[i];
+        else
+            out += greek[k];
     }
     return out;
 }

@@ -1,7 +1,7 @@
 // Standard algebraic notation both ways, against known answers.
 #include "rules/SanNotation.h"
-#include "tests/rules/SanCases.h"
 #include "tests/rules/ModelFixture.h"
+#include "tests/rules/SanCases.h"
 
 #include <gtest/gtest.h>
 
