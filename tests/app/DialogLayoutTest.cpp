@@ -29,7 +29,7 @@ struct Dialog {
 
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
-    {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
+    {"mail", [] { return new MailWindow(nullptr, {}); }, {252, 513}},
     {"players", [] { return new PlayersDialog; }, {223, 199}},
     {"board look", [] { return new BoardLookDialog; }, {230, 274}},
     {"sound",
