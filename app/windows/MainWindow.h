@@ -8,6 +8,7 @@
 #include "rules/ChessTypes.h"
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -299,6 +300,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -332,6 +334,9 @@ private:
     int hintPanelWidth(const QString& text) const;
     // holdBoard once the event that asked for it is over.
     void scheduleHoldBoard();
+    // True, and remembered for holdBoard, when the window manager moves or
+    // resizes the window shortly after restoring it.
+    bool placedByRestore();
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
@@ -376,6 +381,12 @@ private:
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
+    // Since when the window is restored from maximized or full screen; the
+    // window manager places it again over several events, each of which
+    // brings it back onto the screen.
+    QElapsedTimer m_restoredAt;
+    bool m_placedAfterRestore = false;
+    QSize m_maximizedSize;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
 };
 
