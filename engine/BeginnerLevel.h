@@ -13,7 +13,7 @@ class BeginnerLevel {
 public:
     // A move worse than the best by this many centipawns is e times less
     // likely.
-    static constexpr int Temperature = 100;
+    static constexpr int Temperature = 60;
     // Scores beyond this (mates) count as this much: a mate in one is very
     // likely, not certain.
     static constexpr int ScoreCap = 1000;

@@ -7,7 +7,8 @@
 namespace skaki {
 
 struct GameEnd {
-    enum class Reason { None, Mate, StaleMate, Threefold, BareKings, Recorded };
+    // Time: a flag fell (lost, or drawn when the other side could not mate).
+    enum class Reason { None, Mate, StaleMate, Threefold, BareKings, Recorded, Time };
 
     Reason reason = Reason::None;
     std::string result = "*"; // "1-0", "0-1", "1/2-1/2", "*"

@@ -94,6 +94,8 @@ Settings ProgramSettings::load() const {
     if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
                              Settings::LargestDepth))
         kept.depth = *depth;
+    if (auto control = TimeControl::fromTag(s.value(Key("players", "timeControl")).toString().toStdString()))
+        kept.timeControl = *control;
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
@@ -124,6 +126,7 @@ void ProgramSettings::save(const Settings& kept) const {
     s.setValue(Key("players", "computerPlaysWhite"), kept.computerPlaysWhite);
     s.setValue(Key("players", "computerPlaysBlack"), kept.computerPlaysBlack);
     s.setValue(Key("players", "depth"), kept.depth);
+    s.setValue(Key("players", "timeControl"), QString::fromStdString(kept.timeControl.tag()));
     s.setValue(Key("board", "darkSquares"), kept.darkSquares.name());
     s.setValue(Key("board", "lightSquares"), kept.lightSquares.name());
     s.setValue(Key("board", "border"), kept.border.name());

@@ -7,6 +7,7 @@
 #include "tests/engine/EngineTestSupport.h"
 
 #include <cmath>
+#include <map>
 
 using namespace skaki;
 using namespace std::chrono_literals;
@@ -99,8 +100,9 @@ TEST(TimeShare, PlansWithinTheClockLessTheOverhead) {
 }
 
 TEST(Beginner, PicksByScoreWeights) {
-    // Weights e^(score/100) against the best: 1, e^-1, e^-10.
-    const int scores[] = {0, -100, -1000};
+    // Weights e^(score / Temperature) against the best: 1, e^-1, e^-10.
+    constexpr int T = BeginnerLevel::Temperature;
+    const int scores[] = {0, -T, -10 * T};
     const double total = 1 + std::exp(-1.0) + std::exp(-10.0);
     struct Row {
         double random;
@@ -109,30 +111,37 @@ TEST(Beginner, PicksByScoreWeights) {
     for (const Row& r : rows)
         EXPECT_EQ(BeginnerLevel::PickIndex(scores, 3, r.random), r.index) << r.random;
     EXPECT_EQ(BeginnerLevel::PickIndex(scores, 0, 0.5), -1);
-    // A mate counts as the cap, so a mate in one among level moves wins
-    // almost always but a move at the cap ties with it.
+    // A mate counts as the cap: a mate in one among level moves is almost
+    // certain, but a move at the cap ties with it.
     const int mates[] = {ChessEngine::Infinity - 1, BeginnerLevel::ScoreCap, 0};
     EXPECT_EQ(BeginnerLevel::PickIndex(mates, 3, 0.49), 0);
     EXPECT_EQ(BeginnerLevel::PickIndex(mates, 3, 0.51), 1);
 }
 
-TEST(Beginner, TakesAFreeQueenMostOfTheTimeAndOnlyLegalMoves) {
+// How often each move is picked over evenly spread chances.
+std::map<std::string, int> Picks(ChessEngine& engine, int n) {
+    std::map<std::string, int> picks;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t m = BeginnerLevel::Pick(engine, (i + 0.5) / n);
+        EXPECT_NE(engine.FindMove(ChessEngine::MoveText(m)), 0u);
+        ++picks[ChessEngine::MoveText(m)];
+    }
+    return picks;
+}
+
+TEST(Beginner, TakesAFreeQueenYetVariesAmongEvenMoves) {
     // White's rook takes the queen on d8 for nothing.
     auto engine = EngineAt("3qk3/8/8/8/8/8/8/3RK3 w - - 0 1");
     const std::string root = engine->Fen();
     std::uint32_t moves[ChessEngine::MoveStackSize];
     int scores[ChessEngine::MoveStackSize];
-    const int count = engine->ScoreRootMoves(moves, scores);
-    EXPECT_EQ(count, 13); // Ke2, Kf2, Kf1 and ten rook moves
-    int taken = 0;
-    for (int i = 0; i < 1000; ++i) {
-        const std::uint32_t m = BeginnerLevel::Pick(*engine, (i + 0.5) / 1000);
-        ASSERT_NE(engine->FindMove(ChessEngine::MoveText(m)), 0u);
-        if (ChessEngine::MoveText(m) == "d1d8") ++taken;
-    }
-    EXPECT_GT(taken, 900);
-    EXPECT_LT(taken, 1000) << "weaker moves too, now and then";
+    EXPECT_EQ(engine->ScoreRootMoves(moves, scores), 13); // Ke2, Kf2, Kf1, ten rook moves
+    EXPECT_GE(Picks(*engine, 1000)["d1d8"], 990);
     EXPECT_EQ(engine->Fen(), root);
+
+    // From the start no move wins anything: many are played.
+    engine = EngineAt(StartFen);
+    EXPECT_GE(Picks(*engine, 1000).size(), 8u);
 }
 
 } // namespace
