@@ -7,8 +7,24 @@
 namespace skaki {
 
 struct GameEnd {
+<<<<<<< HEAD
     // Time: a flag fell (lost, or drawn when the other side could not mate).
     enum class Reason { None, Mate, StaleMate, Threefold, BareKings, Recorded, Time };
+=======
+    // FiftyMoves and InsufficientMaterial are what a position shows
+    // (GameState); the board plays on through them. Time is a fallen flag.
+    enum class Reason {
+        None,
+        Mate,
+        StaleMate,
+        Threefold,
+        BareKings,
+        Recorded,
+        FiftyMoves,
+        InsufficientMaterial,
+        Time,
+    };
+>>>>>>> main
 
     Reason reason = Reason::None;
     std::string result = "*"; // "1-0", "0-1", "1/2-1/2", "*"

@@ -113,23 +113,26 @@ void MainWindow::newGame() {
 void MainWindow::refreshClocks() {
     const GameClocks& clocks = m_game->clocks();
     const QString room(7, QLatin1Char(' ')); // for the side's icon
+    QString white, black;
     if (!clocks.limited()) {
-        const QString white =
-            QString::fromStdString(Chronometer::timeText(whiteClock().elapsed())).left(8);
-        const QString black =
-            QString::fromStdString(Chronometer::timeText(blackClock().elapsed())).left(8);
-        m_whiteClockPanel->setText(room + white);
-        m_blackClockPanel->setText(room + black);
-        showShortOfTime(false, false);
-        if (digitalClockWindow()) digitalClockWindow()->showTimes(white, black);
-        return;
+        white = QString::fromStdString(Chronometer::timeText(whiteClock().elapsed())).left(8);
+        black = QString::fromStdString(Chronometer::timeText(blackClock().elapsed())).left(8);
+    } else {
+        white = QString::fromStdString(Chronometer::countdownText(clocks.leftMs(true)));
+        black = QString::fromStdString(Chronometer::countdownText(clocks.leftMs(false)));
     }
-    const std::int64_t whiteMs = clocks.leftMs(true), blackMs = clocks.leftMs(false);
-    m_whiteClockPanel->setText(room + QString::fromStdString(Chronometer::countdownText(whiteMs)));
-    m_blackClockPanel->setText(room + QString::fromStdString(Chronometer::countdownText(blackMs)));
+    m_whiteClockPanel->setText(room + white);
+    m_blackClockPanel->setText(room + black);
+    // Named with their side, so that a screen reader says whose time it is.
+    m_whiteClockPanel->setAccessibleName(QStringLiteral("Ρολόι λευκών ") + white);
+    m_blackClockPanel->setAccessibleName(QStringLiteral("Ρολόι μαύρων ") + black);
     showShortOfTime(clocks.shortOfTime(true), clocks.shortOfTime(false));
-    if (digitalClockWindow())
-        digitalClockWindow()->showTimes(DigitalCountdown(whiteMs), DigitalCountdown(blackMs));
+    if (!digitalClockWindow()) return;
+    if (clocks.limited())
+        digitalClockWindow()->showTimes(DigitalCountdown(clocks.leftMs(true)),
+                                        DigitalCountdown(clocks.leftMs(false)));
+    else
+        digitalClockWindow()->showTimes(white, black);
 }
 
 void MainWindow::showShortOfTime(bool white, bool black) {
