@@ -7,10 +7,6 @@
 namespace skaki {
 
 struct GameEnd {
-<<<<<<< HEAD
-    // Time: a flag fell (lost, or drawn when the other side could not mate).
-    enum class Reason { None, Mate, StaleMate, Threefold, BareKings, Recorded, Time };
-=======
     // FiftyMoves and InsufficientMaterial are what a position shows
     // (GameState); the board plays on through them. Time is a fallen flag.
     enum class Reason {
@@ -24,7 +20,6 @@ struct GameEnd {
         InsufficientMaterial,
         Time,
     };
->>>>>>> main
 
     Reason reason = Reason::None;
     std::string result = "*"; // "1-0", "0-1", "1/2-1/2", "*"

@@ -122,13 +122,9 @@ std::string EndOfGameQuestion(GameEnd::Reason reason) {
         return "'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
     case GameEnd::Reason::None:
     case GameEnd::Reason::Recorded:
-<<<<<<< HEAD
-    case GameEnd::Reason::Time: // TimeOutQuestion names the side
-=======
     case GameEnd::Reason::FiftyMoves:
     case GameEnd::Reason::InsufficientMaterial:
-    case GameEnd::Reason::Time:
->>>>>>> main
+    case GameEnd::Reason::Time: // TimeOutQuestion names the side
         break;
     }
     return "";
