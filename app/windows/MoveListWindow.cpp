@@ -127,6 +127,7 @@ MoveListWindow::MoveListWindow(QWidget* parent)
 
     auto* list = new MoveListBox(this);
     lineList = list;
+    lineList->setAccessibleName(QStringLiteral("Κατάλογος κινήσεων"));
     // The list takes the whole width of a window widened for its title.
     lineList->setMinimumWidth(177);
     lineList->setFixedHeight(209);
