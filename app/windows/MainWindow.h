@@ -284,7 +284,8 @@ public:
     // Opens the first game of a PGN text and, when it holds more, offers the
     // list of them; `where` begins each error message. Throws on failure,
     // leaving the game on the board as it was.
-    void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
+    void openPgnText(std::shared_ptr<const std::string> text, const QString& where,
+                     const QString& listTitle);
     // Opens game k (0-based) of the list; a failure ends in the message window.
     bool openGameOfList(int k);
     // Puts a game on the board quietly (Game::playQuietly); the move list
