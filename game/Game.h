@@ -9,7 +9,9 @@
 #include "engine/ComputerBoard.h"
 #include "game/GameClocks.h"
 #include "game/GameEnd.h"
+#include "game/OutsideEngine.h"
 #include "game/Player.h"
+#include "game/TimeLeft.h"
 #include "rules/PgnGame.h"
 #include "rules/PositionCheck.h"
 
@@ -40,7 +42,11 @@ public:
     const ComputerBoard& board() const;
 
     // --- Players ------------------------------------------------------------
-    // Who plays a side. Both engine sides search to the board's one depth.
+    // Who plays a side. Both built-in engine sides search to the board's one
+    // depth; an outside engine plays at its own level, started when its side
+    // is first to move and ended when it no longer plays, at a new game, at
+    // the game's end and at a fault (reported in Greek through message();
+    // the side then goes to the user and the position stays).
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
     // How deep the built-in engine searches, on both its sides.
@@ -48,6 +54,19 @@ public:
     void setDepth(int depth);
     // Which side is to move, when the user sets it by hand.
     void setWhiteToMove(bool white);
+
+    // --- Outside engines -------------------------------------------------------
+    // What an engine asked to move is told of the clocks; unlimited (and so
+    // its level's depth or move time) unless a source is given.
+    using TimeLeftSource = std::function<TimeLeft()>;
+    void setTimeLeftSource(TimeLeftSource source) { m_timeLeft = std::move(source); }
+    // How long an engine whose level is set by its options thinks on a move
+    // when no clock limits it.
+    void setOutsideMoveTime(int ms) { m_outsideMoveTimeMs = ms; }
+    int outsideMoveTime() const { return m_outsideMoveTimeMs; }
+    void setEngineBounds(const OutsideEngine::Bounds& bounds) { m_engineBounds = bounds; }
+    // The outside engine of a side while it runs, with its info lines.
+    const OutsideEngine* outsideEngine(bool white) const;
 
     // --- Clocks -------------------------------------------------------------
     GameClocks& clocks() { return m_clocks; }
@@ -128,11 +147,21 @@ private:
     void checked();
     void ended(GameEnd::Reason reason);
 
+    // The outside engines, through the board's engine hooks.
+    bool outsideEngineToMove() const;
+    void startOutsideEngine();
+    void stopOutsideEngines();
+    void outsideMove(bool white, const PgnMove& move, const std::string& text);
+    void outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail);
+    // Ends a side's engine; the object goes later, never inside its handler.
+    void retireEngine(bool white);
+
     void announce(std::vector<std::string> files);
     bool computerToMoveAlone() const;
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 
+    ComputerBoard::PostToGuiThread m_post;
     std::unique_ptr<GameBoard> m_board;
     GameClocks m_clocks;
     GameEnd m_end;
@@ -143,6 +172,16 @@ private:
     bool m_quiet = false;
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
+
+    Player m_players[2]; // [0] White, [1] Black, as last set
+    std::unique_ptr<OutsideEngine> m_outside[2];
+    std::vector<std::unique_ptr<OutsideEngine>> m_retired;
+    std::string m_engineNames[2]; // as the engines gave them, for the PGN
+    TimeLeftSource m_timeLeft;
+    int m_outsideMoveTimeMs = 1000;
+    OutsideEngine::Bounds m_engineBounds;
+    // Tasks the game posts run only while it lives.
+    std::shared_ptr<Game*> m_alive;
 };
 
 } // namespace skaki

@@ -42,4 +42,25 @@ void GameBoard::ThreefoldPosition(BoardModel* sender) {
     m_game.ended(GameEnd::Reason::Threefold);
 }
 
+bool GameBoard::DeliverOutsideMove(const PgnMove& move) {
+    m_thinking = false;
+    if (move.From < A8 || move.From > H1 || move.To < A8 || move.To > H1) return false;
+    const char piece = PosBuf()[move.From];
+    const bool promotes = (piece == 'P' && YPos(move.To) == 8) || (piece == 'p' && YPos(move.To) == 1);
+    if (promotes != (move.Promotion != 0)) return false;
+    return MovePromotingTo(move.From, move.To, move.Promotion);
+}
+
+void GameBoard::StopSearch() {
+    m_game.stopOutsideEngines();
+    ComputerBoard::StopSearch();
+}
+
+void GameBoard::ThinkingRequested() {
+    if (m_game.outsideEngineToMove())
+        m_game.startOutsideEngine();
+    else
+        ComputerBoard::ThinkingRequested();
+}
+
 } // namespace skaki
