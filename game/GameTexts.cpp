@@ -122,6 +122,9 @@ std::string EndOfGameQuestion(GameEnd::Reason reason) {
         return "'Eμειναν μόνο δύο βασιλιάδες. Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
     case GameEnd::Reason::None:
     case GameEnd::Reason::Recorded:
+    case GameEnd::Reason::FiftyMoves:
+    case GameEnd::Reason::InsufficientMaterial:
+    case GameEnd::Reason::Time:
         break;
     }
     return "";
