@@ -22,9 +22,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::mutex s_runningLock;
-std::condition_variable s_runningChanged;
-int s_running = 0;
+// The reader threads still running. Never destroyed: a thread may be in its
+// last steps while the program ends.
+struct Running {
+    std::mutex lock;
+    std::condition_variable changed;
+    int count = 0;
+};
+Running& TheRunning() {
+    static Running* running = new Running;
+    return *running;
+}
 
 std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
@@ -171,8 +179,8 @@ bool EngineProcess::start(const std::string& program, const std::vector<std::str
     m_shared->listener = m_listener;
     m_shared->reader = UciLineReader(m_bounds);
     {
-        std::lock_guard guard(s_runningLock);
-        ++s_running;
+        std::lock_guard guard(TheRunning().lock);
+        ++TheRunning().count;
     }
     std::thread(&EngineProcess::Read, m_shared).detach();
     return true;
@@ -210,14 +218,15 @@ void EngineProcess::clearDeadline() {
 }
 
 int EngineProcess::running() {
-    std::lock_guard guard(s_runningLock);
-    return s_running;
+    std::lock_guard guard(TheRunning().lock);
+    return TheRunning().count;
 }
 
 bool EngineProcess::waitUntilAllEnded(int ms) {
-    std::unique_lock lock(s_runningLock);
-    return s_runningChanged.wait_for(lock, std::chrono::milliseconds(ms),
-                                     [] { return s_running == 0; });
+    Running& running = TheRunning();
+    std::unique_lock lock(running.lock);
+    return running.changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                    [&] { return running.count == 0; });
 }
 
 void EngineProcess::Read(std::shared_ptr<Shared> s) {
@@ -302,11 +311,10 @@ void EngineProcess::Read(std::shared_ptr<Shared> s) {
     int status = 0;
     while (::waitpid(s->pid, &status, 0) < 0 && errno == EINTR) {
     }
-    {
-        std::lock_guard guard(s_runningLock);
-        --s_running;
-    }
-    s_runningChanged.notify_all();
+    Running& running = TheRunning();
+    std::lock_guard guard(running.lock);
+    --running.count;
+    running.changed.notify_all();
 }
 
 } // namespace skaki

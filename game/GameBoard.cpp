@@ -1,6 +1,7 @@
 #include "game/GameBoard.h"
 
 #include "game/Game.h"
+#include "game/UciProtocol.h"
 
 namespace skaki {
 
@@ -44,11 +45,7 @@ void GameBoard::ThreefoldPosition(BoardModel* sender) {
 
 bool GameBoard::DeliverOutsideMove(const PgnMove& move) {
     m_thinking = false;
-    if (move.From < A8 || move.From > H1 || move.To < A8 || move.To > H1) return false;
-    const char piece = PosBuf()[move.From];
-    const bool promotes = (piece == 'P' && YPos(move.To) == 8) || (piece == 'p' && YPos(move.To) == 1);
-    if (promotes != (move.Promotion != 0)) return false;
-    return MovePromotingTo(move.From, move.To, move.Promotion);
+    return NamesItsPromotion(*this, move) && MovePromotingTo(move.From, move.To, move.Promotion);
 }
 
 void GameBoard::StopSearch() {

@@ -1,5 +1,6 @@
 #include "game/UciProtocol.h"
 
+#include "rules/BoardModel.h"
 #include "rules/PgnGame.h"
 
 #include <algorithm>
@@ -182,6 +183,14 @@ std::string UciMoveText(const PgnMove& move) {
     }
     if (move.Promotion) text += move.Promotion;
     return text;
+}
+
+bool NamesItsPromotion(const BoardModel& board, const PgnMove& move) {
+    if (move.From < A8 || move.From > H1 || move.To < A8 || move.To > H1) return false;
+    const char piece = board.PosBuf()[move.From];
+    const int rank = BoardModel::YPos(move.To);
+    const bool promotes = (piece == 'P' && rank == 8) || (piece == 'p' && rank == 1);
+    return promotes == (move.Promotion != 0);
 }
 
 std::string UciPositionLine(const PgnGame& game) {

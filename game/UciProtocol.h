@@ -14,6 +14,7 @@
 
 namespace skaki {
 
+class BoardModel;
 struct PgnGame;
 
 // One option an engine offers ("option name … type …").
@@ -59,6 +60,10 @@ UciReply ParseUciLine(std::string_view line);
 // "0000" and "(none)" included.
 std::optional<PgnMove> ParseUciMove(std::string_view text);
 std::string UciMoveText(const PgnMove& move);
+// UCI names the piece of every promotion and of nothing else: true when the
+// move does so on this board (squares on the board, a pawn to the last rank
+// with its piece, any other move without).
+bool NamesItsPromotion(const BoardModel& board, const PgnMove& move);
 
 // "position startpos moves …" or "position fen … moves …" for a game's start
 // and moves.

@@ -1,6 +1,7 @@
 #include "app/windows/ProgramSettings.h"
 
 #include "app/windows/MainWindow.h"
+#include "game/EngineLevel.h"
 
 #include <QColor>
 #include <QDir>
@@ -54,6 +55,22 @@ std::optional<QColor> ReadColour(const QSettings& s, const QString& key) {
     return colour;
 }
 
+// An absolute path that a program could lie at; the program itself is
+// looked at only when it is to run.
+std::optional<std::string> ReadPath(const QSettings& s, const QString& key) {
+    const QString text = s.value(key).toString();
+    if (!text.startsWith(QLatin1Char('/')) || text.size() > 4096 ||
+        text.contains(QLatin1Char('\n')) || text.contains(QChar(0)))
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> ReadLevel(const QSettings& s, const QString& key) {
+    const std::string text = s.value(key).toString().toStdString();
+    if (!EngineLevel::fromKey(text)) return std::nullopt;
+    return text;
+}
+
 std::optional<QPoint> ReadPoint(const QSettings& s, const QString& key) {
     const QVariant v = s.value(key);
     if (v.typeId() != QMetaType::QPoint) return std::nullopt;
@@ -94,6 +111,21 @@ Settings ProgramSettings::load() const {
     if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
                              Settings::LargestDepth))
         kept.depth = *depth;
+    if (auto path = ReadPath(s, Key("players", "whiteEngine"))) kept.whiteEngine = *path;
+    if (auto path = ReadPath(s, Key("players", "blackEngine"))) kept.blackEngine = *path;
+    if (auto level = ReadLevel(s, Key("players", "whiteLevel"))) kept.whiteLevel = *level;
+    if (auto level = ReadLevel(s, Key("players", "blackLevel"))) kept.blackLevel = *level;
+    if (auto path = ReadPath(s, Key("hint", "engine"))) kept.hintEngine = *path;
+    if (auto level = ReadLevel(s, Key("hint", "level"))) kept.hintLevel = *level;
+    // A list written by this program; anything else there is left out.
+    const QVariant added = s.value(Key("engines", "added"));
+    if (added.typeId() == QMetaType::QStringList || added.typeId() == QMetaType::QString) {
+        const QStringList paths = added.toStringList();
+        for (const QString& path : paths.mid(0, 50))
+            if (path.startsWith(QLatin1Char('/')) && path.size() <= 4096 &&
+                !path.contains(QLatin1Char('\n')))
+                kept.addedEngines.push_back(path.toStdString());
+    }
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
@@ -124,6 +156,16 @@ void ProgramSettings::save(const Settings& kept) const {
     s.setValue(Key("players", "computerPlaysWhite"), kept.computerPlaysWhite);
     s.setValue(Key("players", "computerPlaysBlack"), kept.computerPlaysBlack);
     s.setValue(Key("players", "depth"), kept.depth);
+    s.setValue(Key("players", "whiteEngine"), QString::fromStdString(kept.whiteEngine));
+    s.setValue(Key("players", "blackEngine"), QString::fromStdString(kept.blackEngine));
+    s.setValue(Key("players", "whiteLevel"), QString::fromStdString(kept.whiteLevel));
+    s.setValue(Key("players", "blackLevel"), QString::fromStdString(kept.blackLevel));
+    s.setValue(Key("hint", "engine"), QString::fromStdString(kept.hintEngine));
+    s.setValue(Key("hint", "level"), QString::fromStdString(kept.hintLevel));
+    QStringList added;
+    for (const std::string& path : kept.addedEngines)
+        added << QString::fromStdString(path);
+    s.setValue(Key("engines", "added"), added);
     s.setValue(Key("board", "darkSquares"), kept.darkSquares.name());
     s.setValue(Key("board", "lightSquares"), kept.lightSquares.name());
     s.setValue(Key("board", "border"), kept.border.name());

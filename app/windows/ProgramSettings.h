@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skaki {
 
@@ -29,6 +30,14 @@ struct Settings {
     bool computerPlaysWhite = false;
     bool computerPlaysBlack = true;
     int depth = 4;
+    // The outside engine that plays a computer side, by its program's path,
+    // and its level (EngineLevel::key); no path: the built-in engine.
+    std::string whiteEngine, blackEngine;
+    std::string whiteLevel, blackLevel;
+    // Engines the user added by path, beside those found on the system.
+    std::vector<std::string> addedEngines;
+    // The engine that gives hints, as above; no path: the built-in engine.
+    std::string hintEngine, hintLevel;
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive

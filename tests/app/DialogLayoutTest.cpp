@@ -30,7 +30,7 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
-    {"players", [] { return new PlayersDialog; }, {223, 199}},
+    {"players", [] { return new PlayersDialog; }, {301, 317}}, // with the engines
     {"board look", [] { return new BoardLookDialog; }, {230, 225}},
     {"sound",
      [] {
