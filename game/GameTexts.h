@@ -5,6 +5,7 @@
 // the full record, the names of pieces and of the computer.
 
 #include "game/GameEnd.h"
+#include "game/TypedMove.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnError.h"
 #include "rules/PositionCheck.h"
@@ -30,5 +31,13 @@ std::string RecordFullText();
 std::string PieceName(char piece);
 // How a PGN game names a side the computer plays.
 std::string ComputerPlayerName();
+
+// Why a typed move was not made, naming the text; empty for Outcome::Ok.
+std::string TypedMoveFaultText(TypedMove::Outcome outcome, const std::string& text);
+// A square as a screen reader says it: "e4, λευκός στρατιώτης", "d5, κενό".
+std::string SquareSpokenName(Square sq, char piece);
+// The whole position, side by side, pieces by rank of kind: "Λευκά: Ρ e1,
+// Β d1, ..., a2, b2, ... Μαύρα: ... Παίζουν τα λευκά."
+std::string PositionSpokenText(const char* posBuf, bool whiteToMove);
 
 } // namespace skaki

@@ -112,6 +112,9 @@ void DigitalClockWindow::showTimes(const QString& whiteText, const QString& blac
     blackHours->setValue(TwoDigits(blackText, 0));
     blackMinutes->setValue(TwoDigits(blackText, 3));
     blackSeconds->setValue(TwoDigits(blackText, 6));
+    // The digits are drawn: a screen reader gets the times as names.
+    setAccessibleName(QStringLiteral("Ψηφιακό ρολόι: λευκά ") + whiteText +
+                      QStringLiteral(", μαύρα ") + blackText);
 }
 
 void DigitalClockWindow::paintEvent(QPaintEvent*) {

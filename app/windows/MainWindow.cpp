@@ -19,8 +19,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -107,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     m_clockTimer->start();
 
     createDialogs();
+    createKeyboardCommands();
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
@@ -226,6 +229,11 @@ void MainWindow::scheduleHoldBoard() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_board && event->type() == QEvent::Resize) scheduleHoldBoard();
+    if (watched == m_moveEntry && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeMoveEntry();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

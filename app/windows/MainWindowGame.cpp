@@ -103,6 +103,9 @@ void MainWindow::refreshClocks() {
     const QString room(7, QLatin1Char(' ')); // for the side's icon
     m_whiteClockPanel->setText(room + white);
     m_blackClockPanel->setText(room + black);
+    // Named with their side, so that a screen reader says whose time it is.
+    m_whiteClockPanel->setAccessibleName(QStringLiteral("Ρολόι λευκών ") + white);
+    m_blackClockPanel->setAccessibleName(QStringLiteral("Ρολόι μαύρων ") + black);
     if (digitalClockWindow()) digitalClockWindow()->showTimes(white, black);
 }
 

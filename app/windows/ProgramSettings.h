@@ -57,8 +57,9 @@ struct Settings {
 };
 
 // The store of the settings: an INI file under the user's configuration
-// folder. A missing or damaged file, or any value that makes no sense,
-// leaves the default.
+// folder, of which only the known keys are read and written. A missing,
+// damaged or absurdly large file, one that is no regular file, or any value
+// that makes no sense, leaves the default.
 class ProgramSettings {
 public:
     // The largest squares the board may be given from the file; the screen
@@ -72,7 +73,7 @@ public:
     explicit ProgramSettings(QString path = standardPath());
 
     Settings load() const;
-    // Writes every setting; what the file held besides stays.
+    // Writes every setting, and nothing else.
     void save(const Settings& settings) const;
 
 private:

@@ -31,7 +31,7 @@ const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
     {"players", [] { return new PlayersDialog; }, {301, 317}}, // with the engines
-    {"board look", [] { return new BoardLookDialog; }, {230, 225}},
+    {"board look", [] { return new BoardLookDialog; }, {230, 274}},
     {"sound",
      [] {
          auto* sound = new SoundWindow;

@@ -210,6 +210,26 @@ TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
     EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
 }
 
+TEST_F(SettingsTest, TheHighContrastLookIsChosenFromTheKeyboardAndUndone) {
+    BoardLookDialog* dialog = program->boardLookDialog();
+    const QImage startLook = board->Canvas().toImage();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->presetBox->setFocus();
+    QTest::keyClick(dialog->presetBox, Qt::Key_Down); // from "choose" to the first item
+    QTest::keyClick(dialog->presetBox, Qt::Key_Down);
+    EXPECT_EQ(dialog->presetBox->currentText(), QStringLiteral("Υψηλή αντίθεση"));
+    EXPECT_EQ(board->SquareColorLight(), QColor(255, 255, 255));
+    EXPECT_EQ(board->SquareColorDark(), QColor(0, 128, 128));
+    EXPECT_EQ(board->BorderColor(), QColor(0, 0, 0));
+    EXPECT_EQ(board->CoordColor(), QColor(255, 255, 255));
+    EXPECT_NE(board->Canvas().toImage(), startLook);
+
+    dialog->applyPreset(BoardLookDialog::Preset::Classic);
+    EXPECT_EQ(board->Canvas().toImage(), startLook);
+    dialog->close();
+}
+
 TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
     program->mainWindow()->action(Command::BoardColours)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program->boardLookDialog()));
