@@ -42,6 +42,11 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
         m_about = new AboutWindow();
         m_players = new PlayersDialog();
         m_boardLook = new BoardLookDialog();
+        m_players->setMessageSink(messageSink());
+        m_hint->setMessageSink(messageSink());
+        // The hint window asks the engine the players dialog last applied.
+        QObject::connect(m_players, &PlayersDialog::applied, m_hint,
+                         [this] { m_hint->setHintPlayer(m_players->hintPlayer()); });
     }
     // The windows that go with the game stand beside the main window, not
     // over its board or over each other.
@@ -112,6 +117,7 @@ std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
 void ProgramWindows::applySettings(const Settings& settings) const {
     m_main->applySettings(settings);
     if (m_players) m_players->applySettings(settings);
+    if (m_players && m_hint) m_hint->setHintPlayer(m_players->hintPlayer());
     if (m_boardLook) m_boardLook->applySettings(settings);
     if (m_sound) m_sound->applySettings(settings);
     for (const Placed& p : PlacedWindows(*this)) {
