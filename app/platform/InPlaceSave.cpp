@@ -178,6 +178,9 @@ QStringList RecoverInterruptedSaves() {
     const QString folder = PrivateStateFolder();
     if (folder.isEmpty()) return said;
     const QDir dir(folder);
+    // What a killed save of a kept copy left.
+    for (const QString& name : dir.entryList({QStringLiteral("save-*.kept.*")}, QDir::Files))
+        RemoveStaleTemporaries(folder, name.left(name.indexOf(QLatin1String(".kept.")) + 5));
     for (const QString& name : dir.entryList({QStringLiteral("save-*.kept")}, QDir::Files)) {
         const QString kept = dir.filePath(name);
         QFile file;

@@ -67,26 +67,6 @@ bool ForeignLinkInSharedFolder(const QString& path, const struct stat& link) {
     return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
 }
 
-// Temporary files of earlier saves of this name that nobody writes any more:
-// a save holds its temporary file under a lock until it is renamed.
-void RemoveStaleTemporaries(const QString& folder, const QString& name) {
-    const QString start = name + TemporaryMark;
-    const QDir dir(folder);
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (!entry.startsWith(start) || entry.size() != start.size() + TemporaryLetters) continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(entry));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
-        ::close(fd);
-    }
-}
-
 QString TemporaryName(const QString& target) {
     static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString name = target + TemporaryMark;
@@ -138,6 +118,26 @@ bool WriteReplacing(const QString& target, const QByteArray& bytes, QString& rea
 }
 
 } // namespace
+
+// Temporary files of earlier saves of this name that nobody writes any more:
+// a save holds its temporary file under a lock until it is renamed.
+void RemoveStaleTemporaries(const QString& folder, const QString& name) {
+    const QString start = name + TemporaryMark;
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (!entry.startsWith(start) || entry.size() != start.size() + TemporaryLetters) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(entry));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
 
 QString WriteFailureText(int error) {
     switch (error) {

@@ -223,6 +223,33 @@ TEST_F(SafetyTest, AFailedSaveInPlacePutsTheOldFileBackToItsLength) {
     }
 }
 
+// In a folder everybody writes and only owners clean (/tmp), another user's
+// link could lead the save into any file of the user's own.
+TEST_F(SafetyTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "a link of another user needs root here";
+    const QString shared = dir.filePath("tmp");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tmp"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString notes = dir.filePath("notes.txt");
+    WriteAll(notes, "private notes\n");
+    const QString planted = QDir(shared).filePath("partie.pgn");
+    ASSERT_TRUE(QFile::link(notes, planted));
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(planted));
+    EXPECT_EQ(ReadAll(notes), "private notes\n");
+    EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"partie.pgn\" δεν ήταν δυνατό να σωθεί.\n"
+                                            "Το \"partie.pgn\" είναι σύνδεσμος άλλου χρήστη σε "
+                                            "κοινόχρηστο φάκελο και δεν ακολουθείται."));
+    // The user's own link there leads where he made it lead.
+    const QString own = QDir(shared).filePath("own.gam");
+    const QString target = dir.filePath("own-target.gam");
+    ASSERT_TRUE(QFile::link(target, own));
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(own)) << MessageText().toStdString();
+    EXPECT_EQ(ReadAll(target), QByteArray(InitialPosition) + '\n');
+    EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link stays a link";
+}
+
 TEST_F(SafetyTest, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {
     play({{E2, E4}});
     const std::string position = board->Position();
