@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -86,7 +85,16 @@ QString RunAsNobody(const QString& test, int& exitCode) {
         ::chmod(QFile::encodeName(copy.path()).constData(), 0755) != 0 ||
         ::chmod(QFile::encodeName(exe).constData(), 0755) != 0)
         return QStringLiteral("no copy of the tests for nobody");
+    // A temporary folder of his own: the run's may be root's alone.
+    const QString temporary = copy.filePath(QStringLiteral("tmp"));
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!QDir(copy.path()).mkdir(QStringLiteral("tmp")) ||
+        ::chown(QFile::encodeName(temporary).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return QStringLiteral("no temporary folder for nobody");
     QProcess inner;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary);
+    inner.setProcessEnvironment(env);
     inner.setWorkingDirectory(copy.path());
     inner.setProcessChannelMode(QProcess::MergedChannels);
     inner.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", exe,
@@ -97,7 +105,8 @@ QString RunAsNobody(const QString& test, int& exitCode) {
 }
 
 bool CanRunAsNobody() {
-    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() &&
+    return ::geteuid() == 0 &&
+           !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() &&
            ::getpwnam("nobody") && ::getgrnam("nogroup");
 }
 
@@ -160,8 +169,8 @@ TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     if (::geteuid() == 0) {
         if (!CanRunAsNobody()) GTEST_SKIP() << "root writes every folder, and cannot become nobody";
         int code = 0;
-        const QString output =
-            RunAsNobody(QStringLiteral("SafetyTest.AWritableFileInAFolderThatIsNotIsWrittenInPlace"), code);
+        const QString output = RunAsNobody(
+            QStringLiteral("SafetyTest.AWritableFileInAFolderThatIsNotIsWrittenInPlace"), code);
         EXPECT_EQ(code, 0) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
         return;

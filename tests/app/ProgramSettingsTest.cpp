@@ -285,7 +285,8 @@ TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
 TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
     std::mt19937 random(27);
     QByteArray garbage(20 * 1024, Qt::Uninitialized);
-    for (char& c : garbage) c = char(random());
+    for (char& c : garbage)
+        c = char(random());
     const QByteArray known = "\n[board]\nsquareSize=30\n";
     const struct {
         const char* name;
@@ -297,11 +298,21 @@ TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
         {"binary garbage around a known key", garbage + known + garbage, 0, 30},
         {"100 MB", known.mid(1), 100 << 20, 38},
     };
-    const QStringList keys = {"computerPlaysWhite", "computerPlaysBlack", "depth",
-                              "darkSquares",        "lightSquares",       "border",
-                              "pieceSet",           "squareSize",         "markLastMove",
-                              "markTargets",        "announceMoves",      "open",
-                              "position",           "size",               "maximized"};
+    const QStringList keys = {"computerPlaysWhite",
+                              "computerPlaysBlack",
+                              "depth",
+                              "darkSquares",
+                              "lightSquares",
+                              "border",
+                              "pieceSet",
+                              "squareSize",
+                              "markLastMove",
+                              "markTargets",
+                              "announceMoves",
+                              "open",
+                              "position",
+                              "size",
+                              "maximized"};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         QFile::remove(path());

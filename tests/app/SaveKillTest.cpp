@@ -42,7 +42,8 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 // Two games of different lengths, so that a cut-off write shows.
 QByteArray Game(char letter, qsizetype size) {
     QByteArray game = "[Event \"" + QByteArray(1, letter) + "\"]\n";
-    while (game.size() < size) game += QByteArray(1, letter) + " 1. e4 e5 2. Nf3 Nc6\n";
+    while (game.size() < size)
+        game += QByteArray(1, letter) + " 1. e4 e5 2. Nf3 Nc6\n";
     game.truncate(size);
     return game;
 }
@@ -103,10 +104,11 @@ TEST_F(KilledSaveTest, AFileWrittenInPlaceIsTheOldOrTheNewGameAfterAKillAtAnyMom
         (now == A ? a : b)++;
         if (!said.isEmpty()) {
             ++putBack;
-            EXPECT_EQ(said, QStringList{QStringLiteral(
-                                "Η αποθήκευση στο αρχείο \"%1\" διακόπηκε πριν τελειώσει. Το "
-                                "αρχείο πήρε πίσω το παιχνίδι που είχε πριν.")
-                                            .arg(path)});
+            EXPECT_EQ(said,
+                      QStringList{QStringLiteral(
+                                      "Η αποθήκευση στο αρχείο \"%1\" διακόπηκε πριν τελειώσει. Το "
+                                      "αρχείο πήρε πίσω το παιχνίδι που είχε πριν.")
+                                      .arg(path)});
         }
         EXPECT_TRUE(Kept().isEmpty()) << "no copy is kept once the file is whole";
     }
