@@ -157,6 +157,8 @@ Settings ProgramSettings::load() const {
     if (auto depth =
             ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
+    if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
+        kept.timeControl = *control;
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
@@ -186,6 +188,7 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("players", "computerPlaysWhite")] = Text(kept.computerPlaysWhite);
     s[Key("players", "computerPlaysBlack")] = Text(kept.computerPlaysBlack);
     s[Key("players", "depth")] = QString::number(kept.depth);
+    s[Key("players", "timeControl")] = QString::fromStdString(kept.timeControl.tag());
     s[Key("board", "darkSquares")] = kept.darkSquares.name();
     s[Key("board", "lightSquares")] = kept.lightSquares.name();
     s[Key("board", "border")] = kept.border.name();

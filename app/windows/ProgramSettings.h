@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/TimeControl.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QSize>
@@ -28,7 +30,8 @@ struct Settings {
 
     bool computerPlaysWhite = false;
     bool computerPlaysBlack = true;
-    int depth = 4;
+    int depth = 4; // 0: the beginner's level
+    TimeControl timeControl; // none: the clocks count up
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive
