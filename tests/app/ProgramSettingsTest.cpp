@@ -312,7 +312,8 @@ TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
                               "open",
                               "position",
                               "size",
-                              "maximized"};
+                              "maximized",
+                              "timeControl"};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         QFile::remove(path());
