@@ -56,7 +56,8 @@ Values ReadValues(const QString& path) {
     QString group;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             group = line.mid(1, line.size() - 2).trimmed();
@@ -176,8 +177,8 @@ Settings ProgramSettings::load() const {
         kept.computerPlaysWhite = *white;
     if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
         kept.computerPlaysBlack = *black;
-    if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
-                             Settings::LargestDepth))
+    if (auto depth =
+            ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
     if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
         kept.timeControl = *control;
@@ -246,9 +247,8 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("capturedPieces", "open")] = Text(kept.capturedPiecesOpen);
     s[Key("main", "maximized")] = Text(kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
-        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows), [&](const char* w) {
-                return window == w;
-            }) != std::end(PlacedWindows))
+        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows),
+                         [&](const char* w) { return window == w; }) != std::end(PlacedWindows))
             s[Key(window.c_str(), "position")] = Text(at);
     if (kept.mainSize) s[Key("main", "size")] = Text(*kept.mainSize);
     // The INI form Qt writes, grouped, so that either reads the other's.
