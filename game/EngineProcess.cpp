@@ -196,7 +196,10 @@ bool EngineProcess::send(std::string_view line) {
     // stopped listening.
     const ssize_t n = ::write(m_shared->toEngine, text.data(), text.size());
     if (n == static_cast<ssize_t>(text.size())) return true;
-    m_shared->postLocked([](Listener& l) { l.fault(Fault::NotReading); });
+    // A closed pipe is an engine that has gone; a full one, one that stopped
+    // reading.
+    const Fault fault = n < 0 && errno == EPIPE ? Fault::Exited : Fault::NotReading;
+    m_shared->postLocked([fault](Listener& l) { l.fault(fault); });
     return false;
 }
 

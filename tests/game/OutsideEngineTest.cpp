@@ -169,6 +169,30 @@ TEST_F(OutsideEngineGame, AStoppedSearchPlaysNothing) {
     EXPECT_TRUE(NoProcessLeft());
 }
 
+TEST_F(OutsideEngineGame, TheEngineOutlivesTheQuestionItsMateAsks) {
+    // The question's own event loop runs the GUI thread's tasks while the
+    // engine's handler is still on the stack; "yes" starts a new game there.
+    int asked = 0;
+    game.setAsker([&](const std::string&) {
+        ++asked;
+        queue.PumpFor(std::chrono::milliseconds(100));
+        return true;
+    });
+    game.setPlayer(false, Fake("fools-mate"));
+    ASSERT_TRUE(board().Move(F2, F3));
+    ASSERT_TRUE(queue.PumpUntil([&] { return board().WhiteToMove(); }));
+    ASSERT_TRUE(board().Move(G2, G4));
+    ASSERT_TRUE(queue.PumpUntil([&] { return asked == 1; }));
+    EXPECT_TRUE(log.messages.empty());
+    ASSERT_EQ(log.ends.size(), 1u);
+    EXPECT_EQ(log.ends[0].result, "0-1");
+    // The new game has begun: the built-in engine plays Black now.
+    EXPECT_EQ(game.lineCount(), 0);
+    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    queue.PumpFor(std::chrono::milliseconds(20));
+    EXPECT_TRUE(NoProcessLeft());
+}
+
 TEST_F(OutsideEngineGame, ANewGameEndsTheEngine) {
     openWith(Fake("good"));
     ASSERT_TRUE(blackAnswered());
