@@ -279,8 +279,8 @@ void EngineProcess::Read(std::shared_ptr<Shared> s) {
         std::vector<std::string> lines;
         UciLineReader::Fault fault = UciLineReader::Fault::None;
         if (n > 0)
-            fault = s->reader.feed(std::string_view(buffer.data(), static_cast<size_t>(n)),
-                                   NowMs(), lines);
+            fault = s->reader.feed(std::string_view(buffer.data(), static_cast<size_t>(n)), NowMs(),
+                                   lines);
         std::lock_guard guard(s->lock);
         if (!lines.empty())
             s->postLocked([lines = std::move(lines)](Listener& l) { l.lines(lines); });
@@ -289,7 +289,8 @@ void EngineProcess::Read(std::shared_ptr<Shared> s) {
             s->postLocked([](Listener& l) { l.fault(Fault::Exited); });
         } else if (fault != UciLineReader::Fault::None) {
             reading = false;
-            const Fault f = fault == UciLineReader::Fault::Flood ? Fault::Flood : Fault::LineTooLong;
+            const Fault f =
+                fault == UciLineReader::Fault::Flood ? Fault::Flood : Fault::LineTooLong;
             s->postLocked([f](Listener& l) { l.fault(f); });
         }
     }

@@ -44,8 +44,8 @@ public:
     static constexpr int QuitBoundMs = 300;
 
     // Starts the program; false with the system's errno when it cannot run.
-    bool start(const std::string& program, const std::vector<std::string>& args,
-               Handlers handlers, int* error = nullptr);
+    bool start(const std::string& program, const std::vector<std::string>& args, Handlers handlers,
+               int* error = nullptr);
     bool started() const { return m_pid > 0; }
     int pid() const { return m_pid; }
 

@@ -110,7 +110,8 @@ Player Game::player(bool white) const {
 void Game::setPlayer(bool white, const Player& player) {
     if (player.kind == Player::Kind::BuiltInEngine) m_board->set_SearchDepth(player.depth);
     const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
-    if (engine && (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
+    if (engine &&
+        (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
         retireEngine(white);
     if (!(player.kind == Player::Kind::OutsideEngine &&
           m_players[Side(white)].engine == player.engine))

@@ -31,10 +31,13 @@ protected:
     void addOurEngine() {
         dialog()->show();
         dialog()->addEngine(OurEngine);
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            const int at = dialog()->blackEngineBox->findData(OurEngine);
-            return at > 0 && !dialog()->blackEngineBox->itemText(at).endsWith(QStringLiteral("…"));
-        }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const int at = dialog()->blackEngineBox->findData(OurEngine);
+                return at > 0 &&
+                       !dialog()->blackEngineBox->itemText(at).endsWith(QStringLiteral("…"));
+            },
+            10000));
     }
     // Chooses an engine in a box as the user does.
     static void choose(QComboBox* box, int index) {
@@ -55,7 +58,8 @@ TEST_F(OutsideEnginesTest, AnEngineAddedByPathPlaysBlack) {
     QComboBox* levels = dialog()->blackLevelBox;
     ASSERT_TRUE(levels->isEnabled());
     ASSERT_GT(levels->count(), 1);
-    EXPECT_TRUE(levels->itemText(0).startsWith(QStringLiteral("Elo "))) << levels->itemText(0).toStdString();
+    EXPECT_TRUE(levels->itemText(0).startsWith(QStringLiteral("Elo ")))
+        << levels->itemText(0).toStdString();
     choose(levels, 0);
     dialog()->computerPlaysBlackBox->setChecked(true);
     game().setOutsideMoveTime(50);
@@ -82,7 +86,8 @@ TEST_F(OutsideEnginesTest, WhatIsNoEngineIsToldInGreekAndNotListed) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.close();
     dialog()->addEngine(text.fileName());
-    EXPECT_TRUE(MessageText().contains(QStringLiteral("δεν είναι πρόγραμμα"))) << MessageText().toStdString();
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("δεν είναι πρόγραμμα")))
+        << MessageText().toStdString();
     ClearMessage();
     // A program, but one that ends at once instead of answering "uci".
     dialog()->addEngine(QStringLiteral("/bin/true"));

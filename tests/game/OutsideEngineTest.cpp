@@ -112,15 +112,16 @@ TEST_F(OutsideEngineGame, FaultsGiveTheSideToTheUserAndKeepThePosition) {
         {Player::outsideEngine({SKAKI_FAKE_ENGINE_DIR, {}}, {}), "δεν επιτρέπεται η εκτέλεσή του"},
     };
     for (const auto& row : rows) {
-        const std::string what = row.black.engine.args.empty() ? row.black.engine.path
-                                                               : row.black.engine.args[0];
+        const std::string what =
+            row.black.engine.args.empty() ? row.black.engine.path : row.black.engine.args[0];
         game.newGame();
         game.setPlayer(false, Player::user());
         log.clear();
         openWith(row.black);
         ASSERT_TRUE(queue.PumpUntil([&] { return !log.messages.empty(); })) << what;
         ASSERT_EQ(log.messages.size(), 1u) << what;
-        EXPECT_NE(log.messages[0].find(row.said), std::string::npos) << what << ": " << log.messages[0];
+        EXPECT_NE(log.messages[0].find(row.said), std::string::npos)
+            << what << ": " << log.messages[0];
         EXPECT_NE(log.messages[0].find(SideToUserText()), std::string::npos) << what;
         EXPECT_EQ(game.player(false), Player::user()) << what;
         EXPECT_EQ(board().Position(), afterE4) << what;
@@ -256,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Debian, RealEngineGame, ::testing::Values("stockfish", 
 
 TEST(EngineCatalogTest, FindsKnownProgramsAndAsksThem) {
     const std::string dir = ::testing::TempDir() + "catalog-" + std::to_string(::getpid());
-    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/a " + dir + "/b").c_str()), 0);
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/a " + dir + "/b").c_str()),
+              0);
     // A program by a known name; a known name that cannot run; another
     // folder's copy of a name found first; a relative PATH entry.
     ASSERT_EQ(std::system(("cp " + FakeEngine + " " + dir + "/a/stockfish && touch " + dir +
