@@ -8,6 +8,19 @@ namespace skaki {
 GameBoard::GameBoard(Game& game, PostToGuiThread post)
     : ComputerBoard(std::move(post)), m_game(game) {}
 
+void GameBoard::ThinkingRequested() {
+    if (m_game.overOnTime()) {
+        m_thinking = false;
+        return;
+    }
+    if (m_game.outsideEngineToMove()) {
+        m_game.startOutsideEngine();
+        return;
+    }
+    m_game.thinkingStarts();
+    ComputerBoard::ThinkingRequested();
+}
+
 void GameBoard::LegalMove(BoardModel* sender, Square oldSq, Square newSq) {
     ComputerBoard::LegalMove(sender, oldSq, newSq);
     m_game.moveMade(oldSq, newSq);
@@ -51,13 +64,6 @@ bool GameBoard::DeliverOutsideMove(const PgnMove& move) {
 void GameBoard::StopSearch() {
     m_game.stopOutsideEngines();
     ComputerBoard::StopSearch();
-}
-
-void GameBoard::ThinkingRequested() {
-    if (m_game.outsideEngineToMove())
-        m_game.startOutsideEngine();
-    else
-        ComputerBoard::ThinkingRequested();
 }
 
 } // namespace skaki

@@ -30,6 +30,8 @@ public:
 protected:
     // An outside engine's side searches through the game, not the thread.
     void StopSearch() override;
+    // The engine is told the clocks before it starts, and plays no more in
+    // a game decided on time.
     void ThinkingRequested() override;
 
 private:

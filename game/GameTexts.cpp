@@ -19,6 +19,11 @@ std::string PositionFaultText(PositionFault fault) {
                "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
     case PositionFault::WaitingSideInCheck:
         return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
+    case PositionFault::ImpossibleCheck:
+        return "Ο βασιλιάς της πλευράς που παίζει δέχεται σαχ από περισσότερα από δύο "
+               "κομμάτια.";
+    case PositionFault::BothKingsInCheck:
+        return "Και οι δύο βασιλιάδες βρίσκονται σε σαχ.";
     }
     return "";
 }
@@ -124,10 +129,19 @@ std::string EndOfGameQuestion(GameEnd::Reason reason) {
     case GameEnd::Reason::Recorded:
     case GameEnd::Reason::FiftyMoves:
     case GameEnd::Reason::InsufficientMaterial:
-    case GameEnd::Reason::Time:
+    case GameEnd::Reason::Time: // TimeOutQuestion names the side
         break;
     }
     return "";
+}
+
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn) {
+    const std::string side = whiteFlagged ? "των άσπρων" : "των μαύρων";
+    const std::string other = whiteFlagged ? "τα μαύρα" : "τα άσπρα";
+    if (drawn)
+        return "Ο χρόνος " + side + " τελείωσε, αλλά " + other +
+               " δεν μπορούν να κάνουν ματ: ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    return "Ο χρόνος " + side + " τελείωσε! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
 }
 
 std::string RecordFullText() {
@@ -156,6 +170,15 @@ std::string PieceName(char piece) {
     default:
         return std::string(1, piece);
     }
+}
+
+std::string BlackToMoveInFileText() {
+    return "Ο βασιλιάς των μαύρων βρίσκεται σε σαχ: η θέση ανοίχτηκε με τα μαύρα να παίζουν.";
+}
+
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves) {
+    return "Η ετικέτα Result του παιχνιδιού (\"" + PgnError::Printable(tag) + "\") διαφέρει από το αποτέλεσμα μετά "
+           "τις κινήσεις (\"" + moves + "\"): κρατήθηκε το αποτέλεσμα μετά τις κινήσεις.";
 }
 
 std::string ComputerPlayerName() {

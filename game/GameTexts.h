@@ -25,10 +25,18 @@ std::string PgnErrorMessage(const PgnError& error);
 // The question asked at a game's end, whether to start a new one; empty for
 // an end that asks nothing (Reason::None, Reason::Recorded).
 std::string EndOfGameQuestion(GameEnd::Reason reason);
+// The question when a side's flag has fallen: lost, or drawn when the other
+// side could not mate.
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn);
 // Said after the last move the record holds.
 std::string RecordFullText();
 // The Greek name of a piece letter; any other letter is its own name.
 std::string PieceName(char piece);
+// Said when a game file's placement could only be opened with Black to move.
+std::string BlackToMoveInFileText();
+// Said when a PGN game's Result tag and the result after its moves differ;
+// the one after the moves is kept.
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves);
 // How a PGN game names a side the computer plays.
 std::string ComputerPlayerName();
 

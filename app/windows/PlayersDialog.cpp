@@ -3,6 +3,7 @@
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
 #include "app/windows/ProgramSettings.h"
+#include "app/windows/TimeControlChooser.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
@@ -78,9 +79,18 @@ PlayersDialog::PlayersDialog(QWidget* parent)
     sliderRow->addWidget(depthSlider);
     // The slider ends two pixels short of the end of "Μέγ.".
     sliderRow->addSpacing(2);
+    levelLabel = new Label3D(QString(), depthFrame);
+    const auto showLevel = [this](int depth) {
+        levelLabel->setText(depth == 0 ? QStringLiteral("πρώτα βήματα")
+                                       : QStringLiteral("βάθος %1").arg(depth));
+    };
+    showLevel(depthSlider->value());
+    connect(depthSlider, &QSlider::valueChanged, this, showLevel);
     auto* endsRow = new QHBoxLayout;
     endsRow->setSpacing(0);
     endsRow->addWidget(minLabel);
+    endsRow->addStretch();
+    endsRow->addWidget(levelLabel);
     endsRow->addStretch();
     endsRow->addWidget(maxLabel);
     auto* depth = new QVBoxLayout(depthFrame);
@@ -121,6 +131,9 @@ PlayersDialog::PlayersDialog(QWidget* parent)
     column->addWidget(playersFrame);
     column->addSpacing(11);
     column->addWidget(depthFrame);
+    timeControlChooser = new TimeControlChooser(this);
+    column->addSpacing(11);
+    column->addWidget(timeControlChooser);
     column->addSpacing(5);
     column->addWidget(enginesFrame);
     column->addSpacing(5);
@@ -152,6 +165,7 @@ PlayersDialog::Shown PlayersDialog::current() const {
             computerPlaysBlackBox->isChecked(),
             whiteToMoveBox->isChecked(),
             depthSlider->value(),
+            timeControlChooser->timeControl(),
             PathOf(whiteEngineBox),
             PathOf(blackEngineBox),
             PathOf(hintEngineBox),
@@ -281,6 +295,7 @@ void PlayersDialog::readGame() {
                 selectEngine(white ? 0 : 1, {}, {});
         }
         whiteToMoveBox->setChecked(m_game->board().WhiteToMove());
+        timeControlChooser->setTimeControl(m_game->timeControl());
     }
     m_shown = current();
 }
@@ -295,8 +310,9 @@ void PlayersDialog::applySettings() {
             now.blackEngine != m_shown.blackEngine || now.blackLevel != m_shown.blackLevel)
             m_game->setPlayer(false, chosen(1, now.computerPlaysBlack));
         if (now.whiteToMove != m_shown.whiteToMove) m_game->setWhiteToMove(now.whiteToMove);
-        // The game keeps the depth within 1..10, so position 0 searches 1 deep.
+        // Position 0 is the beginner's level, the others the depth searched.
         if (now.depth != m_shown.depth) m_game->setDepth(now.depth);
+        if (!(now.timeControl == m_shown.timeControl)) m_game->setTimeControl(now.timeControl);
     }
     m_hintPlayer = chosen(2, true);
     m_shown = now;
@@ -317,6 +333,7 @@ void PlayersDialog::applySettings(const Settings& settings) {
     computerPlaysWhiteBox->setChecked(settings.computerPlaysWhite);
     computerPlaysBlackBox->setChecked(settings.computerPlaysBlack);
     depthSlider->setValue(settings.depth);
+    timeControlChooser->setTimeControl(settings.timeControl);
     for (const std::string& path : settings.addedEngines)
         m_catalog->add(EngineCatalog::commandFor(path), true);
     selectEngine(0, settings.whiteEngine, settings.whiteLevel);
@@ -327,6 +344,7 @@ void PlayersDialog::applySettings(const Settings& settings) {
 
 void PlayersDialog::reportSettings(Settings& settings) const {
     settings.depth = depthSlider->value();
+    settings.timeControl = timeControlChooser->timeControl();
     settings.addedEngines.clear();
     for (const EngineCatalog::Entry& e : m_catalog->entries())
         if (e.addedByUser) settings.addedEngines.push_back(e.command.path);

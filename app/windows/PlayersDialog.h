@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/TimeControl.h"
 #include "game/Player.h"
 
 #include <QDialog>
@@ -22,6 +23,7 @@ class EngineCatalog;
 class Game;
 class Button3D;
 class Label3D;
+class TimeControlChooser;
 
 // The players and thinking-depth dialog: who plays which colour (the user,
 // the built-in engine or an outside engine at a level), which side is to
@@ -46,7 +48,9 @@ public:
     Label3D* depthLabel;  // heading of the slider
     Label3D* minLabel;    // "Ελαχ."
     Label3D* maxLabel;    // "Μέγ."
-    QSlider* depthSlider; // search depth 0..5
+    QSlider* depthSlider; // search depth 0..5, 0 the beginner's level
+    Label3D* levelLabel;  // the depth chosen: "πρώτα βήματα", "βάθος 3"
+    TimeControlChooser* timeControlChooser;
     // The engine of each computer side and of the hints, with its level.
     QFrame* enginesFrame;
     Label3D* whiteEngineLabel;
@@ -96,6 +100,7 @@ private:
     struct Shown {
         bool computerPlaysWhite, computerPlaysBlack, whiteToMove;
         int depth;
+        TimeControl timeControl;
         std::string whiteEngine, blackEngine, hintEngine; // paths, "" built-in
         std::string whiteLevel, blackLevel, hintLevel;    // level keys
     };

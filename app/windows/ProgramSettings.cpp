@@ -179,6 +179,8 @@ Settings ProgramSettings::load() const {
     if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
                              Settings::LargestDepth))
         kept.depth = *depth;
+    if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
+        kept.timeControl = *control;
     if (auto path = ReadPath(s, Key("players", "whiteEngine"))) kept.whiteEngine = *path;
     if (auto path = ReadPath(s, Key("players", "blackEngine"))) kept.blackEngine = *path;
     if (auto level = ReadLevel(s, Key("players", "whiteLevel"))) kept.whiteLevel = *level;
@@ -216,6 +218,7 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("players", "computerPlaysWhite")] = Text(kept.computerPlaysWhite);
     s[Key("players", "computerPlaysBlack")] = Text(kept.computerPlaysBlack);
     s[Key("players", "depth")] = QString::number(kept.depth);
+    s[Key("players", "timeControl")] = QString::fromStdString(kept.timeControl.tag());
     const auto keep = [&s](const QString& key, const std::string& value) {
         if (!value.empty()) s[key] = QString::fromStdString(value);
     };

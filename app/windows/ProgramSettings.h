@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/TimeControl.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QSize>
@@ -29,7 +31,8 @@ struct Settings {
 
     bool computerPlaysWhite = false;
     bool computerPlaysBlack = true;
-    int depth = 4;
+    int depth = 4; // 0: the beginner's level
+    TimeControl timeControl; // none: the clocks count up
     // The outside engine that plays a computer side, by its program's path,
     // and its level (EngineLevel::key); no path: the built-in engine.
     std::string whiteEngine, blackEngine;
