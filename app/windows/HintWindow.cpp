@@ -2,8 +2,8 @@
 
 #include "app/widgets/Label3D.h"
 #include "app/windows/MainWindow.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "board/TChessBoard.h"
 #include "game/EngineTexts.h"
 #include "game/OutsideEngine.h"
 #include "rules/FenPosition.h"
@@ -115,7 +115,8 @@ void HintWindow::askForHint() {
 void HintWindow::askOutsideEngine(bool white) {
     m_retired.reset();
     if (!m_outside) {
-        m_outside = std::make_unique<OutsideEngine>(m_hintPlayer.engine, &TChessBoard::PostToGuiThread);
+        m_outside =
+            std::make_unique<OutsideEngine>(m_hintPlayer.engine, &TChessBoard::PostToGuiThread);
         OutsideEngine::Handlers handlers;
         handlers.bestMove = [this](const PgnMove& move, const std::string& text) {
             // Only for the position it was asked about.
@@ -137,10 +138,9 @@ void HintWindow::askOutsideEngine(bool white) {
     m_outside->setLevel(m_hintPlayer.level);
     // The position shown on the main board, with its record's moves when it
     // is the end of the record, so that the engine knows the repetitions.
-    const std::string position =
-        m_mainBoard->ShowsEarlierPosition()
-            ? "position fen " + FenPosition::Of(*m_mainBoard).Text()
-            : UciPositionLine(PgnGame::FromRecord(*m_mainBoard));
+    const std::string position = m_mainBoard->ShowsEarlierPosition()
+                                     ? "position fen " + FenPosition::Of(*m_mainBoard).Text()
+                                     : UciPositionLine(PgnGame::FromRecord(*m_mainBoard));
     const UciLimit limit = EngineLevelLimit(m_hintPlayer.level, m_outsideMoveTimeMs);
     m_askedKey = hintBoard->Model().PositionKey();
     m_outside->search(position, UciGoLine({}, limit),

@@ -58,7 +58,7 @@ private:
     Player m_hintPlayer = Player::builtInEngine(4);
     std::unique_ptr<OutsideEngine> m_outside;
     std::unique_ptr<OutsideEngine> m_retired; // ended, deleted outside its handler
-    std::string m_askedKey; // the position the outside engine was asked about
+    std::string m_askedKey;                   // the position the outside engine was asked about
     int m_outsideMoveTimeMs = 1000;
     MessageSink m_message;
 };

@@ -488,8 +488,10 @@ void MainWindow::applySettings(const Settings& settings) {
         return Player::outsideEngine(EngineCatalog::commandFor(engine),
                                      EngineLevel::fromKey(level).value_or(EngineLevel{}));
     };
-    m_game->setPlayer(true, kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
-    m_game->setPlayer(false, kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
+    m_game->setPlayer(true,
+                      kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
+    m_game->setPlayer(false,
+                      kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
     m_game->setDepth(settings.depth);
     m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);

@@ -5,11 +5,11 @@
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
 #include "app/windows/ProgramWindows.h"
-#include "app/windows/HintWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 
@@ -290,8 +290,8 @@ TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     Write(engines);
     Start();
     const Player white = program->mainWindow()->game().player(true);
-    EXPECT_EQ(white, Player::outsideEngine({"/usr/games/stockfish", {}},
-                                           {EngineLevel::Kind::Elo, 1500}));
+    EXPECT_EQ(white,
+              Player::outsideEngine({"/usr/games/stockfish", {}}, {EngineLevel::Kind::Elo, 1500}));
     EXPECT_EQ(program->mainWindow()->game().player(false), Player::user());
     EXPECT_EQ(program->playersDialog()->hintPlayer(),
               Player::outsideEngine({"/opt/engines/toga2", {}}, {EngineLevel::Kind::Depth, 3}));
@@ -302,9 +302,9 @@ TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    for (const char* line : {"whiteEngine=/usr/games/stockfish", "whiteLevel=elo 1500",
-                             "engine=/opt/engines/toga2", "level=depth 3",
-                             "added0=/opt/engines/toga2"})
+    for (const char* line :
+         {"whiteEngine=/usr/games/stockfish", "whiteLevel=elo 1500", "engine=/opt/engines/toga2",
+          "level=depth 3", "added0=/opt/engines/toga2"})
         EXPECT_TRUE(written.contains(line)) << line << "\n" << written.toStdString();
     EXPECT_FALSE(written.contains("relative/engine"));
     file.close();
