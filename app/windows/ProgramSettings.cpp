@@ -24,7 +24,7 @@ const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 // are placed on the window they are about each time they show.
 const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
                                      "hint",    "sound",    "mail",    "players",
-                                     "boardLook", "about"};
+                                     "boardLook", "about", "analysis"};
 
 QString Key(const char* group, const char* name) {
     return QLatin1String(group) + QLatin1Char('/') + QLatin1String(name);
@@ -109,6 +109,7 @@ Settings ProgramSettings::load() const {
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
     kept.capturedPiecesOpen = ReadBool(s, Key("capturedPieces", "open")).value_or(false);
+    kept.analysisOpen = ReadBool(s, Key("analysis", "open")).value_or(false);
     for (const char* window : PlacedWindows)
         if (auto at = ReadPoint(s, Key(window, "position"))) kept.positions[window] = *at;
     kept.mainSize = ReadSize(s, Key("main", "size"));
@@ -136,6 +137,7 @@ void ProgramSettings::save(const Settings& kept) const {
     s.setValue(Key("moveList", "open"), kept.moveListOpen);
     s.setValue(Key("clock", "open"), kept.clockOpen);
     s.setValue(Key("capturedPieces", "open"), kept.capturedPiecesOpen);
+    s.setValue(Key("analysis", "open"), kept.analysisOpen);
     s.setValue(Key("main", "maximized"), kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
         s.setValue(Key(window.c_str(), "position"), at);
