@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QKeyEvent;
 
 namespace skaki {
 
@@ -212,10 +215,28 @@ public:
     // The chooser shown while a user's pawn waits on the last rank; the move
     // is made when it closes, provided the position is still the same.
     PromotionChooser* PendingPromotion() const;
+    // A move of the user's, made as a drop of the mouse would make it: a
+    // pawn reaching the last rank without a piece given asks the chooser.
+    void PlayMove(Square from, Square to, char promotion = 0);
+
+    // The keyboard cursor: a square moved by the arrow keys from the
+    // viewer's side, where Enter or Space picks up a piece and drops it. It
+    // is shown while the board has the focus and the keyboard was used last.
+    Square CursorSquare() const { return m_cursor; }
+    void setCursorSquare(Square q);
+    bool CursorShown() const;
+    // The square shown at a screen column and row 0..7, and its cell.
+    Square SquareAt(int column, int row) const { return m_geometry.SquareAt(column, row); }
+    QRect SquareRect(Square q) const;
 
     // Marks drawn over the squares, one bit each. The selected piece is
     // always marked; the other two can be switched off.
-    enum SquareMark : std::uint8_t { MarkLastMove = 1, MarkSelected = 2, MarkTarget = 4 };
+    enum SquareMark : std::uint8_t {
+        MarkLastMove = 1,
+        MarkSelected = 2,
+        MarkTarget = 4,
+        MarkCursor = 8
+    };
     std::uint8_t Marks(Square q) const;
     bool ShowLastMove() const { return m_showLastMove; }
     void setShowLastMove(bool value);
@@ -238,6 +259,11 @@ public:
 
     // The message box shown when the model refuses the engine's move.
     void EngineMoveRefused();
+
+signals:
+    // A key that starts a typed move was pressed on the board: its text, or
+    // an empty one for "/", which only asks for the move entry.
+    void typingStarted(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -287,6 +313,14 @@ private:
     void DropSelection();
     bool HasLegalMove(Square q) const;
 
+    // Keyboard
+    void MoveCursor(int columns, int rows);
+    void ActivateCursorSquare();
+    bool StartsTyping(const QKeyEvent* e) const;
+    // Tells a screen reader of a changed square, or of the cursor's.
+    void NotifySquareChanged(Square q);
+    void NotifyCursorFocus();
+
     // Marks
     void SyncMarks();
     void DrawMarks(QPainter& p, const QRegion& region) const;
@@ -328,6 +362,9 @@ private:
     Square m_aimedSquare = None;
     bool m_pressDeselects = false; // the press went to the selected piece itself
     QPointer<PromotionChooser> m_chooser;
+
+    Square m_cursor = None; // placed on the first use of the keyboard
+    bool m_keyboardInUse = false;
 
     bool m_showLastMove = true;
     bool m_showLegalTargets = true;

@@ -264,6 +264,7 @@ void TChessBoard::SquareChanged(Square q) {
     ClearSquare(q);
     const char piece = PosBuf()[q];
     if (piece != ' ') DrawPiece(q, piece);
+    NotifySquareChanged(q);
 }
 
 void TChessBoard::PositionChanged(const char* previous) {
@@ -271,6 +272,8 @@ void TChessBoard::PositionChanged(const char* previous) {
         UpdateChessBoard(previous);
     else
         Paint();
+    for (int q = A8; q <= H1; ++q)
+        if (!previous || previous[q] != PosBuf()[q]) NotifySquareChanged(static_cast<Square>(q));
 }
 
 void TChessBoard::paintEvent(QPaintEvent* e) {

@@ -7,9 +7,7 @@
 #include "board/DragImage.h"
 #include "board/PromotionChooser.h"
 
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -32,6 +30,10 @@ void TChessBoard::mousePressEvent(QMouseEvent* e) {
     e->accept();
     // A second button during a drag changes nothing; the drag goes on.
     if (m_dragState != DragState::Idle) return;
+    if (m_keyboardInUse) { // the mouse takes over: the cursor goes
+        m_keyboardInUse = false;
+        SyncMarks();
+    }
     const QPoint pos = e->position().toPoint();
     // The grip takes hold on the press: a quick hand leaves its few pixels
     // with the first move.
@@ -114,27 +116,6 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
             DragCanceled();
         break;
     }
-}
-
-void TChessBoard::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && (m_selected != None || m_dragState == DragState::Aiming)) {
-        if (m_dragState == DragState::Aiming) m_dragState = DragState::Idle;
-        DropSelection();
-        SyncMarks();
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-// The board shows no focus, so taking or losing it repaints nothing (the
-// base class would repaint the whole board).
-void TChessBoard::focusInEvent(QFocusEvent* e) {
-    e->accept();
-}
-
-void TChessBoard::focusOutEvent(QFocusEvent* e) {
-    e->accept();
 }
 
 void TChessBoard::hideEvent(QHideEvent* e) {
@@ -237,6 +218,15 @@ void TChessBoard::ShowDragCursor(bool accept) {
 }
 
 // --- Click to move and promotion ------------------------------------------
+
+void TChessBoard::PlayMove(Square from, Square to, char promotion) {
+    DropSelection();
+    if (promotion)
+        MovePromotingTo(from, to, promotion);
+    else
+        PlayUserMove(from, to);
+    SyncMarks();
+}
 
 void TChessBoard::PlayUserMove(Square from, Square to) {
     const char piece = PosBuf()[from];

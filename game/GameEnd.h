@@ -7,7 +7,19 @@
 namespace skaki {
 
 struct GameEnd {
-    enum class Reason { None, Mate, StaleMate, Threefold, BareKings, Recorded };
+    // FiftyMoves and InsufficientMaterial are what a position shows
+    // (GameState); the board plays on through them. Time is a fallen flag.
+    enum class Reason {
+        None,
+        Mate,
+        StaleMate,
+        Threefold,
+        BareKings,
+        Recorded,
+        FiftyMoves,
+        InsufficientMaterial,
+        Time,
+    };
 
     Reason reason = Reason::None;
     std::string result = "*"; // "1-0", "0-1", "1/2-1/2", "*"

@@ -1,6 +1,7 @@
 #include "rules/PgnReader.h"
 
 #include "rules/BoardModel.h"
+#include "rules/GreekPieceLetters.h"
 #include "rules/SanNotation.h"
 
 #include <cctype>
@@ -13,6 +14,26 @@ namespace {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The word with Greek piece letters made English, and a castling typed with
+// the Greek capital or small omicron ("Ο-Ο", as a Greek keyboard gives it)
+// made Latin.
+std::string EnglishMove(std::string_view word) {
+    const std::string english = WithEnglishPieceLetters(word);
+    std::string out;
+    out.reserve(english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        // U+039F and U+03BF: 0xCE 0x9F and 0xCE 0xBF.
+        if (english[i] == '\xCE' && i + 1 < english.size() &&
+            (english[i + 1] == '\x9F' || english[i + 1] == '\xBF')) {
+            out += 'O';
+            ++i;
+        } else {
+            out += english[i];
+        }
+    }
+    return out;
 }
 
 // Characters that end a word of the moves.
@@ -49,7 +70,7 @@ private:
     bool SkipComment(PgnGame& game, bool inVariation);
     bool StartBoard(PgnGame& game);
     bool PlayWord(std::string_view word, PgnGame& game);
-    bool WhyRefused(std::string_view word);
+    bool WhyRefused(std::string_view move, std::string_view word);
 
     std::string_view m_text;
     std::size_t m_pos = 0;
@@ -128,25 +149,36 @@ bool Reading::StartBoard(PgnGame& game) {
 }
 
 // Tells apart a move the rules forbid from one the board refuses only
-// because the game has ended in a repetition or its record is full.
-bool Reading::WhyRefused(std::string_view word) {
+// because the game has ended in a repetition or its record is full; move is
+// the word as SAN reads it, word as the text has it.
+bool Reading::WhyRefused(std::string_view move, std::string_view word) {
     if (m_board->CheckForThreefoldPosition()) return Fail(PgnError::AfterRepetition, word);
     MoveInfo info;
     std::memcpy(info.PosStr, m_board->PosBuf(), PosBufSize);
     info.Castling = m_board->CastlingAllowed();
     info.EnPassant = m_board->EnPassant();
     const auto fresh = std::make_unique<BoardModel>();
-    PgnMove move;
+    PgnMove found;
     if (fresh->SetUpPosition(info, 1, m_board->WhiteToMove()) &&
-        SanNotation::Read(*fresh, word, move) == SanNotation::ReadResult::Ok)
+        SanNotation::Read(*fresh, move, found) == SanNotation::ReadResult::Ok)
         return Fail(PgnError::RecordFull, word);
     return Fail(PgnError::NoSuchMove, word);
 }
 
 bool Reading::PlayWord(std::string_view word, PgnGame& game) {
     m_movesBegun = true;
+    // Greek letters are read as their English ones; English words, all
+    // ASCII, as they stand.
+    std::string_view san = word;
+    std::string english;
+    for (const char c : word)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            english = EnglishMove(word);
+            san = english;
+            break;
+        }
     PgnMove move;
-    switch (SanNotation::Read(*m_board, word, move)) {
+    switch (SanNotation::Read(*m_board, san, move)) {
     case SanNotation::ReadResult::Ok:
         break;
     case SanNotation::ReadResult::NotAMove:
@@ -154,10 +186,10 @@ bool Reading::PlayWord(std::string_view word, PgnGame& game) {
     case SanNotation::ReadResult::Ambiguous:
         return Fail(PgnError::Ambiguous, word);
     case SanNotation::ReadResult::NoSuchMove:
-        return WhyRefused(word);
+        return WhyRefused(san, word);
     }
     m_board->PromotionPiece = move.Promotion ? move.Promotion : 'q';
-    if (!m_board->Move(move.From, move.To)) return WhyRefused(word);
+    if (!m_board->Move(move.From, move.To)) return WhyRefused(san, word);
     game.Moves.push_back(move);
     return true;
 }

@@ -31,6 +31,8 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
+    Label3D* presetLabel;
+    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
     QCheckBox* lastMoveBox;       // mark the last move's squares
     Label3D* lastMoveLabel;
     QCheckBox* legalTargetsBox; // mark a held piece's legal targets
@@ -47,6 +49,12 @@ public:
     void chooseLightSquareColor();
     void chooseBorderColor();
     void choosePieceSet();
+
+    // Ready-made colours for the squares and the border. High contrast keeps
+    // white and black pieces alike well apart from both kinds of square,
+    // with the coordinates white on black.
+    enum class Preset { Classic, HighContrast };
+    void applyPreset(Preset preset);
 
     // The two marks' switches; each setter passes its value on to the board.
     bool showLastMove() const;

@@ -17,8 +17,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -101,10 +103,11 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClocks);
     m_clockTimer->start();
 
     createDialogs();
+    createKeyboardCommands();
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
@@ -224,6 +227,11 @@ void MainWindow::scheduleHoldBoard() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_board && event->type() == QEvent::Resize) scheduleHoldBoard();
+    if (watched == m_moveEntry && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeMoveEntry();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -450,7 +458,8 @@ void MainWindow::applySettings(const Settings& settings) {
     const Player engine = Player::builtInEngine(settings.depth);
     m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
     m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
-    m_board->set_SearchDepth(settings.depth);
+    m_game->setDepth(settings.depth);
+    m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
     m_board->set_SquareColorLight(settings.lightSquares);
     m_board->set_BorderColor(settings.border);

@@ -22,6 +22,7 @@
 class QAction;
 class QFile;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 class QUrl;
@@ -210,6 +211,10 @@ public:
     // digital clock from the game's clocks.
     void refreshMoveList();
     void refreshClocks();
+    // The clock timer's tick: a fallen flag, then the displays.
+    void tickClocks();
+    // The warning colour on the clocks of a side short of time.
+    void showShortOfTime(bool white, bool black);
     // Brings the captured pieces and the running clock in line with the
     // position the board shows, after a change of sides on the board.
     void followShownPosition();
@@ -295,6 +300,20 @@ public:
     // The path of a tutorial page ("King.html") in the program's Help folder.
     static QString tutorialPagePath(const QString& page);
 
+    // --- Playing with the keyboard --------------------------------------------
+    // The entry a move is typed into ("e4", "Ιf3", "e2e4"), over the status
+    // bar's hint panel while it is used; "/" or a letter on the board opens it.
+    QLineEdit* moveEntry() const { return m_moveEntry; }
+    void openMoveEntry(const QString& text = {});
+    void closeMoveEntry();
+    // Plays the entry's move as a drop of the mouse would, or says in the
+    // message window why not, moving nothing.
+    void playTypedMove();
+    // The whole position in words, in the message window, which a screen
+    // reader reads as it opens (Ctrl+L).
+    void readPosition();
+    static QString positionText(const BoardModel& board);
+
     void setVisible(bool visible) override;
 
 protected:
@@ -313,6 +332,7 @@ private:
     void createToolbar();
     // Creates the file dialogs the file commands use.
     void createDialogs();
+    void createKeyboardCommands();
     // The game's notifications, shown.
     void recordChanged() override;
     void positionShown() override;
@@ -362,6 +382,7 @@ private:
     TChessBoard* m_board = nullptr;
     QToolBar* m_toolbar = nullptr;
     QLabel* m_hintPanel = nullptr;
+    QLineEdit* m_moveEntry = nullptr;
     QLabel* m_whiteClockPanel = nullptr;
     QLabel* m_blackClockPanel = nullptr;
     QLabel* m_whiteClockIcon = nullptr;

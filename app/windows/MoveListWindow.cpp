@@ -124,6 +124,7 @@ MoveListWindow::MoveListWindow(QWidget* parent)
 
     auto* list = new MoveListBox(this);
     lineList = list;
+    lineList->setAccessibleName(QStringLiteral("Κατάλογος κινήσεων"));
     lineList->setFixedSize(177, 209);
     setListLook(lineList, Qt::black, Qt::white);
     lineList->setSelectionMode(QAbstractItemView::SingleSelection);

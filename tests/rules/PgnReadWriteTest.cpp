@@ -114,3 +114,63 @@ TEST(PgnIndex, EmptyOrBlankTextHoldsNoGame) {
 }
 
 } // namespace
+
+namespace {
+
+// The moves of a PGN text written with the Greek piece letters.
+std::string WithGreekMoves(const std::string& text) {
+    const std::size_t moves = text.find("\n\n");
+    std::string out = text.substr(0, moves);
+    const std::string_view english = "KQRBN";
+    const char* const greek[] = {"Ρ", "Β", "Π", "Α", "Ι"};
+    for (std::size_t i = moves; i < text.size(); ++i) {
+        const std::size_t k = english.find(text[i]);
+        if (k == std::string_view::npos)
+            out += text[i];
+        else
+            out += greek[k];
+    }
+    return out;
+}
+
+TEST(PgnReading, GreekPieceLettersReadAsTheEnglishOnesAndAreWrittenBackInEnglish) {
+    for (const std::string& name : RealGames()) {
+        const std::string english = GameFile(name);
+        const std::string greek = WithGreekMoves(english);
+        ASSERT_NE(greek, english) << name;
+        const PgnGame game = ReadOk(greek);
+        EXPECT_EQ(game.Moves, ReadOk(english).Moves) << name;
+        EXPECT_EQ(PgnWriter::Write(game), english) << name;
+    }
+    // As a person types it, promotion and all.
+    const PgnGame typed = ReadOk("1. e4 e5 2. Ιf3 Ιc6 3. Αb5 a6 4. Αxc6 dxc6 5. Ο-Ο Βf6 6. Πe1");
+    EXPECT_EQ(typed.Moves.size(), 11u);
+    BoardModel board;
+    ASSERT_TRUE(Arrange(board, "Kh1 kh3 Pa7"));
+    PgnGame promoted;
+    promoted.Start = FenPosition::Of(board);
+    promoted.Moves = ReadOk("[FEN \"" + promoted.Start.Text() + "\"]\n\n1. a8=Ι *").Moves;
+    ASSERT_EQ(promoted.Moves.size(), 1u);
+    EXPECT_EQ(promoted.Moves[0].Promotion, 'n');
+}
+
+TEST(PgnReading, AGreekWordThatIsNoMoveIsReportedAsWritten) {
+    const struct {
+        const char* text;
+        PgnError::Kind what;
+        const char* word;
+    } cases[] = {
+        {"1. e4 e5 2. Ωf3", PgnError::NotAMove, "Ωf3"},
+        {"1. e4 e5 2. Ιf4", PgnError::NoSuchMove, "Ιf4"},
+        {"1. Ιf3 Ιf6 2. Ιg1 Ιg8 3. Ιf3 Ιf6 4. Ιg1 Ιg8 5. Ιf3", PgnError::AfterRepetition, "Ιf3"},
+    };
+    for (const auto& c : cases) {
+        PgnGame game;
+        PgnError error;
+        EXPECT_FALSE(PgnReader::Read(c.text, 1, game, error)) << c.text;
+        EXPECT_EQ(error.What, c.what) << c.text;
+        EXPECT_EQ(error.Text, c.word) << c.text;
+    }
+}
+
+} // namespace

@@ -1,46 +1,13 @@
 // Standard algebraic notation both ways, against known answers.
 #include "rules/SanNotation.h"
 #include "tests/rules/ModelFixture.h"
+#include "tests/rules/SanCases.h"
 
 #include <gtest/gtest.h>
 
 using namespace skaki;
 
 namespace {
-
-struct SanCase {
-    const char* what;
-    const char* pieces;
-    bool white;
-    CanStillCastle castling;
-    Square ep;
-    PgnMove move;
-    const char* san;
-};
-
-const SanCase SanCases[] = {
-    {"knight by file", "Ke1 ke8 Nb1 Nf3", true, 0, None, {B1, D2, 0}, "Nbd2"},
-    {"rook by rank", "Kh2 kh8 Ra1 Ra5", true, 0, None, {A1, A3, 0}, "R1a3"},
-    {"queen by file and rank", "Ka2 kc8 Qe4 Qh4 Qe1", true, 0, None, {E4, H1, 0}, "Qe4h1"},
-    {"pinned twin needs none", "Ke1 ka8 Nc3 Ng1 bb4", true, 0, None, {G1, E2, 0}, "Ne2"},
-    {"capture by a piece", "Ke1 ke8 Nf3 pe5", true, 0, None, {F3, E5, 0}, "Nxe5"},
-    {"pawn capture", "Ke1 ke8 Pe4 pd5", true, 0, None, {E4, D5, 0}, "exd5"},
-    {"en passant", "Ke1 ke8 Pe5 pd5", true, 0, D6, {E5, D6, 0}, "exd6"},
-    {"white castles short", "Ke1 Rh1 ke8", true, WhiteKingSide, None, {E1, G1, 0}, "O-O"},
-    {"white castles long", "Ke1 Ra1 ke8", true, WhiteQueenSide, None, {E1, C1, 0}, "O-O-O"},
-    {"black castles short", "Ke1 ke8 rh8", false, BlackKingSide, None, {E8, G8, 0}, "O-O"},
-    {"black castles long", "Kd1 ke8 ra8", false, BlackQueenSide, None, {E8, C8, 0}, "O-O-O+"},
-    {"promotion to queen", "Kh1 kh3 Pa7", true, 0, None, {A7, A8, 'q'}, "a8=Q"},
-    {"promotion to rook", "Kh1 kh3 Pa7", true, 0, None, {A7, A8, 'r'}, "a8=R"},
-    {"promotion to bishop", "Kh1 kh3 Pa7", true, 0, None, {A7, A8, 'b'}, "a8=B"},
-    {"promotion to knight", "Kh1 kh3 Pa7", true, 0, None, {A7, A8, 'n'}, "a8=N"},
-    {"capturing promotion", "Kh1 kh3 Pa7 rb8", true, 0, None, {A7, B8, 'n'}, "axb8=N"},
-    {"black promotes with check", "Kh1 ka6 pb2", false, 0, None, {B2, B1, 'q'}, "b1=Q+"},
-    {"black captures and promotes", "Kh3 ka6 pb2 Ra1", false, 0, None, {B2, A1, 'r'}, "bxa1=R"},
-    {"check", "Ke1 ke8 Qd1", true, 0, None, {D1, H5, 0}, "Qh5+"},
-    {"mate", "Kg1 kg8 pf7 pg7 ph7 Ra1", true, 0, None, {A1, A8, 0}, "Ra8#"},
-    {"stalemate is no sign", "Kc6 ka8 Qb1", true, 0, None, {B1, B6, 0}, "Qb6"},
-};
 
 class SanTable : public testing::TestWithParam<SanCase> {};
 
