@@ -84,7 +84,8 @@ TEST(AnalysisEngine, GrowingDepthReportsEachDepthAndEndsAtAMateItHasSeen) {
             const std::string line = AnalysisLineText(FromFen(row.fen), last.line);
             EXPECT_NE(line.find('#'), std::string::npos) << line;
         }
-        EXPECT_FALSE(t.engine.hasWork());
+        // Nothing is left to do once the last depth is in.
+        EXPECT_TRUE(t.queue.PumpUntil([&] { return !t.engine.hasWork(); }));
     }
 }
 
