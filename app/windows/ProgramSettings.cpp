@@ -27,7 +27,7 @@ const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 // are placed on the window they are about each time they show.
 const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
                                      "hint",    "sound",    "mail",    "players",
-                                     "boardLook", "about"};
+                                     "boardLook", "about", "analysis"};
 
 // A settings file is a few hundred bytes; a larger one is no settings file
 // and is not read at all, so it costs neither time nor memory.
@@ -205,6 +205,7 @@ Settings ProgramSettings::load() const {
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
     kept.capturedPiecesOpen = ReadBool(s, Key("capturedPieces", "open")).value_or(false);
+    kept.analysisOpen = ReadBool(s, Key("analysis", "open")).value_or(false);
     for (const char* window : PlacedWindows)
         if (auto at = ReadPoint(s, Key(window, "position"))) kept.positions[window] = *at;
     kept.mainSize = ReadSize(s, Key("main", "size"));
@@ -245,6 +246,7 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("moveList", "open")] = Text(kept.moveListOpen);
     s[Key("clock", "open")] = Text(kept.clockOpen);
     s[Key("capturedPieces", "open")] = Text(kept.capturedPiecesOpen);
+    s[Key("analysis", "open")] = Text(kept.analysisOpen);
     s[Key("main", "maximized")] = Text(kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
         if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows),
