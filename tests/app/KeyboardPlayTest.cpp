@@ -112,8 +112,8 @@ TEST_F(KeyboardPlayTest, AmbiguousAndComputerThinkingAreSaidSo) {
     PlayBothSides();
     play({{G1, F3}, {A7, A6}, {B1, C3}, {A6, A5}, {F3, G5}, {A5, A4}});
     Type(QStringLiteral("Ne4"));
-    EXPECT_EQ(Message(), QString::fromStdString(
-                             TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
+    EXPECT_EQ(Message(),
+              QString::fromStdString(TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
     window->closeMoveEntry();
     Type(QStringLiteral("Ιce4"));
     EXPECT_EQ(board->PosBuf()[E4], 'N');
@@ -127,8 +127,8 @@ TEST_F(KeyboardPlayTest, TheComputerAnswersATypedMove) {
     if (board->Thinking()) {
         board->setFocus(Qt::TabFocusReason);
         Type(QStringLiteral("e4"));
-        EXPECT_EQ(Message(), QString::fromStdString(TypedMoveFaultText(
-                                 TypedMove::Outcome::ComputerThinking, "e4")));
+        EXPECT_EQ(Message(), QString::fromStdString(
+                                 TypedMoveFaultText(TypedMove::Outcome::ComputerThinking, "e4")));
         window->closeMoveEntry();
     }
     QTRY_VERIFY_WITH_TIMEOUT(board->WhiteToMove() && !board->Thinking(), 20000);

@@ -1,7 +1,7 @@
 // Moves typed on the keyboard, read against the position on the board, and
 // what the user is told when a text names no single legal move.
-#include "game/GameTexts.h"
 #include "game/TypedMove.h"
+#include "game/GameTexts.h"
 #include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
