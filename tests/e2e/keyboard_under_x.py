@@ -128,6 +128,12 @@ class Session:
             check(names[index(square)] == name,
                   f"cell {square} is named \"{names[index(square)]}\", not \"{name}\"")
         check(board.getRole() == self.reader.atspi.ROLE_TABLE, "the board is no table")
+        # The clocks say whose they are and the time.
+        atspi = self.reader.atspi
+        app = board.getApplication()
+        for side in ("λευκών", "μαύρων"):
+            wait_until(f"no clock of the {side} in the tree", 5, lambda: atspi.findDescendant(
+                app, lambda a: a is not None and a.name.startswith(f"Ρολόι {side} 00:")), 0.2)
         self.desk.focus(self.window)
 
     def key(self, *keys):
