@@ -4,7 +4,9 @@
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
 #include "game/GameTexts.h"
+#include "game/MatingMaterial.h"
 #include "game/MoveAnnouncement.h"
+#include "engine/ChessThread.h"
 #include "rules/PgnWriter.h"
 
 #include <algorithm>
@@ -65,11 +67,11 @@ void Game::removeListener(GameListener* listener) {
 
 Player Game::player(bool white) const {
     const bool computer = white ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computer ? Player::builtInEngine(m_board->SearchDepth()) : Player::user();
+    return computer ? Player::builtInEngine(depth()) : Player::user();
 }
 
 void Game::setPlayer(bool white, const Player& player) {
-    if (player.kind == Player::Kind::BuiltInEngine) m_board->set_SearchDepth(player.depth);
+    if (player.kind == Player::Kind::BuiltInEngine) setDepth(player.depth);
     if (white)
         m_board->set_ComputerPlaysWhite(player.isComputer());
     else
@@ -77,10 +79,13 @@ void Game::setPlayer(bool white, const Player& player) {
 }
 
 int Game::depth() const {
-    return m_board->SearchDepth();
+    return m_board->Thread()->Beginner() ? 0 : m_board->SearchDepth();
 }
 
 void Game::setDepth(int depth) {
+    // The beginner's level is the engine one ply deep; the board keeps its
+    // depth within 1..10 for every other.
+    m_board->Thread()->SetBeginner(depth == 0);
     m_board->set_SearchDepth(depth);
 }
 
@@ -92,9 +97,21 @@ void Game::setWhiteToMove(bool white) {
 
 void Game::moveMade(Square from, Square to) {
     if (m_quiet) return;
-    m_end = {};
+    m_liveClocks.reset();
+    const bool moverWhite = !m_board->WhiteToMove();
+    if (overOnTime()) {
+        // Moves after a fallen flag change neither the result nor the
+        // stopped clocks.
+    } else if (m_clocks.limited() && m_clocks.anyRunning() && m_clocks.flagFallen(moverWhite)) {
+        m_clocks.stop();
+        m_flagFell = true;
+        m_flagOfWhite = moverWhite;
+    } else {
+        m_end = {};
+        m_clocks.handOver(m_board->WhiteToMove());
+    }
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     m_announcement.clear();
-    m_clocks.handOver(m_board->WhiteToMove());
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -119,7 +136,8 @@ void Game::announce(std::vector<std::string> files) {
 }
 
 void Game::ended(GameEnd::Reason reason) {
-    if (m_quiet) return;
+    // The flag fell before the move that ends the game came.
+    if (m_quiet || overOnTime()) return;
     GameEnd end;
     end.reason = reason;
     end.result = "1/2-1/2";
@@ -150,6 +168,84 @@ void Game::ended(GameEnd::Reason reason) {
     } else {
         m_clocks.stop();
         tell([](GameListener& l) { l.clocksChanged(); });
+    }
+}
+
+// --- Time limit -----------------------------------------------------------------
+
+void Game::setTimeControl(const TimeControl& control) {
+    m_timeControl = control;
+    if (lineCount() > 0 || m_end.over()) return;
+    m_clocks.setTimeControl(control);
+    const bool white = m_board->WhiteToMove();
+    m_clocks.restart();
+    m_clocks.setSide(white, true);
+    m_clocksAt.clear();
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
+    tell([](GameListener& l) { l.clocksChanged(); });
+}
+
+void Game::checkTime() {
+    if (m_quiet || !m_clocks.limited() || m_end.reason == GameEnd::Reason::Time) return;
+    if (m_flagFell) {
+        endOnTime(m_flagOfWhite);
+        return;
+    }
+    // The clocks of an earlier position shown are not the game's.
+    if (m_liveClocks) return;
+    const bool white = m_clocks.whiteRunning();
+    if (m_clocks.anyRunning() && m_clocks.flagFallen(white)) endOnTime(white);
+}
+
+void Game::endOnTime(bool white) {
+    m_clocks.stop();
+    m_flagFell = false;
+    // The computer plays no more in a game decided on time.
+    GameEnd end;
+    end.reason = GameEnd::Reason::Time;
+    const bool drawn = !CanStillMate(m_board->PosBuf() + 1, !white);
+    end.result = drawn ? "1/2-1/2" : white ? "0-1" : "1-0";
+    end.question = TimeOutQuestion(white, drawn);
+    m_end = end;
+    m_board->CancelThinking();
+    tell([](GameListener& l) { l.clocksChanged(); });
+    tell([&](GameListener& l) { l.gameEnded(end); });
+    if (m_asker && m_asker(end.question)) newGame();
+}
+
+void Game::thinkingStarts() {
+    const TimeLeft left = m_clocks.timeLeft();
+    SideClock white, black;
+    if (left.limited) {
+        white = {left.whiteMs, left.whiteIncMs, left.movesToGo};
+        black = {left.blackMs, left.blackIncMs, left.movesToGo};
+    }
+    m_board->Thread()->SetClocks(white, black);
+}
+
+int Game::shownIndex() const {
+    return BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
+}
+
+// Stepping back shows the clocks of the position returned to; coming back
+// to the end gives the live clocks again, charged with the time away.
+void Game::restoreShownClocks() {
+    if (!m_clocks.limited() || overOnTime()) return;
+    if (m_board->ShowsEarlierPosition()) {
+        if (!m_liveClocks) {
+            m_liveClocks = m_clocks.state();
+            m_leftLiveAt = m_clocks.now();
+            if (!m_clocks.anyRunning()) m_leftLiveAt = {};
+        }
+        if (const auto at = m_clocksAt.find(shownIndex()); at != m_clocksAt.end())
+            m_clocks.restore(at->second);
+    } else if (m_liveClocks) {
+        GameClocks::State live = *m_liveClocks;
+        if (m_leftLiveAt != Chronometer::Clock::time_point{})
+            live.elapsed[m_board->WhiteToMove() ? 0 : 1] +=
+                std::chrono::duration<double>(m_clocks.now() - m_leftLiveAt).count();
+        m_clocks.restore(live);
+        m_liveClocks.reset();
     }
 }
 
@@ -234,6 +330,7 @@ bool Game::computerMayMoveNow() const {
 }
 
 void Game::followShownPosition() {
+    restoreShownClocks();
     m_clocks.follow(m_board->WhiteToMove());
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -248,7 +345,12 @@ void Game::newGame() {
     m_board->NewGame();
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
+    m_flagFell = false;
+    m_liveClocks.reset();
+    m_clocks.setTimeControl(m_timeControl);
     m_clocks.restart();
+    m_clocksAt.clear();
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -325,6 +427,11 @@ std::string Game::pgnText(int year, int month, int day) const {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
         if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
         if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
+        if (m_clocks.limited()) game.SetTag("TimeControl", m_clocks.timeControl().tag());
+    }
+    if (m_end.reason == GameEnd::Reason::Time && !m_board->ShowsEarlierPosition()) {
+        game.Result = m_end.result;
+        game.SetTag("Termination", "time forfeit");
     }
     return PgnWriter::Write(game);
 }

@@ -102,7 +102,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, [this] { refreshClocks(); });
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClocks);
     m_clockTimer->start();
 
     createDialogs();
@@ -448,7 +448,8 @@ void MainWindow::applySettings(const Settings& settings) {
     const Player engine = Player::builtInEngine(settings.depth);
     m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
     m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
-    m_board->set_SearchDepth(settings.depth);
+    m_game->setDepth(settings.depth);
+    m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
     m_board->set_SquareColorLight(settings.lightSquares);
     m_board->set_BorderColor(settings.border);

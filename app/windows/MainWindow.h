@@ -207,6 +207,10 @@ public:
     // digital clock from the game's clocks.
     void refreshMoveList();
     void refreshClocks();
+    // The clock timer's tick: a fallen flag, then the displays.
+    void tickClocks();
+    // The warning colour on the clocks of a side short of time.
+    void showShortOfTime(bool white, bool black);
     // Brings the captured pieces and the running clock in line with the
     // position the board shows, after a change of sides on the board.
     void followShownPosition();

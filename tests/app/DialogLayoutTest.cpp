@@ -30,7 +30,8 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
-    {"players", [] { return new PlayersDialog; }, {223, 199}},
+    // Grown by the time control under the depth.
+    {"players", [] { return new PlayersDialog; }, {223, 262}},
     {"board look", [] { return new BoardLookDialog; }, {230, 274}},
     {"sound",
      [] {
