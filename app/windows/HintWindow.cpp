@@ -2,8 +2,10 @@
 
 #include "app/widgets/Label3D.h"
 #include "app/windows/MainWindow.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "board/TChessBoard.h"
+#include "game/GameState.h"
+#include "game/GameTexts.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -81,10 +83,20 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
 
 void HintWindow::askForHint() {
     hintText->clear();
+    hintBoard->setArrow(None, None);
     if (!m_mainBoard) return;
     const bool white = m_mainBoard->WhiteToMove();
-    hintBoard->set_ComputerPlaysWhite(white);
-    hintBoard->set_ComputerPlaysBlack(!white);
+    // Where the main game's board takes no move there is nothing to suggest:
+    // the box says why rather than staying empty.
+    QString why;
+    const GameState state = StateOf(*m_mainBoard);
+    using R = GameEnd::Reason;
+    if (state.end == R::Mate || state.end == R::StaleMate || state.end == R::Threefold)
+        why = QString::fromStdString(GameStateText(state));
+    else if (m_mainBoard->RecordIsFull())
+        why = QString::fromStdString(RecordFullText());
+    hintBoard->set_ComputerPlaysWhite(white && why.isEmpty());
+    hintBoard->set_ComputerPlaysBlack(!white && why.isEmpty());
     hintText->clear();
     // A fresh record for every hint: the suggestions never fill it up, and
     // no earlier hint can be navigated back to.
@@ -95,16 +107,16 @@ void HintWindow::askForHint() {
     // the main game allows.
     hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
+    if (!why.isEmpty()) hintText->setPlainText(why);
 }
 
 void HintWindow::showHintMove() {
-    const std::vector<std::string> lines = hintBoard->GetMoveList();
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    hintText->setPlainText(text.join(QLatin1Char('\n')));
-    if (text.isEmpty()) return;
-    hintText->setPlainText(MainWindow::moveTextOfLine(text.last()));
+    const std::vector<std::string> lines = MoveListLines(hintBoard->Model(), m_notation);
+    if (lines.empty()) return;
+    hintText->setPlainText(MainWindow::moveTextOfLine(QString::fromStdString(lines.back())));
+    // The slot of the move being made names its squares.
+    const MoveInfo move = hintBoard->GetMove(hintBoard->LastMove, hintBoard->LastWhiteToMove);
+    hintBoard->setArrow(move.OldSq, move.NewSq);
 }
 
 void HintWindow::showEvent(QShowEvent* event) {

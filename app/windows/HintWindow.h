@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/ToolWindow.h"
+#include "game/Notation.h"
 
 class QPlainTextEdit;
 
@@ -11,7 +12,9 @@ class TChessBoard;
 class Label3D;
 
 // The hint window: a second board of its own takes the main game's position
-// and lets its engine play the side to move once; that move is the hint.
+// and lets its engine play the side to move once; that move is the hint,
+// shown as text and as an arrow on the board. Where the side to move has no
+// move, the text says why.
 class HintWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ public:
 
     // The game the hints are for; it is only read.
     void setMainBoard(const BoardModel* board) { m_mainBoard = board; }
+    // The notation of the move shown, the move list's.
+    void setNotation(Notation notation) { m_notation = notation; }
 
     // Gives the hint board the main game's position and side to move; its
     // engine then plays that side once.
@@ -35,6 +40,7 @@ protected:
 
 private:
     const BoardModel* m_mainBoard = nullptr;
+    Notation m_notation = Notation::Coordinates;
 };
 
 } // namespace skaki

@@ -20,11 +20,13 @@ namespace {
 // The piece sets by Settings::PieceSet.
 const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 
+// The notations by their order in Notation.
+const char* const Notations[] = {"coordinates", "san", "greekSan"};
+
 // The keys of the windows whose place is kept. The pause and message windows
 // are placed on the window they are about each time they show.
-const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
-                                     "hint",    "sound",    "mail",    "players",
-                                     "boardLook", "about"};
+const char* const PlacedWindows[] = {"main",  "moveList", "clock",   "capturedPieces", "hint",
+                                     "sound", "mail",     "players", "boardLook",      "about"};
 
 QString Key(const char* group, const char* name) {
     return QLatin1String(group) + QLatin1Char('/') + QLatin1String(name);
@@ -91,8 +93,8 @@ Settings ProgramSettings::load() const {
         kept.computerPlaysWhite = *white;
     if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
         kept.computerPlaysBlack = *black;
-    if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
-                             Settings::LargestDepth))
+    if (auto depth =
+            ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
@@ -105,6 +107,10 @@ Settings ProgramSettings::load() const {
         kept.squareSize = *square;
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
     if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
+    if (auto on = ReadBool(s, Key("board", "markCheck"))) kept.markCheck = *on;
+    const QString notation = s.value(Key("moveList", "notation")).toString();
+    for (int i = 0; i < int(std::size(Notations)); ++i)
+        if (notation == QLatin1String(Notations[i])) kept.notation = Notation(i);
     if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
@@ -132,6 +138,8 @@ void ProgramSettings::save(const Settings& kept) const {
     s.setValue(Key("board", "squareSize"), kept.squareSize);
     s.setValue(Key("board", "markLastMove"), kept.markLastMove);
     s.setValue(Key("board", "markTargets"), kept.markTargets);
+    s.setValue(Key("board", "markCheck"), kept.markCheck);
+    s.setValue(Key("moveList", "notation"), QLatin1String(Notations[int(kept.notation)]));
     s.setValue(Key("sound", "announceMoves"), kept.announceMoves);
     s.setValue(Key("moveList", "open"), kept.moveListOpen);
     s.setValue(Key("clock", "open"), kept.clockOpen);

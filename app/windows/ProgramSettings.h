@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Notation.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QSize>
@@ -12,8 +14,8 @@
 namespace skaki {
 
 // What the user sets and the program keeps between runs: the players and
-// the depth, the board's colours, piece set and size, the move
-// announcements, which of the move list, clock and captured pieces windows
+// the depth, the board's colours, piece set, size and marks, the notation of
+// the move list, the move announcements, which of the move list, clock and captured pieces windows
 // are open, and where every window stands. The defaults are the program's
 // own. The e-mail window keeps its fields in a file of its own: they are
 // kept as a message is sent, with the password in the keyring, not at the
@@ -36,6 +38,8 @@ struct Settings {
     int squareSize = 38;
     bool markLastMove = true;
     bool markTargets = true;
+    bool markCheck = true;
+    Notation notation = Notation::Coordinates;
     bool announceMoves = true;
     bool moveListOpen = false;
     bool clockOpen = false;

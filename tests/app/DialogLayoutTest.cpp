@@ -31,7 +31,7 @@ const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
     {"players", [] { return new PlayersDialog; }, {223, 199}},
-    {"board look", [] { return new BoardLookDialog; }, {230, 225}},
+    {"board look", [] { return new BoardLookDialog; }, {230, 245}},
     {"sound",
      [] {
          auto* sound = new SoundWindow;
