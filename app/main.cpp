@@ -4,6 +4,7 @@
 // the settings are kept again when it is to end.
 #include "app/platform/Application.h"
 #include "app/platform/FileHandOff.h"
+#include "app/platform/SafeFile.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ProgramSettings.h"
 #include "app/windows/ProgramWindows.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     instance.showProblem();
+    // Only the one copy puts back files whose save was cut off.
+    const QStringList recovered = RecoverInterruptedSaves();
 
     std::unique_ptr<ProgramWindows> windows;
     try {
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
         windows->applySettings(kept);
         main->show();
         windows->reopenWindows(kept);
+        if (!recovered.isEmpty()) windows->showMessage(recovered.join(QStringLiteral("\n\n")));
         // Kept while every window still shows as the user left it: quitting
         // closes the others before the loop ends.
         // What the windows do not report stays as it was kept.

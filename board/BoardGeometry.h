@@ -52,6 +52,15 @@ struct BoardGeometry {
         return {c, r};
     }
 
+    // The square shown at a screen column and row 0..7.
+    constexpr Square SquareAt(int column, int row) const {
+        if (WhiteOnTop) {
+            column = 7 - column;
+            row = 7 - row;
+        }
+        return static_cast<Square>(row * 8 + column + 1);
+    }
+
     constexpr Rect CellRect(Square q) const {
         const Cell cell = CellOf(q);
         return {SizeOfBorder + cell.Column * SizeOfSquare, SizeOfBorder + cell.Row * SizeOfSquare,

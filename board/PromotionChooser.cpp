@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -25,6 +26,18 @@ int KindIndex(char piece) {
     }
 }
 
+// The piece a letter names, English or Greek, either case; 0 for none.
+char PieceOfLetter(const QString& text) {
+    static const struct {
+        const char16_t* letters;
+        char piece;
+    } Letters[] = {{u"QqΒβ", 'q'}, {u"RrΠπ", 'r'}, {u"BbΑα", 'b'}, {u"NnΙι", 'n'}};
+    if (text.size() != 1) return 0;
+    for (const auto& l : Letters)
+        if (QStringView(l.letters).contains(text.at(0))) return l.piece;
+    return 0;
+}
+
 } // namespace
 
 PromotionChooser::PromotionChooser(const PieceImageList& images, const int (&index)[12], bool white,
@@ -41,6 +54,8 @@ PromotionChooser::PromotionChooser(const PieceImageList& images, const int (&ind
     knightButton = addPieceButton(images, index, white, 'n', QStringLiteral("Ίππος"));
     for (QToolButton* button : {queenButton, rookButton, bishopButton, knightButton})
         row->addWidget(button);
+    for (QToolButton* button : {queenButton, rookButton, bishopButton, knightButton})
+        button->setFocusPolicy(Qt::StrongFocus);
     queenButton->setFocus();
     setFixedSize(sizeHint());
 }
@@ -62,6 +77,37 @@ QToolButton* PromotionChooser::addPieceButton(const PieceImageList& images, cons
         accept();
     });
     return button;
+}
+
+void PromotionChooser::keyPressEvent(QKeyEvent* e) {
+    const QList<QToolButton*> buttons{queenButton, rookButton, bishopButton, knightButton};
+    const auto focused = static_cast<int>(buttons.indexOf(qobject_cast<QToolButton*>(focusWidget())));
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const int step = e->key() == Qt::Key_Left || e->key() == Qt::Key_Up ? -1 : 1;
+        const int next = ((focused < 0 ? 0 : focused) + step + 4) % 4;
+        buttons[next]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focused >= 0) {
+            buttons[focused]->click();
+            return;
+        }
+        break;
+    default:
+        if (const char piece = PieceOfLetter(e->text())) {
+            m_piece = piece;
+            accept();
+            return;
+        }
+        break;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 } // namespace skaki

@@ -1,7 +1,9 @@
 #include "board/TChessBoard.h"
 
+#include "board/BoardAccessible.h"
 #include "board/DragImage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -54,7 +56,12 @@ TChessBoard::TChessBoard(QWidget* parent, ComputerBoard* model)
       // arithmetic are in points, as the font is.
       m_coordFont(QStringLiteral("DejaVu Sans"), 7) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus); // Esc drops a selection
+    setFocusPolicy(Qt::StrongFocus); // Tab reaches the keyboard cursor
+    static const bool accessible = [] {
+        QAccessible::installFactory(&BoardAccessible::Factory);
+        return true;
+    }();
+    (void)accessible;
     setMouseTracking(true);         // the resize grip shows its cursor without a button held
     resize(m_geometry.Side(), m_geometry.Side());
     InitializeBitmaps();
@@ -259,6 +266,7 @@ void TChessBoard::OrganizeBitmaps() {
     const QImage& active =
         BitmapIsValidPieceSet(&m_customPieceSet) ? m_customPieceSet : m_builtInPieceSet;
     m_pieceImages.Build(active, PieceImageIndex);
+    m_shownPieces.setSource(active, m_pieceImages);
 }
 
 bool TChessBoard::BitmapIsValidPieceSet(const QImage* picture) {

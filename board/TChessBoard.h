@@ -7,6 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/PieceImageList.h"
+#include "board/ShownPieces.h"
 #include "engine/ComputerBoard.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QKeyEvent;
 
 namespace skaki {
 
@@ -202,6 +206,11 @@ public:
     // filled when a piece set is cut into images.
     int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     int PieceToInt(char piece) const; // image index, -1 for no piece
+    // The pieces as the board shows them: at the size of its squares, from
+    // the best source the set has for that size. PieceSize and PieceImages
+    // stay the set's own bitmap.
+    int ShownPieceSize();
+    QImage ShownPieceImage(char piece); // null for no piece letter
 
     // Input
     const QCursor& DragCursor() const { return m_dragCursor; }
@@ -212,6 +221,19 @@ public:
     // The chooser shown while a user's pawn waits on the last rank; the move
     // is made when it closes, provided the position is still the same.
     PromotionChooser* PendingPromotion() const;
+    // A move of the user's, made as a drop of the mouse would make it: a
+    // pawn reaching the last rank without a piece given asks the chooser.
+    void PlayMove(Square from, Square to, char promotion = 0);
+
+    // The keyboard cursor: a square moved by the arrow keys from the
+    // viewer's side, where Enter or Space picks up a piece and drops it. It
+    // is shown while the board has the focus and the keyboard was used last.
+    Square CursorSquare() const { return m_cursor; }
+    void setCursorSquare(Square q);
+    bool CursorShown() const;
+    // The square shown at a screen column and row 0..7, and its cell.
+    Square SquareAt(int column, int row) const { return m_geometry.SquareAt(column, row); }
+    QRect SquareRect(Square q) const;
 
     // Marks drawn over the squares, one bit each. The selected piece is
     // always marked; the others can be switched off.
@@ -219,6 +241,7 @@ public:
         MarkLastMove = 1,
         MarkSelected = 2,
         MarkTarget = 4,
+        MarkCursor = 8,
         MarkCheck = 16, // the king of the side to move, in check
     };
     std::uint8_t Marks(Square q) const;
@@ -252,6 +275,11 @@ public:
     // The message box shown when the model refuses the engine's move.
     void EngineMoveRefused();
 
+signals:
+    // A key that starts a typed move was pressed on the board: its text, or
+    // an empty one for "/", which only asks for the move entry.
+    void typingStarted(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -279,6 +307,7 @@ private:
     void DrawBoard(QPainter& p);
     void DrawPieces(QPainter& p);
     void DrawPiece(QPainter& p, Square q, char piece);
+    const ShownPieces::Pieces& Shown();
     void PaintSquare(QPainter& p, Square q);
     void DrawGridLines(QPainter& p);
     void Tile(QPainter& p, const QImage& picture);
@@ -299,6 +328,14 @@ private:
     void Select(Square q);
     void DropSelection();
     bool HasLegalMove(Square q) const;
+
+    // Keyboard
+    void MoveCursor(int columns, int rows);
+    void ActivateCursorSquare();
+    bool StartsTyping(const QKeyEvent* e) const;
+    // Tells a screen reader of a changed square, or of the cursor's.
+    void NotifySquareChanged(Square q);
+    void NotifyCursorFocus();
 
     // Marks
     void SyncMarks();
@@ -326,6 +363,7 @@ private:
     StandardSet m_standardSize = Size40;
     QImage m_customPieceSet, m_builtInPieceSet;
     PieceImageList m_pieceImages;
+    ShownPieces m_shownPieces;
 
     QPixmap m_canvas;
     bool m_inPaint = false;
@@ -344,6 +382,9 @@ private:
     Square m_aimedSquare = None;
     bool m_pressDeselects = false; // the press went to the selected piece itself
     QPointer<PromotionChooser> m_chooser;
+
+    Square m_cursor = None; // placed on the first use of the keyboard
+    bool m_keyboardInUse = false;
 
     bool m_showLastMove = true;
     bool m_showLegalTargets = true;

@@ -7,9 +7,7 @@
 #include "board/DragImage.h"
 #include "board/PromotionChooser.h"
 
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -32,6 +30,10 @@ void TChessBoard::mousePressEvent(QMouseEvent* e) {
     e->accept();
     // A second button during a drag changes nothing; the drag goes on.
     if (m_dragState != DragState::Idle) return;
+    if (m_keyboardInUse) { // the mouse takes over: the cursor goes
+        m_keyboardInUse = false;
+        SyncMarks();
+    }
     const QPoint pos = e->position().toPoint();
     // The grip takes hold on the press: a quick hand leaves its few pixels
     // with the first move.
@@ -116,27 +118,6 @@ void TChessBoard::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
-void TChessBoard::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && (m_selected != None || m_dragState == DragState::Aiming)) {
-        if (m_dragState == DragState::Aiming) m_dragState = DragState::Idle;
-        DropSelection();
-        SyncMarks();
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-// The board shows no focus, so taking or losing it repaints nothing (the
-// base class would repaint the whole board).
-void TChessBoard::focusInEvent(QFocusEvent* e) {
-    e->accept();
-}
-
-void TChessBoard::focusOutEvent(QFocusEvent* e) {
-    e->accept();
-}
-
 void TChessBoard::hideEvent(QHideEvent* e) {
     // A board that disappears mid-drag gets no release: put the piece back.
     if (m_dragState == DragState::Aiming)
@@ -191,7 +172,7 @@ void TChessBoard::DragOver(int X, int Y) {
         // The board may have moved to another window since the last drag.
         if (m_dragImage && m_dragImage->parentWidget() != window()) delete m_dragImage.data();
         if (!m_dragImage) m_dragImage = new DragImage(window());
-        m_dragImage->ShowAt(m_pieceImages.Image(PieceToInt(PosBuf()[m_dragFromSquare])), at);
+        m_dragImage->ShowAt(ShownPieceImage(PosBuf()[m_dragFromSquare]), at);
     }
     m_dragImage->MoveTo(at);
     m_accept = MoveIsLegal(m_dragFromSquare, t) || t == m_dragFromSquare;
@@ -237,6 +218,15 @@ void TChessBoard::ShowDragCursor(bool accept) {
 }
 
 // --- Click to move and promotion ------------------------------------------
+
+void TChessBoard::PlayMove(Square from, Square to, char promotion) {
+    DropSelection();
+    if (promotion)
+        MovePromotingTo(from, to, promotion);
+    else
+        PlayUserMove(from, to);
+    SyncMarks();
+}
 
 void TChessBoard::PlayUserMove(Square from, Square to) {
     const char piece = PosBuf()[from];

@@ -36,6 +36,9 @@ void Frame(QPainter& p, const QRect& rect, int w, const QColor& color) {
 const QColor LastMoveColor{222, 184, 40};
 const QColor SelectedColor{30, 110, 220};
 const QColor TargetColor{30, 150, 60, 190};
+// The keyboard cursor: magenta with a black edge, unlike every other mark and
+// seen on light and dark squares alike.
+const QColor CursorColor{230, 0, 230};
 const QColor CheckColor{220, 20, 20};
 const QColor ArrowColor{20, 120, 230, 200};
 
@@ -92,6 +95,7 @@ void TChessBoard::SyncMarks() {
     if (m_showLegalTargets && OnBoard(held))
         for (int t = A8; t <= H1; ++t)
             if (MoveIsLegal(held, static_cast<Square>(t))) want[t] |= MarkTarget;
+    if (CursorShown()) want[m_cursor] |= MarkCursor;
 
     for (int q = A8; q <= H1; ++q)
         if (want[q] != m_marks[q]) update(ToQRect(m_geometry.CellRect(static_cast<Square>(q))));
@@ -134,6 +138,11 @@ void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
             } else {
                 Frame(p, inner, w, TargetColor); // a capture
             }
+        }
+        // Over the others at the cell's edge, the ring a user looks for.
+        if (marks & MarkCursor) {
+            Frame(p, cell, w + 1, CursorColor);
+            Frame(p, cell.adjusted(w + 1, w + 1, -w - 1, -w - 1), 1, Qt::black);
         }
     }
 }

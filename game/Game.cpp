@@ -4,10 +4,13 @@
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
 #include "game/GameTexts.h"
+#include "game/MatingMaterial.h"
 #include "game/MoveAnnouncement.h"
+#include "engine/ChessThread.h"
 #include "rules/PgnWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace skaki {
 
@@ -65,11 +68,11 @@ void Game::removeListener(GameListener* listener) {
 
 Player Game::player(bool white) const {
     const bool computer = white ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computer ? Player::builtInEngine(m_board->SearchDepth()) : Player::user();
+    return computer ? Player::builtInEngine(depth()) : Player::user();
 }
 
 void Game::setPlayer(bool white, const Player& player) {
-    if (player.kind == Player::Kind::BuiltInEngine) m_board->set_SearchDepth(player.depth);
+    if (player.kind == Player::Kind::BuiltInEngine) setDepth(player.depth);
     if (white)
         m_board->set_ComputerPlaysWhite(player.isComputer());
     else
@@ -77,10 +80,13 @@ void Game::setPlayer(bool white, const Player& player) {
 }
 
 int Game::depth() const {
-    return m_board->SearchDepth();
+    return m_board->Thread()->Beginner() ? 0 : m_board->SearchDepth();
 }
 
 void Game::setDepth(int depth) {
+    // The beginner's level is the engine one ply deep; the board keeps its
+    // depth within 1..10 for every other.
+    m_board->Thread()->SetBeginner(depth == 0);
     m_board->set_SearchDepth(depth);
 }
 
@@ -92,9 +98,24 @@ void Game::setWhiteToMove(bool white) {
 
 void Game::moveMade(Square from, Square to) {
     if (m_quiet) return;
-    m_end = {};
+    m_liveClocks.reset();
+    const bool moverWhite = !m_board->WhiteToMove();
+    if (overOnTime()) {
+        // Moves after a fallen flag change neither the result nor the
+        // stopped clocks.
+    } else if (m_clocks.limited() && m_clocks.anyRunning() && m_clocks.flagFallen(moverWhite)) {
+        m_clocks.stop();
+        m_flagFell = true;
+        m_flagOfWhite = moverWhite;
+    } else {
+        m_end = {};
+        m_clocks.handOver(m_board->WhiteToMove());
+    }
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     m_announcement.clear();
-    m_clocks.handOver(m_board->WhiteToMove());
+    // A move played on in a game that had ended takes the game up again.
+    m_board->set_ComputerHeld(false);
+    m_clocksWaiting = false;
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -119,7 +140,8 @@ void Game::announce(std::vector<std::string> files) {
 }
 
 void Game::ended(GameEnd::Reason reason) {
-    if (m_quiet) return;
+    // The flag fell before the move that ends the game came.
+    if (m_quiet || overOnTime()) return;
     GameEnd end;
     end.reason = reason;
     end.result = "1/2-1/2";
@@ -148,8 +170,89 @@ void Game::ended(GameEnd::Reason reason) {
     if (m_asker && m_asker(end.question)) {
         newGame();
     } else {
+        m_clocksWaiting = false;
         m_clocks.stop();
         tell([](GameListener& l) { l.clocksChanged(); });
+    }
+}
+
+// --- Time limit -----------------------------------------------------------------
+
+void Game::setTimeControl(const TimeControl& control) {
+    m_timeControl = control;
+    if (lineCount() > 0 || m_end.over()) return;
+    m_clocks.setTimeControl(control);
+    const bool white = m_board->WhiteToMove();
+    m_clocks.restart();
+    m_clocks.setSide(white, true);
+    m_clocksAt.clear();
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
+    tell([](GameListener& l) { l.clocksChanged(); });
+}
+
+void Game::checkTime() {
+    if (m_quiet || !m_clocks.limited() || m_end.reason == GameEnd::Reason::Time) return;
+    if (m_flagFell) {
+        endOnTime(m_flagOfWhite);
+        return;
+    }
+    // The clocks of an earlier position shown are not the game's.
+    if (m_liveClocks) return;
+    const bool white = m_clocks.whiteRunning();
+    if (m_clocks.anyRunning() && m_clocks.flagFallen(white)) endOnTime(white);
+}
+
+void Game::endOnTime(bool white) {
+    m_clocks.stop();
+    m_flagFell = false;
+    // The computer plays no more in a game decided on time.
+    GameEnd end;
+    end.reason = GameEnd::Reason::Time;
+    const bool drawn = !CanStillMate(m_board->PosBuf() + 1, !white);
+    end.result = drawn ? "1/2-1/2" : white ? "0-1" : "1-0";
+    end.question = TimeOutQuestion(white, drawn);
+    m_end = end;
+    m_board->CancelThinking();
+    tell([](GameListener& l) { l.clocksChanged(); });
+    tell([&](GameListener& l) { l.gameEnded(end); });
+    if (m_asker && m_asker(end.question)) newGame();
+}
+
+void Game::thinkingStarts() {
+    const TimeLeft left = m_clocks.timeLeft();
+    SideClock white, black;
+    if (left.limited) {
+        white = {left.whiteMs, left.whiteIncMs, left.movesToGo};
+        black = {left.blackMs, left.blackIncMs, left.movesToGo};
+    }
+    m_board->Thread()->SetClocks(white, black);
+}
+
+int Game::shownIndex() const {
+    return BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
+}
+
+// Stepping back shows the clocks of the position returned to; coming back
+// to the end gives the live clocks again, charged with the time away.
+void Game::restoreShownClocks() {
+    if (!m_clocks.limited() || overOnTime()) return;
+    if (m_board->ShowsEarlierPosition()) {
+        if (!m_liveClocks) {
+            m_liveClocks = m_clocks.state();
+            m_leftLiveAt = m_clocks.now();
+            if (!m_clocks.anyRunning()) m_leftLiveAt = {};
+        }
+        if (const auto at = m_clocksAt.find(shownIndex()); at != m_clocksAt.end())
+            m_clocks.restore(at->second);
+    } else if (m_liveClocks) {
+        GameClocks::State live = *m_liveClocks;
+        // The computer cannot think while an earlier position is shown, so
+        // it is not charged for the time its user spent there.
+        if (m_leftLiveAt != Chronometer::Clock::time_point{} && !computerToMove())
+            live.elapsed[m_board->WhiteToMove() ? 0 : 1] +=
+                std::chrono::duration<double>(m_clocks.now() - m_leftLiveAt).count();
+        m_clocks.restore(live);
+        m_liveClocks.reset();
     }
 }
 
@@ -214,27 +317,40 @@ bool Game::stepForward() {
     return step(&BoardModel::MoveForward);
 }
 
+bool Game::computerToMove() const {
+    return m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+}
+
 bool Game::canContinueFromHere() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && m_board->ShowsEarlierPosition();
+    return computerToMove() && m_board->ShowsEarlierPosition();
 }
 
 void Game::continueFromHere() {
     if (!canContinueFromHere()) return;
     m_board->CutRecordHere();
+    // Playing on from an ended game's earlier position takes it up again.
+    m_board->set_ComputerHeld(false);
     tell([](GameListener& l) { l.recordChanged(); });
+    followShownPosition();
 }
 
 bool Game::computerMayMoveNow() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && !m_board->Thinking() && !m_board->ShowsEarlierPosition() &&
-           m_board->LegalMoveAvailable();
+    return computerToMove() && !m_board->Thinking() && !m_board->ComputerHeld() &&
+           !m_board->ShowsEarlierPosition() && m_board->LegalMoveAvailable();
 }
 
 void Game::followShownPosition() {
-    m_clocks.follow(m_board->WhiteToMove());
+    restoreShownClocks();
+    // While the computer waits at an earlier position for the user to play
+    // on or step on, nobody is thinking: no clock runs, and the one that ran
+    // starts again once the position shown is no longer such a one.
+    const bool white = m_board->WhiteToMove();
+    const bool running = m_clocks.anyRunning() || m_clocksWaiting;
+    const bool waits = computerToMove() && m_board->ShowsEarlierPosition();
+    m_clocksWaiting = running && waits;
+    const bool run = running && !waits;
+    if (white != m_clocks.whiteRunning() || run != m_clocks.anyRunning())
+        m_clocks.setSide(white, run);
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
 }
@@ -245,10 +361,17 @@ void Game::newGame() {
     m_bareKingsAsked = false;
     m_end = {};
     m_announcement.clear();
+    m_clocksWaiting = false;
+    m_board->set_ComputerHeld(false);
     m_board->NewGame();
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
+    m_flagFell = false;
+    m_liveClocks.reset();
+    m_clocks.setTimeControl(m_timeControl);
     m_clocks.restart();
+    m_clocksAt.clear();
+    if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -256,12 +379,35 @@ void Game::newGame() {
 
 PositionFault Game::openSquares(const std::string& squares) {
     // Files come from other people; a position no game reaches (no king, ten
-    // queens) is refused before the current game is given up.
-    if (const PositionFault fault = CheckPosition(squares, true); fault != PositionFault::None)
-        return fault;
+    // queens) is refused before the current game is given up. The file holds
+    // no side to move: White moves unless only Black can (Black was left in
+    // check, as e-mail play sends a file after a checking move).
+    const PositionFault asWhite = CheckPosition(squares, true);
+    const bool sideFault = asWhite == PositionFault::WaitingSideInCheck ||
+                           asWhite == PositionFault::ImpossibleCheck;
+    if (asWhite != PositionFault::None && !sideFault) return asWhite;
+    const PositionFault asBlack =
+        asWhite == PositionFault::None ? PositionFault::None : CheckPosition(squares, false);
+    if (asBlack != PositionFault::None)
+        return asWhite == PositionFault::WaitingSideInCheck &&
+                       asBlack == PositionFault::WaitingSideInCheck
+                   ? PositionFault::BothKingsInCheck
+                   : (asWhite == PositionFault::ImpossibleCheck ? asWhite : asBlack);
     newGame();
     m_board->set_PosStr(squares);
+    const bool whiteToMove = asWhite == PositionFault::None;
+    if (!whiteToMove) {
+        // The record starts at Black's move, so the list and the saved game
+        // agree with the board.
+        MoveInfo start;
+        std::memcpy(start.PosStr, m_board->PosBuf(), PosBufSize);
+        start.Castling = m_board->CastlingAllowed();
+        m_board->SetUpPosition(start, 1, false);
+        m_clocks.setSide(false, true);
+    }
     tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+    if (!whiteToMove) tell([](GameListener& l) { l.message(BlackToMoveInFileText()); });
     return PositionFault::None;
 }
 
@@ -269,13 +415,10 @@ PositionFault Game::openSquares(const std::string& squares) {
 
 void Game::playQuietly(const PgnGame& game) {
     newGame();
-    const bool computerWhite = m_board->ComputerPlaysWhite();
-    const bool computerBlack = m_board->ComputerPlaysBlack();
     {
         QuietReplay quiet(m_quiet);
         // The engine must not start between two moves of the replay.
-        m_board->set_ComputerPlaysWhite(false);
-        m_board->set_ComputerPlaysBlack(false);
+        m_board->set_ComputerHeld(true);
         game.PlayOn(*m_board);
     }
     m_opened = std::make_unique<PgnGame>(game);
@@ -293,9 +436,12 @@ void Game::playQuietly(const PgnGame& game) {
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
-    // The computer plays on if it is its move; setting the players wakes it.
-    m_board->set_ComputerPlaysWhite(!over && computerWhite);
-    m_board->set_ComputerPlaysBlack(!over && computerBlack);
+    const std::string tagged = game.Tag("Result");
+    if (!tagged.empty() && tagged != game.Result)
+        tell([&](GameListener& l) { l.message(ResultTagDisagreesText(tagged, game.Result)); });
+    // The players stay whose they are; an ended game only holds the
+    // computer. It plays on if it is its move; letting go wakes it.
+    m_board->set_ComputerHeld(over);
 }
 
 Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
@@ -321,10 +467,19 @@ std::string Game::pgnText(int year, int month, int day) const {
         game.Start = opened->Start;
         if (game.Moves.size() == opened->Moves.size() && game.Result == "*")
             game.Result = opened->Result;
-    } else {
+    }
+    // A game that came without tags (a pasted FEN or list of moves) is named
+    // as a game of its own: the day and the computer's sides. A file's tags,
+    // and its "?" where nobody knows, are its own.
+    if (!continues || opened->Tags.empty()) {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
         if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
         if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
+        if (m_clocks.limited()) game.SetTag("TimeControl", m_clocks.timeControl().tag());
+    }
+    if (m_end.reason == GameEnd::Reason::Time && !m_board->ShowsEarlierPosition()) {
+        game.Result = m_end.result;
+        game.SetTag("Termination", "time forfeit");
     }
     return PgnWriter::Write(game);
 }

@@ -10,11 +10,15 @@
 #include "game/GameClocks.h"
 #include "game/GameEnd.h"
 #include "game/Player.h"
+#include "game/TimeControl.h"
+#include "game/TimeLeft.h"
 #include "rules/PgnGame.h"
 #include "rules/PositionCheck.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +47,8 @@ public:
     // Who plays a side. Both engine sides search to the board's one depth.
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
-    // How deep the built-in engine searches, on both its sides.
+    // How deep the built-in engine searches, on both its sides; 0 is the
+    // beginner's level (one ply, a move picked by weighted chance).
     int depth() const;
     void setDepth(int depth);
     // Which side is to move, when the user sets it by hand.
@@ -53,6 +58,19 @@ public:
     GameClocks& clocks() { return m_clocks; }
     Chronometer& whiteClock() { return m_clocks.white(); }
     Chronometer& blackClock() { return m_clocks.black(); }
+
+    // --- Time limit -----------------------------------------------------------
+    // The time control of the games to come; a game with no move made yet
+    // takes it at once, clocks full.
+    void setTimeControl(const TimeControl& control);
+    const TimeControl& timeControl() const { return m_timeControl; }
+    // The time control the clocks of this game run under.
+    const TimeControl& timeControlPlayed() const { return m_clocks.timeControl(); }
+    // What a player is told of the clocks when asked to move.
+    TimeLeft timeLeft() const { return m_clocks.timeLeft(); }
+    // Looks at the running clock (a window calls it as it shows the
+    // clocks): a fallen flag ends the game on time, with its question.
+    void checkTime();
 
     // --- What the position shown gives ---------------------------------------
     // The pieces taken up to the position shown, in the order they fell.
@@ -87,7 +105,8 @@ public:
     // The start position, the user with White against the engine, clocks at
     // zero with White's running.
     void newGame();
-    // A game file's squares as a new game, once CheckPosition accepts them;
+    // A game file's squares as a new game, once CheckPosition accepts them
+    // with White to move, or else with Black to move (which the game says);
     // otherwise nothing changes and the fault is returned.
     PositionFault openSquares(const std::string& squares);
     // How the game ended; Reason::None while it goes on.
@@ -129,7 +148,15 @@ private:
     void ended(GameEnd::Reason reason);
 
     void announce(std::vector<std::string> files);
+    void endOnTime(bool white);
+    // Before the engine thread starts: the clocks it searches on.
+    void thinkingStarts();
+    bool overOnTime() const { return m_end.reason == GameEnd::Reason::Time || m_flagFell; }
+    int shownIndex() const;
+    void restoreShownClocks();
     bool computerToMoveAlone() const;
+    // The side to move is the computer's, whether or not it may start.
+    bool computerToMove() const;
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 
@@ -141,8 +168,22 @@ private:
     std::vector<GameListener*> m_listeners;
     Asker m_asker;
     bool m_quiet = false;
+    // The running clock was stopped because the computer waits at an
+    // earlier position; it runs again once the game moves on.
+    bool m_clocksWaiting = false;
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
+    TimeControl m_timeControl;
+    // The mover's flag had fallen when its move came (which side in
+    // m_flagOfWhite); checkTime ends the game, outside the move's events.
+    bool m_flagFell = false;
+    bool m_flagOfWhite = false;
+    // Under a limit: the clocks as they stood at each position of the
+    // record (by half-move index), to return to when the game is stepped
+    // back; the live clocks while an earlier position is shown.
+    std::map<int, GameClocks::State> m_clocksAt;
+    std::optional<GameClocks::State> m_liveClocks;
+    Chronometer::Clock::time_point m_leftLiveAt{};
 };
 
 } // namespace skaki

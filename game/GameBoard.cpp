@@ -7,6 +7,15 @@ namespace skaki {
 GameBoard::GameBoard(Game& game, PostToGuiThread post)
     : ComputerBoard(std::move(post)), m_game(game) {}
 
+void GameBoard::ThinkingRequested() {
+    if (m_game.overOnTime()) {
+        m_thinking = false;
+        return;
+    }
+    m_game.thinkingStarts();
+    ComputerBoard::ThinkingRequested();
+}
+
 void GameBoard::LegalMove(BoardModel* sender, Square oldSq, Square newSq) {
     ComputerBoard::LegalMove(sender, oldSq, newSq);
     m_game.moveMade(oldSq, newSq);

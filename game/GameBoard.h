@@ -21,6 +21,11 @@ public:
     void ThreefoldPosition(BoardModel* sender) override;
     bool HearsEndEvents() const override { return true; }
 
+protected:
+    // The engine is told the clocks before it starts, and plays no more in
+    // a game decided on time.
+    void ThinkingRequested() override;
+
 private:
     Game& m_game;
 };

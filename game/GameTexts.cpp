@@ -19,6 +19,11 @@ std::string PositionFaultText(PositionFault fault) {
                "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
     case PositionFault::WaitingSideInCheck:
         return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
+    case PositionFault::ImpossibleCheck:
+        return "Ο βασιλιάς της πλευράς που παίζει δέχεται σαχ από περισσότερα από δύο "
+               "κομμάτια.";
+    case PositionFault::BothKingsInCheck:
+        return "Και οι δύο βασιλιάδες βρίσκονται σε σαχ.";
     }
     return "";
 }
@@ -124,10 +129,19 @@ std::string EndOfGameQuestion(GameEnd::Reason reason) {
     case GameEnd::Reason::Recorded:
     case GameEnd::Reason::FiftyMoves:
     case GameEnd::Reason::InsufficientMaterial:
-    case GameEnd::Reason::Time:
+    case GameEnd::Reason::Time: // TimeOutQuestion names the side
         break;
     }
     return "";
+}
+
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn) {
+    const std::string side = whiteFlagged ? "των άσπρων" : "των μαύρων";
+    const std::string other = whiteFlagged ? "τα μαύρα" : "τα άσπρα";
+    if (drawn)
+        return "Ο χρόνος " + side + " τελείωσε, αλλά " + other +
+               " δεν μπορούν να κάνουν ματ: ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    return "Ο χρόνος " + side + " τελείωσε! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
 }
 
 std::string RecordFullText() {
@@ -158,8 +172,106 @@ std::string PieceName(char piece) {
     }
 }
 
+std::string BlackToMoveInFileText() {
+    return "Ο βασιλιάς των μαύρων βρίσκεται σε σαχ: η θέση ανοίχτηκε με τα μαύρα να παίζουν.";
+}
+
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves) {
+    return "Η ετικέτα Result του παιχνιδιού (\"" + PgnError::Printable(tag) + "\") διαφέρει από το αποτέλεσμα μετά "
+           "τις κινήσεις (\"" + moves + "\"): κρατήθηκε το αποτέλεσμα μετά τις κινήσεις.";
+}
+
 std::string ComputerPlayerName() {
     return "Υπολογιστής";
+}
+
+} // namespace skaki
+
+namespace skaki {
+
+std::string TypedMoveFaultText(TypedMove::Outcome outcome, const std::string& text) {
+    const std::string quoted = "\"" + text + "\"";
+    switch (outcome) {
+    case TypedMove::Outcome::Ok:
+        return "";
+    case TypedMove::Outcome::Empty:
+        return "Γράψτε μια κίνηση, π.χ. \"e4\", \"Ιf3\", \"e2e4\" ή \"O-O\".";
+    case TypedMove::Outcome::NotAMove:
+        return "Το " + quoted +
+               " δεν είναι κίνηση. Γράψτε π.χ. \"e4\", \"Ιf3\", \"e2e4\" ή \"O-O\".";
+    case TypedMove::Outcome::NoSuchMove:
+        return "Η κίνηση " + quoted + " δεν επιτρέπεται σε αυτή τη θέση.";
+    case TypedMove::Outcome::Ambiguous:
+        return "Η κίνηση " + quoted +
+               " ταιριάζει σε περισσότερα από ένα κομμάτια· γράψτε και τη στήλη ή τη "
+               "γραμμή του κομματιού, π.χ. \"Ιbd2\".";
+    case TypedMove::Outcome::ComputerThinking:
+        return "Ο υπολογιστής σκέφτεται· περιμένετε την κίνησή του.";
+    }
+    return "";
+}
+
+namespace {
+
+std::string SquareText(Square sq) {
+    const int n = sq - 1;
+    return {static_cast<char>('a' + n % 8), static_cast<char>('8' - n / 8)};
+}
+
+// The piece's name with its colour, the adjective agreeing with it.
+std::string ColouredPieceName(char piece) {
+    const bool white = piece >= 'A' && piece <= 'Z';
+    switch (piece | 0x20) {
+    case 'p':
+        return white ? "λευκός στρατιώτης" : "μαύρος στρατιώτης";
+    case 'n':
+        return white ? "λευκός ίππος" : "μαύρος ίππος";
+    case 'b':
+        return white ? "λευκός αξιωματικός" : "μαύρος αξιωματικός";
+    case 'r':
+        return white ? "λευκός πύργος" : "μαύρος πύργος";
+    case 'q':
+        return white ? "λευκή βασίλισσα" : "μαύρη βασίλισσα";
+    case 'k':
+        return white ? "λευκός βασιλιάς" : "μαύρος βασιλιάς";
+    default:
+        return "κενό";
+    }
+}
+
+std::string SideText(const char* posBuf, bool white) {
+    static constexpr struct {
+        char kind;
+        const char* letter; // the Greek piece letter and its blank; none for pawns
+    } Kinds[] = {{'k', "Ρ "}, {'q', "Β "}, {'r', "Π "}, {'b', "Α "}, {'n', "Ι "}, {'p', ""}};
+    std::string text = white ? "Λευκά:" : "Μαύρα:";
+    bool first = true;
+    for (const auto& kind : Kinds)
+        // From the side's own first rank onward, file by file.
+        for (int row = 0; row < 8; ++row)
+            for (int file = 0; file < 8; ++file) {
+                const int rank = white ? row : 7 - row;
+                const auto sq = static_cast<Square>((7 - rank) * 8 + file + 1);
+                const char piece = posBuf[sq];
+                if (piece == ' ' || (piece | 0x20) != kind.kind) continue;
+                if ((piece >= 'A' && piece <= 'Z') != white) continue;
+                text += first ? " " : ", ";
+                first = false;
+                text += kind.letter + SquareText(sq);
+            }
+    return text + ".";
+}
+
+} // namespace
+
+std::string SquareSpokenName(Square sq, char piece) {
+    if (sq < A8 || sq > H1) return "";
+    return SquareText(sq) + ", " + ColouredPieceName(piece);
+}
+
+std::string PositionSpokenText(const char* posBuf, bool whiteToMove) {
+    return SideText(posBuf, true) + " " + SideText(posBuf, false) +
+           (whiteToMove ? " Παίζουν τα λευκά." : " Παίζουν τα μαύρα.");
 }
 
 } // namespace skaki

@@ -5,6 +5,7 @@
 // the full record, the names of pieces and of the computer.
 
 #include "game/GameEnd.h"
+#include "game/TypedMove.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnError.h"
 #include "rules/PositionCheck.h"
@@ -24,11 +25,27 @@ std::string PgnErrorMessage(const PgnError& error);
 // The question asked at a game's end, whether to start a new one; empty for
 // an end that asks nothing (Reason::None, Reason::Recorded).
 std::string EndOfGameQuestion(GameEnd::Reason reason);
+// The question when a side's flag has fallen: lost, or drawn when the other
+// side could not mate.
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn);
 // Said after the last move the record holds.
 std::string RecordFullText();
 // The Greek name of a piece letter; any other letter is its own name.
 std::string PieceName(char piece);
+// Said when a game file's placement could only be opened with Black to move.
+std::string BlackToMoveInFileText();
+// Said when a PGN game's Result tag and the result after its moves differ;
+// the one after the moves is kept.
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves);
 // How a PGN game names a side the computer plays.
 std::string ComputerPlayerName();
+
+// Why a typed move was not made, naming the text; empty for Outcome::Ok.
+std::string TypedMoveFaultText(TypedMove::Outcome outcome, const std::string& text);
+// A square as a screen reader says it: "e4, λευκός στρατιώτης", "d5, κενό".
+std::string SquareSpokenName(Square sq, char piece);
+// The whole position, side by side, pieces by rank of kind: "Λευκά: Ρ e1,
+// Β d1, ..., a2, b2, ... Μαύρα: ... Παίζουν τα λευκά."
+std::string PositionSpokenText(const char* posBuf, bool whiteToMove);
 
 } // namespace skaki

@@ -7,12 +7,16 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
 namespace skaki {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // A write past the file size limit (ulimit -f) fails with EFBIG, which a
+    // save reports, instead of killing the program with the game on the board.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Numbers, dates and file types in Qt's own dialogs read Greek as well.
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     installTranslator(new GreekTranslator(this));

@@ -50,6 +50,17 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
         {QStringLiteral("Κανονικά"), QStringLiteral("Σχήματα"), QStringLiteral("Ξύλινα")});
     pieceSetBox->setCurrentIndex(2);
 
+    presetLabel = new Label3D(QStringLiteral("Έτοιμα χρώματα:"), this);
+    presetBox = new QComboBox(this);
+    presetBox->setMinimumSize(197, 23);
+    presetBox->setFont(fieldFont());
+    presetBox->setStyleSheet(pieceSetBox->styleSheet());
+    presetBox->addItems({QStringLiteral("Κλασικά"), QStringLiteral("Υψηλή αντίθεση")});
+    presetBox->setPlaceholderText(QStringLiteral("Διαλέξτε..."));
+    presetBox->setCurrentIndex(-1);
+    presetBox->setAccessibleName(QStringLiteral("Έτοιμα χρώματα"));
+    presetLabel->setBuddy(presetBox);
+
     lastMoveBox = new QCheckBox(this);
     lastMoveBox->setChecked(true);
     lastMoveLabel = new Label3D(QStringLiteral("Σημάδι στην τελευταία κίνηση"), this);
@@ -68,6 +79,10 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     column->addWidget(piecesLabel, 0, Qt::AlignLeft);
     column->addSpacing(3);
     column->addWidget(pieceSetBox);
+    column->addSpacing(8);
+    column->addWidget(presetLabel, 0, Qt::AlignLeft);
+    column->addSpacing(3);
+    column->addWidget(presetBox);
     column->addSpacing(13);
     column->addLayout(checkBoxRow(lastMoveBox, lastMoveLabel));
     column->addSpacing(3);
@@ -90,6 +105,8 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     connect(borderButton, &QPushButton::clicked, this, &BoardLookDialog::chooseBorderColor);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(pieceSetBox, &QComboBox::activated, this, [this] { choosePieceSet(); });
+    connect(presetBox, &QComboBox::activated, this,
+            [this](int index) { applyPreset(index == 1 ? Preset::HighContrast : Preset::Classic); });
     connect(lastMoveBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLastMove);
     connect(legalTargetsBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLegalTargets);
     connect(checkBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowCheck);
@@ -136,23 +153,27 @@ void BoardLookDialog::setPieceSets(const QImage* shapes32, const QImage* wooden3
     m_wooden36 = wooden36;
 }
 
-bool BoardLookDialog::execColorDialog() {
-    colorDialog->setCurrentColor(m_lastColor);
+bool BoardLookDialog::execColorDialog(const QColor& current) {
+    // It opens at the colour the button changes, so that confirming at once
+    // changes nothing.
+    colorDialog->setCurrentColor(current.isValid() ? current : m_lastColor);
     if (colorDialog->exec() != QDialog::Accepted) return false;
     m_lastColor = colorDialog->selectedColor();
     return true;
 }
 
 void BoardLookDialog::chooseDarkSquareColor() {
-    if (execColorDialog() && m_board) m_board->set_SquareColorDark(m_lastColor);
+    if (m_board && execColorDialog(m_board->SquareColorDark()))
+        m_board->set_SquareColorDark(m_lastColor);
 }
 
 void BoardLookDialog::chooseLightSquareColor() {
-    if (execColorDialog() && m_board) m_board->set_SquareColorLight(m_lastColor);
+    if (m_board && execColorDialog(m_board->SquareColorLight()))
+        m_board->set_SquareColorLight(m_lastColor);
 }
 
 void BoardLookDialog::chooseBorderColor() {
-    if (execColorDialog() && m_board) m_board->set_BorderColor(m_lastColor);
+    if (m_board && execColorDialog(m_board->BorderColor())) m_board->set_BorderColor(m_lastColor);
 }
 
 void BoardLookDialog::choosePieceSet() {
@@ -169,6 +190,22 @@ void BoardLookDialog::choosePieceSet() {
         break;
     default: // nothing selected
         break;
+    }
+}
+
+void BoardLookDialog::applyPreset(Preset preset) {
+    presetBox->setCurrentIndex(preset == Preset::HighContrast ? 1 : 0);
+    if (!m_board) return;
+    if (preset == Preset::HighContrast) {
+        m_board->set_SquareColorLight(QColor(255, 255, 255));
+        m_board->set_SquareColorDark(QColor(0, 128, 128)); // teal
+        m_board->set_BorderColor(QColor(0, 0, 0));
+        m_board->set_CoordFont(m_board->CoordFont(), QColor(255, 255, 255));
+    } else {
+        m_board->set_SquareColorLight(QColor(192, 192, 192)); // silver
+        m_board->set_SquareColorDark(QColor(128, 128, 128));  // grey
+        m_board->set_BorderColor(QColor(128, 128, 0));        // olive
+        m_board->set_CoordFont(m_board->CoordFont(), QColor(255, 255, 255));
     }
 }
 

@@ -32,6 +32,8 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
+    Label3D* presetLabel;
+    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
     QCheckBox* lastMoveBox;       // mark the last move's squares
     Label3D* lastMoveLabel;
     QCheckBox* legalTargetsBox; // mark a held piece's legal targets
@@ -51,6 +53,12 @@ public:
     void chooseBorderColor();
     void choosePieceSet();
 
+    // Ready-made colours for the squares and the border. High contrast keeps
+    // white and black pieces alike well apart from both kinds of square,
+    // with the coordinates white on black.
+    enum class Preset { Classic, HighContrast };
+    void applyPreset(Preset preset);
+
     // The two marks' switches; each setter passes its value on to the board.
     bool showLastMove() const;
     void setShowLastMove(bool value);
@@ -65,13 +73,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows the colour dialog; true with the confirmed colour in m_lastColor.
-    bool execColorDialog();
+    // Shows the colour dialog at the given colour; true with the confirmed
+    // colour in m_lastColor.
+    bool execColorDialog(const QColor& current);
 
     TChessBoard* m_board = nullptr;
     const QImage* m_shapes32 = nullptr;
     const QImage* m_wooden36 = nullptr;
-    QColor m_lastColor{Qt::black}; // where the colour dialog starts: the one chosen last
+    QColor m_lastColor{Qt::black}; // the colour chosen last
     bool m_placed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "rules/ChessTypes.h"
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -23,6 +24,7 @@
 class QAction;
 class QFile;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 class QUrl;
@@ -219,6 +221,10 @@ public:
     // digital clock from the game's clocks.
     void refreshMoveList();
     void refreshClocks();
+    // The clock timer's tick: a fallen flag, then the displays.
+    void tickClocks();
+    // The warning colour on the clocks of a side short of time.
+    void showShortOfTime(bool white, bool black);
     // Brings the captured pieces and the running clock in line with the
     // position the board shows, after a change of sides on the board.
     void followShownPosition();
@@ -291,7 +297,8 @@ public:
     // Opens the first game of a PGN text and, when it holds more, offers the
     // list of them; `where` begins each error message. Throws on failure,
     // leaving the game on the board as it was.
-    void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
+    void openPgnText(std::shared_ptr<const std::string> text, const QString& where,
+                     const QString& listTitle);
     // Opens game k (0-based) of the list; a failure ends in the message window.
     bool openGameOfList(int k);
     // Puts a game on the board quietly (Game::playQuietly); the move list
@@ -304,6 +311,20 @@ public:
     // The path of a tutorial page ("King.html") in the program's Help folder.
     static QString tutorialPagePath(const QString& page);
 
+    // --- Playing with the keyboard --------------------------------------------
+    // The entry a move is typed into ("e4", "Ιf3", "e2e4"), over the status
+    // bar's hint panel while it is used; "/" or a letter on the board opens it.
+    QLineEdit* moveEntry() const { return m_moveEntry; }
+    void openMoveEntry(const QString& text = {});
+    void closeMoveEntry();
+    // Plays the entry's move as a drop of the mouse would, or says in the
+    // message window why not, moving nothing.
+    void playTypedMove();
+    // The whole position in words, in the message window, which a screen
+    // reader reads as it opens (Ctrl+L).
+    void readPosition();
+    static QString positionText(const BoardModel& board);
+
     void setVisible(bool visible) override;
 
 protected:
@@ -312,6 +333,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -322,6 +344,7 @@ private:
     void createToolbar();
     // Creates the file dialogs the file commands use.
     void createDialogs();
+    void createKeyboardCommands();
     // The game's notifications, shown.
     void moveMade(Square from, Square to) override;
     void recordChanged() override;
@@ -350,6 +373,9 @@ private:
     int hintPanelWidth(const QString& text) const;
     // holdBoard once the event that asked for it is over.
     void scheduleHoldBoard();
+    // True, and remembered for holdBoard, when the window manager moves or
+    // resizes the window shortly after restoring it.
+    bool placedByRestore();
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
@@ -375,6 +401,7 @@ private:
     TChessBoard* m_board = nullptr;
     QToolBar* m_toolbar = nullptr;
     QLabel* m_hintPanel = nullptr;
+    QLineEdit* m_moveEntry = nullptr;
     QLabel* m_whiteClockPanel = nullptr;
     QLabel* m_blackClockPanel = nullptr;
     QLabel* m_whiteClockIcon = nullptr;
@@ -394,6 +421,12 @@ private:
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
+    // Since when the window is restored from maximized or full screen; the
+    // window manager places it again over several events, each of which
+    // brings it back onto the screen.
+    QElapsedTimer m_restoredAt;
+    bool m_placedAfterRestore = false;
+    QSize m_maximizedSize;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
     Notation m_notation = Notation::Coordinates;
     bool m_statusPending = false;

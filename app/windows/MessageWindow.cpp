@@ -18,6 +18,7 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
 
     messageText = new QPlainTextEdit(this);
     messageText->setObjectName(QStringLiteral("messageText"));
+    messageText->setAccessibleName(QStringLiteral("Μήνυμα"));
     messageText->setReadOnly(true);
     messageText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     messageText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -41,6 +42,9 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
 
 void MessageWindow::showText(const QString& text) {
     messageText->setPlainText(text);
+    // A screen reader says the focused button's description with it, so the
+    // message is heard without looking for it.
+    okButton->setAccessibleDescription(text);
     if (!isVisible()) {
         // Over the window the message is about: the one the user works in,
         // or else the main window.
@@ -55,6 +59,7 @@ void MessageWindow::showText(const QString& text) {
 
 void MessageWindow::dismiss() {
     messageText->clear();
+    okButton->setAccessibleDescription(QString());
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
+#include "app/windows/TimeControlChooser.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
 
@@ -55,9 +56,18 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     sliderRow->addWidget(depthSlider);
     // The slider ends two pixels short of the end of "Μέγ.".
     sliderRow->addSpacing(2);
+    levelLabel = new Label3D(QString(), depthFrame);
+    const auto showLevel = [this](int depth) {
+        levelLabel->setText(depth == 0 ? QStringLiteral("πρώτα βήματα")
+                                       : QStringLiteral("βάθος %1").arg(depth));
+    };
+    showLevel(depthSlider->value());
+    connect(depthSlider, &QSlider::valueChanged, this, showLevel);
     auto* endsRow = new QHBoxLayout;
     endsRow->setSpacing(0);
     endsRow->addWidget(minLabel);
+    endsRow->addStretch();
+    endsRow->addWidget(levelLabel);
     endsRow->addStretch();
     endsRow->addWidget(maxLabel);
     auto* depth = new QVBoxLayout(depthFrame);
@@ -75,6 +85,9 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     column->addWidget(playersFrame);
     column->addSpacing(11);
     column->addWidget(depthFrame);
+    timeControlChooser = new TimeControlChooser(this);
+    column->addSpacing(11);
+    column->addWidget(timeControlChooser);
     column->addSpacing(5);
     column->addLayout(buttonRow(okButton, 74, 62));
     layOutNow(this);
@@ -85,7 +98,7 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
 
 PlayersDialog::Shown PlayersDialog::current() const {
     return {computerPlaysWhiteBox->isChecked(), computerPlaysBlackBox->isChecked(),
-            whiteToMoveBox->isChecked(), depthSlider->value()};
+            whiteToMoveBox->isChecked(), depthSlider->value(), timeControlChooser->timeControl()};
 }
 
 void PlayersDialog::readGame() {
@@ -95,6 +108,7 @@ void PlayersDialog::readGame() {
         computerPlaysWhiteBox->setChecked(m_game->player(true).isComputer());
         computerPlaysBlackBox->setChecked(m_game->player(false).isComputer());
         whiteToMoveBox->setChecked(m_game->board().WhiteToMove());
+        timeControlChooser->setTimeControl(m_game->timeControl());
     }
     m_shown = current();
 }
@@ -110,8 +124,9 @@ void PlayersDialog::applySettings() {
         if (now.computerPlaysBlack != m_shown.computerPlaysBlack)
             m_game->setPlayer(false, playerOf(now.computerPlaysBlack));
         if (now.whiteToMove != m_shown.whiteToMove) m_game->setWhiteToMove(now.whiteToMove);
-        // The game keeps the depth within 1..10, so position 0 searches 1 deep.
+        // Position 0 is the beginner's level, the others the depth searched.
         if (now.depth != m_shown.depth) m_game->setDepth(now.depth);
+        if (!(now.timeControl == m_shown.timeControl)) m_game->setTimeControl(now.timeControl);
     }
     m_shown = now;
     close();
@@ -128,10 +143,12 @@ void PlayersDialog::applySettings(const Settings& settings) {
     computerPlaysWhiteBox->setChecked(settings.computerPlaysWhite);
     computerPlaysBlackBox->setChecked(settings.computerPlaysBlack);
     depthSlider->setValue(settings.depth);
+    timeControlChooser->setTimeControl(settings.timeControl);
 }
 
 void PlayersDialog::reportSettings(Settings& settings) const {
     settings.depth = depthSlider->value();
+    settings.timeControl = timeControlChooser->timeControl();
 }
 
 } // namespace skaki

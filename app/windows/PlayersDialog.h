@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/TimeControl.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -13,6 +15,7 @@ struct Settings;
 class Game;
 class Button3D;
 class Label3D;
+class TimeControlChooser;
 
 // The players and thinking-depth dialog: who plays which colour, which side
 // is to move and how deep the computer searches on the main board.
@@ -32,7 +35,9 @@ public:
     Label3D* depthLabel;  // heading of the slider
     Label3D* minLabel;    // "Ελαχ."
     Label3D* maxLabel;    // "Μέγ."
-    QSlider* depthSlider; // search depth 0..5
+    QSlider* depthSlider; // search depth 0..5, 0 the beginner's level
+    Label3D* levelLabel;  // the depth chosen: "πρώτα βήματα", "βάθος 3"
+    TimeControlChooser* timeControlChooser;
     Button3D* okButton;
 
     // The game whose players the dialog sets.
@@ -59,6 +64,7 @@ private:
     struct Shown {
         bool computerPlaysWhite, computerPlaysBlack, whiteToMove;
         int depth;
+        TimeControl timeControl;
     };
     Shown current() const;
 

@@ -1,13 +1,15 @@
 #include "app/windows/ProgramSettings.h"
 
+#include "app/platform/SafeFile.h"
 #include "app/windows/MainWindow.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -28,27 +30,64 @@ const char* const Notations[] = {"coordinates", "san", "greekSan"};
 const char* const PlacedWindows[] = {"main",  "moveList", "clock",   "capturedPieces", "hint",
                                      "sound", "mail",     "players", "boardLook",      "about"};
 
+// A settings file is a few hundred bytes; a larger one is no settings file
+// and is not read at all, so it costs neither time nor memory.
+constexpr qint64 LargestFile = 64 * 1024;
+
 QString Key(const char* group, const char* name) {
     return QLatin1String(group) + QLatin1Char('/') + QLatin1String(name);
 }
 
+// The values of the file, by "group/name", as the INI text has them.
+using Values = std::map<QString, QString>;
+
+QString Value(const Values& values, const QString& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? QString() : found->second;
+}
+
+// Reads the INI text of the file; only a regular file of a sensible size is
+// read, without waiting on a FIFO or a device.
+Values ReadValues(const QString& path) {
+    Values values;
+    QFile file;
+    if (!OpenRegularFile(file, path) || file.size() > LargestFile) return values;
+    const QByteArray bytes = file.read(LargestFile + 1);
+    if (bytes.size() > LargestFile) return values;
+    QString group;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0 || group.isEmpty()) continue;
+        values[group + QLatin1Char('/') + line.left(equals).trimmed()] =
+            line.mid(equals + 1).trimmed();
+    }
+    return values;
+}
+
 // A value of the expected type, or nothing when it is missing or is not one.
-std::optional<bool> ReadBool(const QSettings& s, const QString& key) {
-    const QString text = s.value(key).toString();
+std::optional<bool> ReadBool(const Values& s, const QString& key) {
+    const QString text = Value(s, key);
     if (text == QLatin1String("true")) return true;
     if (text == QLatin1String("false")) return false;
     return std::nullopt;
 }
 
-std::optional<int> ReadInt(const QSettings& s, const QString& key, int low, int high) {
+std::optional<int> ReadInt(const Values& s, const QString& key, int low, int high) {
     bool ok = false;
-    const int value = s.value(key).toString().toInt(&ok);
+    const int value = Value(s, key).toInt(&ok);
     if (!ok || value < low || value > high) return std::nullopt;
     return value;
 }
 
-std::optional<QColor> ReadColour(const QSettings& s, const QString& key) {
-    const QString text = s.value(key).toString();
+std::optional<QColor> ReadColour(const Values& s, const QString& key) {
+    const QString text = Value(s, key);
     // Only "#rrggbb", as written: no colour names, no transparency.
     if (text.size() != 7 || !text.startsWith(QLatin1Char('#'))) return std::nullopt;
     const QColor colour = QColor::fromString(text);
@@ -56,23 +95,48 @@ std::optional<QColor> ReadColour(const QSettings& s, const QString& key) {
     return colour;
 }
 
-std::optional<QPoint> ReadPoint(const QSettings& s, const QString& key) {
-    const QVariant v = s.value(key);
-    if (v.typeId() != QMetaType::QPoint) return std::nullopt;
-    const QPoint at = v.toPoint();
-    // Far enough for any desktop, near enough that no sum overflows.
-    constexpr int Far = 1000000;
-    if (std::abs(at.x()) > Far || std::abs(at.y()) > Far) return std::nullopt;
-    return at;
+// "@Point(x y)" and "@Size(w h)", as Qt's INI files write them.
+std::optional<std::pair<int, int>> ReadPair(const Values& s, const QString& key,
+                                            const QString& kind) {
+    const QString text = Value(s, key);
+    const QString start = QLatin1Char('@') + kind + QLatin1Char('(');
+    if (!text.startsWith(start) || !text.endsWith(QLatin1Char(')'))) return std::nullopt;
+    const QStringList numbers =
+        text.mid(start.size(), text.size() - start.size() - 1).split(QLatin1Char(' '));
+    if (numbers.size() != 2) return std::nullopt;
+    bool ok1 = false, ok2 = false;
+    const int first = numbers[0].toInt(&ok1);
+    const int second = numbers[1].toInt(&ok2);
+    if (!ok1 || !ok2) return std::nullopt;
+    return std::pair{first, second};
 }
 
-std::optional<QSize> ReadSize(const QSettings& s, const QString& key) {
-    const QVariant v = s.value(key);
-    if (v.typeId() != QMetaType::QSize) return std::nullopt;
-    const QSize size = v.toSize();
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > 20000 || size.height() > 20000)
+std::optional<QPoint> ReadPoint(const Values& s, const QString& key) {
+    const auto at = ReadPair(s, key, QStringLiteral("Point"));
+    // Far enough for any desktop, near enough that no sum overflows.
+    constexpr int Far = 1000000;
+    if (!at || std::abs(at->first) > Far || std::abs(at->second) > Far) return std::nullopt;
+    return QPoint(at->first, at->second);
+}
+
+std::optional<QSize> ReadSize(const Values& s, const QString& key) {
+    const auto size = ReadPair(s, key, QStringLiteral("Size"));
+    if (!size || size->first <= 0 || size->second <= 0 || size->first > 20000 ||
+        size->second > 20000)
         return std::nullopt;
-    return size;
+    return QSize(size->first, size->second);
+}
+
+QString Text(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString Text(const QPoint& at) {
+    return QStringLiteral("@Point(%1 %2)").arg(at.x()).arg(at.y());
+}
+
+QString Text(const QSize& size) {
+    return QStringLiteral("@Size(%1 %2)").arg(size.width()).arg(size.height());
 }
 
 } // namespace
@@ -86,9 +150,7 @@ ProgramSettings::ProgramSettings(QString path) : m_path(std::move(path)) {}
 
 Settings ProgramSettings::load() const {
     Settings kept;
-    const QSettings s(m_path, QSettings::IniFormat);
-    // A file that cannot be read as a whole is not trusted in part.
-    if (s.status() != QSettings::NoError) return kept;
+    const Values s = ReadValues(m_path);
     if (auto white = ReadBool(s, Key("players", "computerPlaysWhite")))
         kept.computerPlaysWhite = *white;
     if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
@@ -96,10 +158,12 @@ Settings ProgramSettings::load() const {
     if (auto depth =
             ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
+    if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
+        kept.timeControl = *control;
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
-    const QString set = s.value(Key("board", "pieceSet")).toString();
+    const QString set = Value(s, Key("board", "pieceSet"));
     for (int i = 0; i < int(std::size(PieceSets)); ++i)
         if (set == QLatin1String(PieceSets[i])) kept.pieceSet = Settings::PieceSet(i);
     if (auto square =
@@ -108,7 +172,7 @@ Settings ProgramSettings::load() const {
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
     if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
     if (auto on = ReadBool(s, Key("board", "markCheck"))) kept.markCheck = *on;
-    const QString notation = s.value(Key("moveList", "notation")).toString();
+    const QString notation = Value(s, Key("moveList", "notation"));
     for (int i = 0; i < int(std::size(Notations)); ++i)
         if (notation == QLatin1String(Notations[i])) kept.notation = Notation(i);
     if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
@@ -123,32 +187,49 @@ Settings ProgramSettings::load() const {
 }
 
 void ProgramSettings::save(const Settings& kept) const {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSettings s(m_path, QSettings::IniFormat);
-    // What could not be read is written anew.
-    if (s.status() != QSettings::NoError) s.clear();
-    s.setValue(Key("players", "computerPlaysWhite"), kept.computerPlaysWhite);
-    s.setValue(Key("players", "computerPlaysBlack"), kept.computerPlaysBlack);
-    s.setValue(Key("players", "depth"), kept.depth);
-    s.setValue(Key("board", "darkSquares"), kept.darkSquares.name());
-    s.setValue(Key("board", "lightSquares"), kept.lightSquares.name());
-    s.setValue(Key("board", "border"), kept.border.name());
+    // Only the known settings are written, in a new file that replaces the
+    // old one whole: whatever else the old one held goes.
+    Values s;
+    s[Key("players", "computerPlaysWhite")] = Text(kept.computerPlaysWhite);
+    s[Key("players", "computerPlaysBlack")] = Text(kept.computerPlaysBlack);
+    s[Key("players", "depth")] = QString::number(kept.depth);
+    s[Key("players", "timeControl")] = QString::fromStdString(kept.timeControl.tag());
+    s[Key("board", "darkSquares")] = kept.darkSquares.name();
+    s[Key("board", "lightSquares")] = kept.lightSquares.name();
+    s[Key("board", "border")] = kept.border.name();
     if (kept.pieceSet != Settings::PieceSet::Other)
-        s.setValue(Key("board", "pieceSet"), QLatin1String(PieceSets[int(kept.pieceSet)]));
-    s.setValue(Key("board", "squareSize"), kept.squareSize);
-    s.setValue(Key("board", "markLastMove"), kept.markLastMove);
-    s.setValue(Key("board", "markTargets"), kept.markTargets);
-    s.setValue(Key("board", "markCheck"), kept.markCheck);
-    s.setValue(Key("moveList", "notation"), QLatin1String(Notations[int(kept.notation)]));
-    s.setValue(Key("sound", "announceMoves"), kept.announceMoves);
-    s.setValue(Key("moveList", "open"), kept.moveListOpen);
-    s.setValue(Key("clock", "open"), kept.clockOpen);
-    s.setValue(Key("capturedPieces", "open"), kept.capturedPiecesOpen);
-    s.setValue(Key("main", "maximized"), kept.mainMaximized);
+        s[Key("board", "pieceSet")] = QLatin1String(PieceSets[int(kept.pieceSet)]);
+    s[Key("board", "squareSize")] = QString::number(kept.squareSize);
+    s[Key("board", "markLastMove")] = Text(kept.markLastMove);
+    s[Key("board", "markTargets")] = Text(kept.markTargets);
+    s[Key("board", "markCheck")] = Text(kept.markCheck);
+    s[Key("moveList", "notation")] = QLatin1String(Notations[int(kept.notation)]);
+    s[Key("sound", "announceMoves")] = Text(kept.announceMoves);
+    s[Key("moveList", "open")] = Text(kept.moveListOpen);
+    s[Key("clock", "open")] = Text(kept.clockOpen);
+    s[Key("capturedPieces", "open")] = Text(kept.capturedPiecesOpen);
+    s[Key("main", "maximized")] = Text(kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
-        s.setValue(Key(window.c_str(), "position"), at);
-    if (kept.mainSize) s.setValue(Key("main", "size"), *kept.mainSize);
-    s.sync();
+        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows), [&](const char* w) {
+                return window == w;
+            }) != std::end(PlacedWindows))
+            s[Key(window.c_str(), "position")] = Text(at);
+    if (kept.mainSize) s[Key("main", "size")] = Text(*kept.mainSize);
+    // The INI form Qt writes, grouped, so that either reads the other's.
+    QByteArray text;
+    QString group;
+    for (const auto& [key, value] : s) {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        if (key.left(slash) != group) {
+            if (!group.isEmpty()) text += '\n';
+            group = key.left(slash);
+            text += '[' + group.toUtf8() + "]\n";
+        }
+        text += key.mid(slash + 1).toUtf8() + '=' + value.toUtf8() + '\n';
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QString reason;
+    WriteWhole(m_path, text, reason);
 }
 
 } // namespace skaki

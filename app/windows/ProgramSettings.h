@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Notation.h"
+#include "game/TimeControl.h"
 
 #include <QColor>
 #include <QPoint>
@@ -30,7 +31,8 @@ struct Settings {
 
     bool computerPlaysWhite = false;
     bool computerPlaysBlack = true;
-    int depth = 4;
+    int depth = 4; // 0: the beginner's level
+    TimeControl timeControl; // none: the clocks count up
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive
@@ -52,8 +54,9 @@ struct Settings {
 };
 
 // The store of the settings: an INI file under the user's configuration
-// folder. A missing or damaged file, or any value that makes no sense,
-// leaves the default.
+// folder, of which only the known keys are read and written. A missing,
+// damaged or absurdly large file, one that is no regular file, or any value
+// that makes no sense, leaves the default.
 class ProgramSettings {
 public:
     // The largest squares the board may be given from the file; the screen
@@ -67,7 +70,7 @@ public:
     explicit ProgramSettings(QString path = standardPath());
 
     Settings load() const;
-    // Writes every setting; what the file held besides stays.
+    // Writes every setting, and nothing else.
     void save(const Settings& settings) const;
 
 private:

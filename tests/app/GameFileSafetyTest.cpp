@@ -1,8 +1,10 @@
-// Game files against a hostile file system: a full disk never costs the old
-// file, a folder the user cannot write still takes a save over a file he may
-// write, and what is not a regular file is refused without waiting.
+// Game files against a hostile file system: a full disk or a file size limit
+// never costs the old file, a folder the user cannot write still takes a
+// save over a file he may write, another user's link in a shared folder is
+// not followed, and what is not a regular file is refused without waiting.
 #include "tests/app/CommandsFixture.h"
 
+#include "app/platform/SafeFile.h"
 #include "app/windows/GameFileDialog.h"
 
 #include <QCoreApplication>
@@ -10,10 +12,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
-#include <csignal>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,28 +55,51 @@ void Fill(const QString& folder) {
     ::close(fd);
 }
 
-// The file size limit of the process, lowered for one scope; a write past it
-// fails with EFBIG instead of killing the process.
+// The file size limit of the process, lowered for one scope. The signal a
+// write past it raises is left as the program set it: ignored, so that the
+// write fails with EFBIG instead of killing the program.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lowered = m_saved;
         lowered.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
 
 private:
     rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
 };
 
 using SafetyTest = CommandsTest;
+
+// Runs one test of this program again as the unprivileged user "nobody",
+// from a copy of the program that he may read: as root, every folder can be
+// written and the test's case never comes up. Gives its output.
+QString RunAsNobody(const QString& test, int& exitCode) {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    QTemporaryDir copy(QDir::tempPath() + QStringLiteral("/skaki-as-nobody-XXXXXX"));
+    const QString exe = copy.filePath(QStringLiteral("tests"));
+    exitCode = -1;
+    if (!copy.isValid() || !QFile::copy(QCoreApplication::applicationFilePath(), exe) ||
+        ::chmod(QFile::encodeName(copy.path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(exe).constData(), 0755) != 0)
+        return QStringLiteral("no copy of the tests for nobody");
+    QProcess inner;
+    inner.setWorkingDirectory(copy.path());
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", exe,
+                          "--gtest_filter=" + test});
+    if (!inner.waitForFinished(120000)) inner.kill();
+    exitCode = inner.exitStatus() == QProcess::NormalExit ? inner.exitCode() : -1;
+    return QString::fromUtf8(inner.readAll());
+}
+
+bool CanRunAsNobody() {
+    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() &&
+           ::getpwnam("nobody") && ::getgrnam("nogroup");
+}
 
 } // namespace
 
@@ -130,7 +157,15 @@ TEST_F(SafetyTest, ASaveOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
 }
 
 TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes every folder";
+    if (::geteuid() == 0) {
+        if (!CanRunAsNobody()) GTEST_SKIP() << "root writes every folder, and cannot become nobody";
+        int code = 0;
+        const QString output =
+            RunAsNobody(QStringLiteral("SafetyTest.AWritableFileInAFolderThatIsNotIsWrittenInPlace"), code);
+        EXPECT_EQ(code, 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
     const QString folder = dir.filePath("locked");
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     const QString path = QDir(folder).filePath("old.gam");
@@ -156,6 +191,36 @@ TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
               QStringLiteral("Το αρχείο \"new.gam\" δεν ήταν δυνατό να σωθεί.\n"
                              "Δεν έχετε δικαίωμα εγγραφής σε αυτό το αρχείο ή τον φάκελό του."));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Written over in place, a file is put back exactly as it was when the write
+// fails, however long it was: its old bytes, and not one byte more.
+TEST_F(SafetyTest, AFailedSaveInPlacePutsTheOldFileBackToItsLength) {
+    const struct {
+        const char* name;
+        qsizetype oldSize, newSize;
+        rlim_t limit;
+    } cases[] = {
+        {"shorter than the new game", 17, 4096, 1024},
+        {"over a megabyte", 1536 * 1024, 3 << 20, 2560 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("old.pgn");
+        QByteArray old(c.oldSize, 'o');
+        old.front() = '[';
+        WriteAll(path, old);
+        QString reason;
+        {
+            FileSizeLimit limit(c.limit);
+            EXPECT_FALSE(WriteInPlace(path, QByteArray(c.newSize, 'n'), reason));
+        }
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(reason, QStringLiteral("Το αρχείο ξεπερνά το μέγεθος που επιτρέπεται."));
+        EXPECT_TRUE(RecoverInterruptedSaves().isEmpty()) << "nothing left to put back";
+        EXPECT_TRUE(WriteInPlace(path, "new", reason));
+        EXPECT_EQ(ReadAll(path), "new");
+    }
 }
 
 TEST_F(SafetyTest, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {

@@ -4,6 +4,7 @@
 
 #include "app/platform/GreekTranslator.h"
 #include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
@@ -28,13 +29,15 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
     EXPECT_TRUE(program->playersDialog()->computerPlaysBlackBox->isChecked());
     EXPECT_EQ(program->playersDialog()->depthSlider->value(), 4);
     EXPECT_EQ(program->playersDialog()->depthSlider->maximum(), 5);
+    // Position 0 is the beginner's level: the engine one ply deep.
     const struct {
         bool white, black;
-        int slider, depth;
+        int slider, depth, level;
+        const char* label;
     } rows[] = {
-        {true, true, 0, 1},
-        {false, false, 5, 5},
-        {false, false, 3, 3},
+        {true, true, 0, 1, 0, "πρώτα βήματα"},
+        {false, false, 5, 5, 5, "βάθος 5"},
+        {false, false, 3, 3, 3, "βάθος 3"},
     };
     for (const auto& row : rows) {
         program->mainWindow()->action(Command::Players)->trigger();
@@ -42,6 +45,7 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
         program->playersDialog()->computerPlaysBlackBox->setChecked(row.black);
         program->playersDialog()->whiteToMoveBox->setChecked(true);
         program->playersDialog()->depthSlider->setValue(row.slider);
+        EXPECT_EQ(program->playersDialog()->levelLabel->text(), QString::fromUtf8(row.label));
         if (row.white) {
             // The computer playing white starts at once; that is not what
             // this row checks.
@@ -52,6 +56,7 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
         EXPECT_EQ(board->ComputerPlaysWhite(), false);
         EXPECT_EQ(board->ComputerPlaysBlack(), row.black);
         EXPECT_EQ(board->SearchDepth(), row.depth);
+        EXPECT_EQ(program->mainWindow()->game().depth(), row.level);
         board->set_ComputerPlaysBlack(false);
     }
 }
@@ -148,14 +153,14 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->darkSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, QColor(Qt::black));
+    // Each button's dialog opens at the colour it changes.
+    EXPECT_EQ(startedFrom, dark);
     EXPECT_EQ(board->SquareColorDark(), chosen);
     EXPECT_EQ(board->SquareColorLight(), light);
     EXPECT_EQ(board->BorderColor(), border);
     EXPECT_NE(chosen, dark);
 
-    // A cancelled choice changes nothing, and the next dialog still starts
-    // from the colour last confirmed.
+    // A cancelled choice changes nothing.
     {
         ModalSteps steps;
         steps.On<QColorDialog>([&](QColorDialog* d) {
@@ -166,7 +171,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->lightSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(startedFrom, light);
     EXPECT_EQ(board->SquareColorLight(), light);
     {
         ModalSteps steps;
@@ -178,7 +183,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->borderButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(startedFrom, border);
     EXPECT_EQ(board->BorderColor(), QColor(Qt::darkGreen));
     EXPECT_EQ(board->SquareColorLight(), light);
 }
@@ -208,6 +213,26 @@ TEST_F(SettingsTest, ThePieceSetListChoosesTheBoardsPieces) {
     program->boardLookDialog()->pieceSetBox->setCurrentIndex(-1);
     program->boardLookDialog()->choosePieceSet();
     EXPECT_EQ(board->CustomPieceSet().size(), QSize(216, 144));
+}
+
+TEST_F(SettingsTest, TheHighContrastLookIsChosenFromTheKeyboardAndUndone) {
+    BoardLookDialog* dialog = program->boardLookDialog();
+    const QImage startLook = board->Canvas().toImage();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->presetBox->setFocus();
+    QTest::keyClick(dialog->presetBox, Qt::Key_Down); // from "choose" to the first item
+    QTest::keyClick(dialog->presetBox, Qt::Key_Down);
+    EXPECT_EQ(dialog->presetBox->currentText(), QStringLiteral("Υψηλή αντίθεση"));
+    EXPECT_EQ(board->SquareColorLight(), QColor(255, 255, 255));
+    EXPECT_EQ(board->SquareColorDark(), QColor(0, 128, 128));
+    EXPECT_EQ(board->BorderColor(), QColor(0, 0, 0));
+    EXPECT_EQ(board->CoordColor(), QColor(255, 255, 255));
+    EXPECT_NE(board->Canvas().toImage(), startLook);
+
+    dialog->applyPreset(BoardLookDialog::Preset::Classic);
+    EXPECT_EQ(board->Canvas().toImage(), startLook);
+    dialog->close();
 }
 
 TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
