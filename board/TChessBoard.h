@@ -7,6 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/PieceImageList.h"
+#include "board/ShownPieces.h"
 #include "engine/ComputerBoard.h"
 
 #include <QColor>
@@ -16,8 +17,8 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -205,6 +206,11 @@ public:
     // filled when a piece set is cut into images.
     int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     int PieceToInt(char piece) const; // image index, -1 for no piece
+    // The pieces as the board shows them: at the size of its squares, from
+    // the best source the set has for that size. PieceSize and PieceImages
+    // stay the set's own bitmap.
+    int ShownPieceSize();
+    QImage ShownPieceImage(char piece); // null for no piece letter
 
     // Input
     const QCursor& DragCursor() const { return m_dragCursor; }
@@ -230,12 +236,13 @@ public:
     QRect SquareRect(Square q) const;
 
     // Marks drawn over the squares, one bit each. The selected piece is
-    // always marked; the other two can be switched off.
+    // always marked; the others can be switched off.
     enum SquareMark : std::uint8_t {
         MarkLastMove = 1,
         MarkSelected = 2,
         MarkTarget = 4,
-        MarkCursor = 8
+        MarkCursor = 8,
+        MarkCheck = 16, // the king of the side to move, in check
     };
     std::uint8_t Marks(Square q) const;
     bool ShowLastMove() const { return m_showLastMove; }
@@ -243,6 +250,14 @@ public:
     // The legal target squares of a piece held by a press, a drag or a selection.
     bool ShowLegalTargets() const { return m_showLegalTargets; }
     void setShowLegalTargets(bool value);
+    // A king in check glows red on its square.
+    bool ShowCheck() const { return m_showCheck; }
+    void setShowCheck(bool value);
+    // An arrow from one square to another over the pieces (the hint's move);
+    // None for either square takes it away.
+    void setArrow(Square from, Square to);
+    Square ArrowFrom() const { return m_arrowFrom; }
+    Square ArrowTo() const { return m_arrowTo; }
 
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;
@@ -292,6 +307,7 @@ private:
     void DrawBoard(QPainter& p);
     void DrawPieces(QPainter& p);
     void DrawPiece(QPainter& p, Square q, char piece);
+    const ShownPieces::Pieces& Shown();
     void PaintSquare(QPainter& p, Square q);
     void DrawGridLines(QPainter& p);
     void Tile(QPainter& p, const QImage& picture);
@@ -324,6 +340,9 @@ private:
     // Marks
     void SyncMarks();
     void DrawMarks(QPainter& p, const QRegion& region) const;
+    Square KingInCheck() const;
+    QRect ArrowRect() const;
+    void DrawArrow(QPainter& p) const;
 
     BoardGeometry m_geometry;
     bool m_resizable = false;
@@ -344,6 +363,7 @@ private:
     StandardSet m_standardSize = Size40;
     QImage m_customPieceSet, m_builtInPieceSet;
     PieceImageList m_pieceImages;
+    ShownPieces m_shownPieces;
 
     QPixmap m_canvas;
     bool m_inPaint = false;
@@ -368,6 +388,9 @@ private:
 
     bool m_showLastMove = true;
     bool m_showLegalTargets = true;
+    bool m_showCheck = true;
+    Square m_arrowFrom = None;
+    Square m_arrowTo = None;
     std::array<std::uint8_t, PosBufSize> m_marks{};
 };
 

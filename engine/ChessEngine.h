@@ -6,6 +6,7 @@
 // keeps its internals to itself.)
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -94,6 +95,19 @@ public:
     //
     // Give up once this many nodes are searched (0: no limit).
     void SetNodeLimit(std::uint64_t nodes) { m_nodeLimit = nodes ? nodes : ~std::uint64_t(0); }
+    // The clock: no iteration after the first starts once `soft` has
+    // passed, and the search gives up at `hard`, looked at as often as the
+    // stop request, so a deadline holds however late another thread would
+    // wake. ClearDeadlines switches both off again.
+    using Clock = std::chrono::steady_clock;
+    void SetDeadlines(Clock::time_point soft, Clock::time_point hard) {
+        m_deadlines = true;
+        m_softDeadline = soft;
+        m_hardDeadline = hard;
+    }
+    void ClearDeadlines() { m_deadlines = false; }
+    // The last search gave up at its hard deadline.
+    bool TimedOut() const { return m_timedOut; }
     // Search only these root moves (count 0: all of them). The array is read
     // during the search and must outlive it.
     void SetRootMoves(const std::uint32_t* moves, int count) {
@@ -130,6 +144,12 @@ public:
         std::atomic<int> RootMoveNumber{0};     // counted from 1
     };
     void SetProgress(Progress* progress) { m_progress = progress; }
+
+    // The beginner's level: every legal root move scored by a search one
+    // ply deep with its capture search, into moves and scores (room for
+    // MoveStackSize entries, scores from the mover's side); returns how
+    // many. The working position is back in place afterwards.
+    int ScoreRootMoves(std::uint32_t* moves, int* scores);
 
     // Leaf nodes of the legal move tree, counted through GenerateMoves and
     // DoMove/UndoMove; the last ply's moves are counted by DoMove's own test
@@ -374,6 +394,10 @@ private:
     int m_halfMoves = 0;
     std::uint64_t PathKeys[MaxPly]; // PositionKey of each ply's node, under m_drawRules
     Progress* m_progress = nullptr;
+    bool m_deadlines = false;
+    bool m_timedOut = false;
+    Clock::time_point m_softDeadline{};
+    Clock::time_point m_hardDeadline{};
 };
 
 } // namespace skaki

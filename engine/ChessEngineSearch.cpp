@@ -13,6 +13,7 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     m_limitHits = 0;
     m_selectiveDepth = 0;
     m_stopped = false;
+    m_timedOut = false;
     m_overflow = false;
     m_score = 0;
     m_completedDepth = 0;
@@ -40,6 +41,9 @@ std::uint64_t ChessEngine::Nodes() const {
 
 void ChessEngine::IterativeDeepening(const std::atomic<int>& searchDepth) {
     for (int d = 1; d <= searchDepth.load(std::memory_order_relaxed); ++d) {
+        // An iteration takes several times as long as the one before: one
+        // started after the soft deadline would not end before the hard one.
+        if (m_deadlines && d > 1 && Clock::now() >= m_softDeadline) return;
         FollowPrincipalLine = true;
         m_rootMoveNumber = 0;
         if (m_progress) m_progress->Depth.store(d, std::memory_order_relaxed);
@@ -65,6 +69,10 @@ bool ChessEngine::Poll() {
     m_nextPoll = std::min(m_nodes + StopPollNodes, m_nodeLimit);
     if (m_progress) m_progress->Nodes.store(m_nodes, std::memory_order_relaxed);
     if (StopRequested() || m_nodes >= m_nodeLimit) m_stopped = true;
+    if (m_deadlines && Clock::now() >= m_hardDeadline) [[unlikely]] {
+        m_stopped = true;
+        m_timedOut = true;
+    }
     return m_stopped;
 }
 
@@ -132,6 +140,29 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     }
     if (!anyLegal) return inCheck ? Ply - Infinity : 0;
     return alpha;
+}
+
+int ChessEngine::ScoreRootMoves(std::uint32_t* moves, int* scores) {
+    m_nodes = 0;
+    m_stopped = false;
+    m_timedOut = false;
+    m_overflow = false;
+    m_nextPoll = std::min(StopPollNodes, m_nodeLimit);
+    if (Ply == 0) PlyStart[0] = 0;
+    PrepareEvaluation();
+    FollowPrincipalLine = false;
+    NoteCheck();
+    GenerateMoves();
+    int count = 0;
+    for (int i = PlyStart[Ply]; i < PlyEnd[Ply]; ++i) {
+        const std::uint32_t m = MoveStack.Move[i];
+        if (!DoMove(m)) continue;
+        const int score = -Quiescence(-Infinity, Infinity);
+        UndoMove();
+        moves[count] = m;
+        scores[count++] = score;
+    }
+    return count;
 }
 
 inline ChessEngine::Step ChessEngine::QuiescenceStep(std::uint32_t move, int& alpha, int beta) {

@@ -1,7 +1,10 @@
 #include "engine/ChessThread.h"
 
+#include "engine/BeginnerLevel.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <random>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -36,7 +39,8 @@ ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMov
                          MoveCallbackType MoveCallback, PostToGuiThread post)
     : MoveCallback(std::move(MoveCallback)), m_engine(&StopRequest), m_posBuf(PosBuf),
       m_whiteToMove(WhiteToMove), m_enPassant(EnPassant), m_castlingAllowed(CastlingAllowed),
-      m_thinking(Thinking), m_searchDepth(SearchDepth), m_post(std::move(post)) {
+      m_thinking(Thinking), m_searchDepth(SearchDepth), m_post(std::move(post)),
+      m_random(std::random_device{}()) {
     // On Linux the nice value belongs to each thread; this is the creator's.
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, 0);
@@ -72,10 +76,16 @@ void ChessThread::Execute() {
         const std::uint64_t generation = ++m_generation;
         m_searching = true;
         ++m_searches;
+        const SideClock clock = m_clocks[m_whiteToMove.load() ? 0 : 1];
+        const auto since = m_clocksSince;
         lock.unlock();
         CopyPosition();
-        m_engine.Search(m_searchDepth);
-        const std::uint32_t best = m_engine.BestMove();
+        const TimeBudget budget = TimeManager::ForClock(clock);
+        if (budget.limited())
+            m_engine.SetDeadlines(since + std::chrono::milliseconds(budget.SoftMs),
+                                  since + std::chrono::milliseconds(budget.HardMs));
+        const std::uint32_t best = FindMove();
+        m_engine.ClearDeadlines();
         lock.lock();
         m_searching = false;
 
@@ -129,6 +139,41 @@ void ChessThread::CopyPosition() {
     if (rights & BlackQueenSide) castle |= 8;
     const int ep = m_enPassant.load() - 1; // None becomes -1
     m_engine.LoadPosition(squares, m_whiteToMove.load(), castle, ep >= 0 && ep < 64 ? ep : -1);
+}
+
+std::uint32_t ChessThread::FindMove() {
+    if (m_beginner.load()) {
+        m_random = m_random * 6364136223846793005ULL + 1442695040888963407ULL;
+        return BeginnerLevel::Pick(m_engine, double(m_random >> 11) * 0x1.0p-53);
+    }
+    m_engine.Search(m_searchDepth);
+    // Out of time before the first iteration ended (a machine too busy to
+    // let the search run): any legal move beats none.
+    if (m_engine.TimedOut() && m_engine.CompletedDepth() == 0) return AnyLegalMove();
+    return m_engine.BestMove();
+}
+
+std::uint32_t ChessThread::AnyLegalMove() {
+    m_engine.GenerateMoves();
+    for (int i = 0; i < m_engine.MovesAtPly(); ++i) {
+        const std::uint32_t m = m_engine.MoveAtPly(i);
+        if (m_engine.DoMove(m)) {
+            m_engine.UndoMove();
+            return m;
+        }
+    }
+    return 0;
+}
+
+void ChessThread::SetClocks(const SideClock& white, const SideClock& black) {
+    std::lock_guard guard(m_lock);
+    m_clocks[0] = white;
+    m_clocks[1] = black;
+    m_clocksSince = ChessEngine::Clock::now();
+}
+
+void ChessThread::SetBeginner(bool beginner) {
+    m_beginner = beginner;
 }
 
 bool ChessThread::IsCurrent(std::uint64_t generation) const {

@@ -4,6 +4,7 @@
 // on the GUI thread, through the same Move a user's drop goes through.
 
 #include "engine/ChessEngine.h"
+#include "engine/TimeManager.h"
 #include "rules/ChessTypes.h"
 
 #include <atomic>
@@ -43,6 +44,13 @@ public:
     // is still on its way, and returns once the engine is idle with Thinking
     // false.
     void AbortSearch();
+    // GUI thread. The two sides' clocks as they stand now; a search for a
+    // side with a limit ends within its time share, counted from this call,
+    // and plays the best move found so far.
+    void SetClocks(const SideClock& white, const SideClock& black);
+    // GUI thread. The beginner's level instead of the search to SearchDepth.
+    void SetBeginner(bool beginner);
+    bool Beginner() const { return m_beginner.load(); }
     // GUI thread (run through the posted delivery task). Plays the move.
     void DeliverMove(Square oldSq, Square newSq, char promotion = '\0');
     // Any thread. Asks the thread to end; does not wait. A running search is
@@ -79,11 +87,14 @@ public:
 private:
     void Execute();
     void CopyPosition();
+    std::uint32_t FindMove(); // the engine thread's move of the copied position
+    std::uint32_t AnyLegalMove();
     void ApplyPriorityLocked(); // m_lock held, engine thread known
     bool IsCurrent(std::uint64_t generation) const;
 
     ChessEngine m_engine;
     std::atomic<bool> StopRequest{false};
+    std::atomic<bool> m_beginner{false};
 
     const char* m_posBuf;
     const std::atomic<bool>& m_whiteToMove;
@@ -104,6 +115,9 @@ private:
     bool m_searching = false;
     // Raised by every AbortSearch; a delivery made for an older value is stale.
     std::uint64_t m_generation = 0;
+    SideClock m_clocks[2]; // white, black
+    ChessEngine::Clock::time_point m_clocksSince{};
+    std::uint64_t m_random;
     int m_tid = 0;
     int m_baseNice = 0;
     TThreadPriority m_priority = tpLower;

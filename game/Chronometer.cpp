@@ -1,5 +1,6 @@
 #include "game/Chronometer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,6 +26,11 @@ void Chronometer::stop() {
     m_running = false;
 }
 
+void Chronometer::setElapsed(double seconds) {
+    m_accumulated = seconds > 0.0 ? seconds : 0.0;
+    if (m_running) m_startedAt = m_now();
+}
+
 double Chronometer::elapsed() const {
     return m_running ? m_accumulated + sinceStart() : m_accumulated;
 }
@@ -34,6 +40,20 @@ double Chronometer::elapsed() const {
 double Chronometer::sinceStart() const {
     const double s = std::chrono::duration<double>(m_now() - m_startedAt).count();
     return s > 0.0 ? s : 0.0;
+}
+
+std::string Chronometer::countdownText(std::int64_t ms) {
+    if (ms < 0) ms = 0;
+    char text[32]; // room for any long long, which GCC checks under the sanitizers
+    if (ms < 10000) {
+        const long long tenths = (ms + 99) / 100;
+        std::snprintf(text, sizeof text, "00:00:%02lld.%lld", tenths / 10, tenths % 10);
+        return text;
+    }
+    const long long total = std::min<long long>((ms + 999) / 1000, 99LL * 3600 + 59 * 60 + 59);
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total % 3600 / 60,
+                  total % 60);
+    return text;
 }
 
 std::string Chronometer::timeText(double seconds) {

@@ -2,6 +2,7 @@
 // A stopwatch that accumulates the time it has run, for the game clocks.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     void start(); // no effect while running
     void stop();  // adds the running interval; no effect while stopped
     bool isRunning() const { return m_running; }
+    // Sets the time run so far, as when a position of the game is returned
+    // to; a running clock goes on from it.
+    void setElapsed(double seconds);
 
     // Accumulated seconds plus, while running, the seconds since Start.
     double elapsed() const;
@@ -31,6 +35,10 @@ public:
     // "HH:MM:SS.hh" of any number of seconds. Clamps to 00:00:00.00 below and
     // to 99:59:59.99 above, so the first eight characters are always HH:MM:SS.
     static std::string timeText(double seconds);
+    // A clock counting down: "HH:MM:SS", and under ten seconds with tenths,
+    // "00:00:09.3"; nothing below zero. The seconds are rounded up, so a
+    // clock shows 00:00:00 only once its time is gone.
+    static std::string countdownText(std::int64_t ms);
 
 private:
     double sinceStart() const;

@@ -129,10 +129,19 @@ std::string EndOfGameQuestion(GameEnd::Reason reason) {
     case GameEnd::Reason::Recorded:
     case GameEnd::Reason::FiftyMoves:
     case GameEnd::Reason::InsufficientMaterial:
-    case GameEnd::Reason::Time:
+    case GameEnd::Reason::Time: // TimeOutQuestion names the side
         break;
     }
     return "";
+}
+
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn) {
+    const std::string side = whiteFlagged ? "των άσπρων" : "των μαύρων";
+    const std::string other = whiteFlagged ? "τα μαύρα" : "τα άσπρα";
+    if (drawn)
+        return "Ο χρόνος " + side + " τελείωσε, αλλά " + other +
+               " δεν μπορούν να κάνουν ματ: ισοπαλία! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
+    return "Ο χρόνος " + side + " τελείωσε! Θέλετε να ξεκινήσετε ένα νέο παιχνίδι;";
 }
 
 std::string RecordFullText() {

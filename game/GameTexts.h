@@ -25,6 +25,9 @@ std::string PgnErrorMessage(const PgnError& error);
 // The question asked at a game's end, whether to start a new one; empty for
 // an end that asks nothing (Reason::None, Reason::Recorded).
 std::string EndOfGameQuestion(GameEnd::Reason reason);
+// The question when a side's flag has fallen: lost, or drawn when the other
+// side could not mate.
+std::string TimeOutQuestion(bool whiteFlagged, bool drawn);
 // Said after the last move the record holds.
 std::string RecordFullText();
 // The Greek name of a piece letter; any other letter is its own name.

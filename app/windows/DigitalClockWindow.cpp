@@ -70,16 +70,16 @@ unsigned TwoDigits(const QString& text, int pos) {
 DigitalClockWindow::DigitalClockWindow(QWidget* parent) : ToolWindow(parent) {
     setWindowTitle(QStringLiteral("Ψηφιακό ρολόι"));
 
-    whiteHours = MakeBox(this, Qt::white, Qt::black);
+    whiteHours = MakeBox(this, whiteLit(), Qt::black);
     whiteColon1 = MakeColon(this, Qt::white);
-    whiteMinutes = MakeBox(this, Qt::white, Qt::black);
+    whiteMinutes = MakeBox(this, whiteLit(), Qt::black);
     whiteColon2 = MakeColon(this, Qt::white);
-    whiteSeconds = MakeBox(this, Qt::white, Qt::black);
-    blackHours = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    whiteSeconds = MakeBox(this, whiteLit(), Qt::black);
+    blackHours = MakeBox(this, blackLit(), Qt::white);
     blackColon1 = MakeColon(this, Qt::black);
-    blackMinutes = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    blackMinutes = MakeBox(this, blackLit(), Qt::white);
     blackColon2 = MakeColon(this, Qt::black);
-    blackSeconds = MakeBox(this, QColor(64, 0, 0), Qt::white);
+    blackSeconds = MakeBox(this, blackLit(), Qt::white);
     m_whiteParts = {whiteHours, whiteColon1, whiteMinutes, whiteColon2, whiteSeconds};
     m_blackParts = {blackHours, blackColon1, blackMinutes, blackColon2, blackSeconds};
 
@@ -115,6 +115,15 @@ void DigitalClockWindow::showTimes(const QString& whiteText, const QString& blac
     // The digits are drawn: a screen reader gets the times as names.
     setAccessibleName(QStringLiteral("Ψηφιακό ρολόι: λευκά ") + whiteText +
                       QStringLiteral(", μαύρα ") + blackText);
+}
+
+void DigitalClockWindow::showShortOfTime(bool white, bool black) {
+    for (DigitBox* box : {whiteHours, whiteMinutes, whiteSeconds})
+        if (box->litColor() != (white ? warningLit() : whiteLit()))
+            box->setLitColor(white ? warningLit() : whiteLit());
+    for (DigitBox* box : {blackHours, blackMinutes, blackSeconds})
+        if (box->litColor() != (black ? warningLit() : blackLit()))
+            box->setLitColor(black ? warningLit() : blackLit());
 }
 
 void DigitalClockWindow::paintEvent(QPaintEvent*) {

@@ -34,6 +34,12 @@ public:
 
     // Shows two clock texts of the form HH:MM:SS (more characters may follow).
     void showTimes(const QString& whiteText, const QString& blackText);
+    // The digits of a side short of time light in the warning colour.
+    void showShortOfTime(bool white, bool black);
+
+    static QColor whiteLit() { return Qt::white; }
+    static QColor blackLit() { return QColor(64, 0, 0); }
+    static QColor warningLit() { return QColor(255, 48, 48); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

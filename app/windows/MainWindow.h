@@ -5,9 +5,11 @@
 
 #include "game/Game.h"
 #include "game/GameListener.h"
+#include "game/Notation.h"
 #include "rules/ChessTypes.h"
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -30,6 +32,7 @@ class QUrl;
 namespace skaki {
 
 class AboutWindow;
+class AnalysisWindow;
 class BoardLookDialog;
 class BoardModel;
 class CapturedPiecesWindow;
@@ -67,6 +70,9 @@ enum class Command {
     BoardColours,
     PieceSet,
     ReverseBoard,
+    NotationCoordinates,
+    NotationSan,
+    NotationGreekSan,
     Sounds,
     BackOne,
     BackAll,
@@ -90,6 +96,7 @@ enum class Command {
     MoveListWindow,
     ClockWindow,
     CapturedPiecesWindow,
+    AnalysisWindow,
     OpenAllWindows,
     CloseAllWindows,
     About,
@@ -116,6 +123,7 @@ enum class Menu {
     Print,
     Back,
     Forward,
+    Notation,
     WebLinks,
 };
 inline constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
@@ -203,10 +211,24 @@ public:
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
 
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
+    // How the move list, its copy and its print write the moves (the hint
+    // window's move too); the menu's choice follows.
+    Notation notation() const { return m_notation; }
+    void setNotation(Notation notation);
+    // The hint panel's text when no menu or button hint shows: whose move it
+    // is and the state of the position shown.
+    QString gameStateText() const;
+
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
     void refreshMoveList();
     void refreshClocks();
+    // The clock timer's tick: a fallen flag, then the displays.
+    void tickClocks();
+    // The warning colour on the clocks of a side short of time.
+    void showShortOfTime(bool white, bool black);
     // Brings the captured pieces and the running clock in line with the
     // position the board shows, after a change of sides on the board.
     void followShownPosition();
@@ -321,6 +343,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -333,9 +356,14 @@ private:
     void createDialogs();
     void createKeyboardCommands();
     // The game's notifications, shown.
+    void moveMade(Square from, Square to) override;
     void recordChanged() override;
     void positionShown() override;
     void announce(const std::vector<std::string>& soundFiles) override;
+    void gameEnded(const GameEnd& end) override;
+    // The state in the hint panel once the event under way is over: a move
+    // tells its parts one by one, and its state is whole only at its end.
+    void scheduleStatusRefresh();
     void message(const std::string& text) override;
     void installAppHandlers();
     void removeAppHandlers();
@@ -355,9 +383,13 @@ private:
     int hintPanelWidth(const QString& text) const;
     // holdBoard once the event that asked for it is over.
     void scheduleHoldBoard();
+    // True, and remembered for holdBoard, when the window manager moves or
+    // resizes the window shortly after restoring it.
+    bool placedByRestore();
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
+    AnalysisWindow* analysisWindow() const;
     BoardLookDialog* boardLookDialog() const;
     CapturedPiecesWindow* capturedPiecesWindow() const;
     DigitalClockWindow* digitalClockWindow() const;
@@ -400,7 +432,15 @@ private:
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
+    // Since when the window is restored from maximized or full screen; the
+    // window manager places it again over several events, each of which
+    // brings it back onto the screen.
+    QElapsedTimer m_restoredAt;
+    bool m_placedAfterRestore = false;
+    QSize m_maximizedSize;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
+    Notation m_notation = Notation::Coordinates;
+    bool m_statusPending = false;
 };
 
 } // namespace skaki

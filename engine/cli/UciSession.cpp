@@ -1,6 +1,9 @@
 #include "engine/cli/UciSession.h"
 
+#include "engine/TimeManager.h"
+
 #include <algorithm>
+#include <random>
 #include <iostream>
 #include <sstream>
 
@@ -21,6 +24,8 @@ std::string Lower(std::string text) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return text;
 }
+
+constexpr int MaxOverheadMs = 5000;
 
 // A whole number in [low, high], or false.
 bool ParseInRange(const std::string& text, int low, int high, int& value) {
@@ -50,7 +55,9 @@ const UciSession::EloLevel UciSession::EloLevels[] = {
 const int UciSession::EloLevelCount = int(std::size(EloLevels));
 
 UciSession::UciSession(std::istream& in, std::ostream& out)
-    : m_in(in), m_out(out), m_engine(std::make_unique<ChessEngine>(&m_stop)), m_elo(EloLevels[0].Elo) {
+    : m_in(in), m_out(out), m_engine(std::make_unique<ChessEngine>(&m_stop)),
+      m_elo(EloLevels[0].Elo), m_overheadMs(TimeManager::DefaultOverheadMs),
+      m_random(std::random_device{}()) {
     m_engine->SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
 
@@ -61,7 +68,7 @@ UciSession::~UciSession() {
 void UciSession::Run() {
     for (std::string line; std::getline(m_in, line);)
         if (!Handle(line)) return;
-    FinishSearch();
+    StopSearch();
 }
 
 void UciSession::Send(const std::string& line) {
@@ -109,8 +116,11 @@ bool UciSession::Handle(const std::string& line) {
 }
 
 void UciSession::SendOptions() {
-    Send("option name Level type spin default " + std::to_string(MaxLevel) + " min 1 max " +
+    Send("option name Level type spin default " + std::to_string(MaxLevel) + " min 0 max " +
          std::to_string(MaxLevel));
+    Send("option name Move Overhead type spin default " +
+         std::to_string(TimeManager::DefaultOverheadMs) + " min 0 max " +
+         std::to_string(MaxOverheadMs));
     Send("option name UCI_LimitStrength type check default false");
     Send("option name UCI_Elo type spin default " + std::to_string(EloLevels[0].Elo) + " min " +
          std::to_string(EloLevels[0].Elo) + " max " +
@@ -133,11 +143,17 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     const std::string key = Lower(name);
     int number = 0;
     if (key == "level") {
-        if (ParseInRange(value, 1, MaxLevel, number))
+        if (ParseInRange(value, 0, MaxLevel, number))
             m_level = number;
         else
-            Send("info string setoption: Level takes 1 to " + std::to_string(MaxLevel) + ", not '" +
+            Send("info string setoption: Level takes 0 to " + std::to_string(MaxLevel) + ", not '" +
                  value + "'");
+    } else if (key == "move overhead") {
+        if (ParseInRange(value, 0, MaxOverheadMs, number))
+            m_overheadMs = number;
+        else
+            Send("info string setoption: Move Overhead takes 0 to " +
+                 std::to_string(MaxOverheadMs) + ", not '" + value + "'");
     } else if (key == "uci_limitstrength") {
         if (Lower(value) == "true" || Lower(value) == "false")
             m_limitStrength = Lower(value) == "true";

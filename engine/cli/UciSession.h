@@ -25,14 +25,19 @@ public:
     UciSession(const UciSession&) = delete;
     UciSession& operator=(const UciSession&) = delete;
 
-    // Answers commands until "quit" or the end of the input; at the end of
-    // the input a search with an end of its own is waited for.
+    // Answers commands until "quit" or the end of the input, which counts
+    // as "quit": a GUI that died must not leave a search running.
     void Run();
     // One command line; false after "quit".
     bool Handle(const std::string& line);
+    // Waits for a search with an end of its own (an infinite one is
+    // stopped), for callers that feed commands by Handle.
+    void FinishSearch();
 
-    // The deepest level; it caps nothing the engine can reach.
+    // The deepest level; it caps nothing the engine can reach. Level 0 is
+    // the beginner's (BeginnerLevel).
     static constexpr int MaxLevel = 20;
+    static constexpr int BeginnerLevel = 0;
     // The game's own default depth: a search given nothing to end it
     // (no clock of its own, no depth, nodes or mate) goes this deep.
     static constexpr int NormalDepth = 4;
@@ -54,6 +59,7 @@ private:
         std::uint64_t Nodes = 0;  // 0: no limit
         int Mate = 0;             // stop at a proven mate in this many moves
         bool Infinite = false;    // answer only after "stop"
+        bool Beginner = false;    // the beginner's pick instead of a search
     };
 
     void Send(const std::string& line);
@@ -68,7 +74,6 @@ private:
     void Go(const std::vector<std::string>& words);
     void ParseGo(const std::vector<std::string>& words, Limits& limits);
     void StopSearch();
-    void FinishSearch();
     void SearchBody(Limits limits);
     void Watch(Limits limits); // the clock and the progress lines
     void SendProgress();
@@ -95,6 +100,8 @@ private:
     int m_level = MaxLevel;
     bool m_limitStrength = false;
     int m_elo = 0; // set in the constructor: the weakest level's rating
+    std::int64_t m_overheadMs; // Move Overhead
+    std::uint64_t m_random;    // the beginner's picks
 
     // Shared between the search thread, its clock and "stop".
     std::mutex m_lock;

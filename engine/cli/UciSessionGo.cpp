@@ -2,6 +2,9 @@
 
 #include "engine/cli/UciSession.h"
 
+#include "engine/BeginnerLevel.h"
+#include "engine/TimeManager.h"
+
 #include <algorithm>
 #include <array>
 
@@ -113,17 +116,13 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
             limits.Mate = int(std::clamp<std::int64_t>(value, 1, ChessEngine::MaxPly / 2));
     }
     const int side = m_engine->ColourToMove();
-    if (moveTime >= 0) {
-        limits.HardMs = moveTime;
-        limits.SoftMs = moveTime;
-    } else if (time[side] >= 0) {
-        // A share of the time left, with a margin kept back for the reply.
-        const std::int64_t left = time[side], inc = increment[side];
-        const std::int64_t share = left / (movesToGo > 0 ? movesToGo + 1 : 30) + inc * 3 / 4;
-        const std::int64_t margin = std::min<std::int64_t>(50, left / 10);
-        limits.HardMs = std::max<std::int64_t>(1, std::min(share * 2, left - margin));
-        limits.SoftMs = std::min(share, limits.HardMs) / 2;
-    }
+    TimeBudget budget;
+    if (moveTime >= 0)
+        budget = TimeManager::ForMoveTime(moveTime);
+    else if (time[side] >= 0)
+        budget = TimeManager::ForClock(time[side], increment[side], int(movesToGo), m_overheadMs);
+    limits.HardMs = budget.HardMs;
+    limits.SoftMs = budget.SoftMs;
     if (depth > 0) {
         limits.Depth = int(depth);
     } else {
@@ -132,6 +131,9 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
         const bool ends =
             limits.HardMs >= 0 || limits.Nodes > 0 || limits.Mate > 0 || limits.Infinite;
         limits.Depth = ends ? Level() : std::min(Level(), NormalDepth);
+        limits.Beginner = Level() == BeginnerLevel && limits.Nodes == 0 && limits.Mate == 0 &&
+                          m_rootMoves.empty();
+        limits.Depth = std::max(limits.Depth, 1);
         // A mate in n lies within 2n - 1 plies: a search that deep proves or
         // refutes it.
         if (limits.Mate > 0) limits.Depth = std::min(limits.Depth, 2 * limits.Mate - 1);
@@ -139,6 +141,8 @@ void UciSession::ParseGo(const std::vector<std::string>& words, Limits& limits) 
 }
 
 void UciSession::Go(const std::vector<std::string>& words) {
+    // The clock runs from the command, not from the thread's start.
+    m_start = Clock::now();
     Limits limits;
     ParseGo(words, limits);
     {
@@ -204,10 +208,7 @@ void UciSession::OnIteration(void* context, const ChessEngine& engine) {
     // Mated or stalemated at the root: deeper iterations find nothing new.
     const bool settled = !anyMove || (limits.Mate > 0 && score > MateLine &&
                                       (ChessEngine::Infinity - score + 1) / 2 <= limits.Mate);
-    // An iteration takes several times as long as the one before: when half
-    // the time has gone, the next one would not finish.
-    if (settled || (limits.SoftMs >= 0 && ms >= limits.SoftMs))
-        session->m_depth = engine.CompletedDepth();
+    if (settled) session->m_depth = engine.CompletedDepth();
 }
 
 void UciSession::SendProgress() {
@@ -245,7 +246,6 @@ void UciSession::Watch(Limits limits) {
 }
 
 void UciSession::SearchBody(Limits limits) {
-    m_start = Clock::now();
     m_limits = limits;
     m_bestMove = 0;
     m_depth = limits.Depth;
@@ -260,7 +260,16 @@ void UciSession::SearchBody(Limits limits) {
     engine.SetRootMoves(m_rootMoves.data(), int(m_rootMoves.size()));
     engine.SetGameHistory(m_gameKeys.data(), int(m_gameKeys.size()), m_halfMoves);
     engine.SetProgress(&m_progress);
-    engine.Search(m_depth);
+    if (limits.HardMs >= 0)
+        engine.SetDeadlines(m_start + std::chrono::milliseconds(limits.SoftMs),
+                            m_start + std::chrono::milliseconds(limits.HardMs));
+    if (limits.Beginner) {
+        m_random = m_random * 6364136223846793005ULL + 1442695040888963407ULL;
+        m_bestMove = BeginnerLevel::Pick(engine, double(m_random >> 11) * 0x1.0p-53);
+    } else {
+        engine.Search(m_depth);
+    }
+    engine.ClearDeadlines();
     engine.SetIterationHook(nullptr, nullptr);
     engine.SetNodeLimit(0);
     engine.SetRootMoves(nullptr, 0);

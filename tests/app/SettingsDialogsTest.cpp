@@ -4,6 +4,7 @@
 
 #include "app/platform/GreekTranslator.h"
 #include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
@@ -28,13 +29,15 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
     EXPECT_TRUE(program->playersDialog()->computerPlaysBlackBox->isChecked());
     EXPECT_EQ(program->playersDialog()->depthSlider->value(), 4);
     EXPECT_EQ(program->playersDialog()->depthSlider->maximum(), 5);
+    // Position 0 is the beginner's level: the engine one ply deep.
     const struct {
         bool white, black;
-        int slider, depth;
+        int slider, depth, level;
+        const char* label;
     } rows[] = {
-        {true, true, 0, 1},
-        {false, false, 5, 5},
-        {false, false, 3, 3},
+        {true, true, 0, 1, 0, "πρώτα βήματα"},
+        {false, false, 5, 5, 5, "βάθος 5"},
+        {false, false, 3, 3, 3, "βάθος 3"},
     };
     for (const auto& row : rows) {
         program->mainWindow()->action(Command::Players)->trigger();
@@ -42,6 +45,7 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
         program->playersDialog()->computerPlaysBlackBox->setChecked(row.black);
         program->playersDialog()->whiteToMoveBox->setChecked(true);
         program->playersDialog()->depthSlider->setValue(row.slider);
+        EXPECT_EQ(program->playersDialog()->levelLabel->text(), QString::fromUtf8(row.label));
         if (row.white) {
             // The computer playing white starts at once; that is not what
             // this row checks.
@@ -52,6 +56,7 @@ TEST_F(SettingsTest, PlayersDialogAppliesItsBoxesAndTheDepthToTheMainBoard) {
         EXPECT_EQ(board->ComputerPlaysWhite(), false);
         EXPECT_EQ(board->ComputerPlaysBlack(), row.black);
         EXPECT_EQ(board->SearchDepth(), row.depth);
+        EXPECT_EQ(program->mainWindow()->game().depth(), row.level);
         board->set_ComputerPlaysBlack(false);
     }
 }
@@ -231,6 +236,7 @@ TEST_F(SettingsTest, TheHighContrastLookIsChosenFromTheKeyboardAndUndone) {
 }
 
 TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
+    PlayBothSides();
     program->mainWindow()->action(Command::BoardColours)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program->boardLookDialog()));
     EXPECT_TRUE(program->boardLookDialog()->lastMoveBox->isChecked());
@@ -253,6 +259,18 @@ TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
     EXPECT_FALSE(program->boardLookDialog()->showLegalTargets());
     program->boardLookDialog()->setShowLegalTargets(true);
     EXPECT_TRUE(board->ShowLegalTargets());
+
+    // The check mark's switch, beside them.
+    EXPECT_TRUE(program->boardLookDialog()->checkBox->isChecked());
+    ASSERT_TRUE(board->Move(F7, F6));
+    ASSERT_TRUE(board->Move(D1, H5));
+    ASSERT_EQ(board->Marks(E8) & TChessBoard::MarkCheck, TChessBoard::MarkCheck);
+    QTest::mouseClick(program->boardLookDialog()->checkBox, Qt::LeftButton);
+    EXPECT_FALSE(board->ShowCheck());
+    EXPECT_EQ(board->Marks(E8), 0);
+    program->boardLookDialog()->setShowCheck(true);
+    EXPECT_TRUE(program->boardLookDialog()->checkBox->isChecked());
+    EXPECT_EQ(board->Marks(E8), TChessBoard::MarkCheck);
 }
 
 namespace {

@@ -312,7 +312,8 @@ TEST(UciConversation, OptionsAreListedAndHonoured) {
     EngineProcess engine;
     engine.Send("uci");
     Lines lines = engine.ReadUntil("uciok");
-    EXPECT_TRUE(Has(lines, "option name Level type spin default 20 min 1 max 20"));
+    EXPECT_TRUE(Has(lines, "option name Level type spin default 20 min 0 max 20"));
+    EXPECT_TRUE(Has(lines, "option name Move Overhead type spin default 30 min 0 max 5000"));
     EXPECT_TRUE(Has(lines, "option name UCI_LimitStrength type check default false"));
     EXPECT_TRUE(Has(lines, "option name UCI_Elo type spin default 1120 min 1120 max 1500"));
 
@@ -356,8 +357,34 @@ TEST(UciConversation, OptionsAreListedAndHonoured) {
 
     lines = Ask(engine, "setoption name Hash value 64", "go depth 1");
     EXPECT_TRUE(Has(lines, "info string setoption: unknown option 'Hash'"));
-    lines = Ask(engine, "setoption name Level value 0", "go depth 1");
-    EXPECT_TRUE(Has(lines, "info string setoption: Level takes 1 to 20, not '0'"));
+    lines = Ask(engine, "setoption name Level value -1", "go depth 1");
+    EXPECT_TRUE(Has(lines, "info string setoption: Level takes 0 to 20, not '-1'"));
+    lines = Ask(engine, "setoption name Move Overhead value 5001", "go depth 1");
+    EXPECT_TRUE(Has(lines, "info string setoption: Move Overhead takes 0 to 5000, not '5001'"));
+}
+
+TEST(UciConversation, TheEndOfInputDuringASearchEndsTheEngine) {
+    // A GUI that dies leaves no engine searching for minutes behind it.
+    EngineProcess engine;
+    engine.Send("position startpos");
+    engine.Send("go depth 40");
+    engine.ReadUntil("info depth 3");
+    EXPECT_EQ(engine.Finish(10s), 0);
+}
+
+TEST(UciConversation, LevelZeroIsTheBeginnersPickWithoutASearch) {
+    EngineProcess engine;
+    engine.Send("setoption name Level value 0");
+    std::set<std::string> moves;
+    for (int i = 0; i < 30; ++i) {
+        const Lines lines = Ask(engine, "position startpos moves e2e4", "go wtime 60000 btime 60000");
+        EXPECT_EQ(DeepestIteration(lines), 0) << EngineProcess::Join(lines);
+        ASSERT_TRUE(LegalAfter(StartFen, {"e2e4"}, BestMove(lines))) << BestMove(lines);
+        moves.insert(BestMove(lines));
+    }
+    EXPECT_GT(moves.size(), 1u) << "a pick, not one fixed move";
+    const Lines lines = Ask(engine, "position startpos", "go depth 3");
+    EXPECT_EQ(DeepestIteration(lines), 3) << "an explicit depth is a search";
 }
 
 TEST(UciConversation, HelpAndVersionGoToStandardOutput) {

@@ -11,13 +11,15 @@ using namespace skaki;
 
 namespace {
 
-// Runs the commands to the end of the script; every search has answered
-// once Run returns.
+// Runs the commands of the script one by one and waits for the last
+// search, so that every search has answered to its own end.
 std::string Converse(const std::string& script) {
-    std::istringstream in(script);
+    std::istringstream in(script), none;
     std::ostringstream out;
-    UciSession session(in, out);
-    session.Run();
+    UciSession session(none, out);
+    for (std::string line; std::getline(in, line);)
+        if (!session.Handle(line)) break;
+    session.FinishSearch();
     return out.str();
 }
 

@@ -12,6 +12,11 @@ difference the score stands for.
       --opponent "/usr/games/gnuchess --uci" --games 40 --movetime 100
   tools/match/match.py --opponent /usr/games/fairymax --xboard
 
+--tc BASE+INC (milliseconds, e.g. 2000+0) plays on clocks instead: both
+engines are told wtime/btime/winc/binc, the runner times each answer from
+its "go" to its "bestmove" and a side whose clock falls below zero loses on
+time (UCI opponents only).
+
 --engine-option and --opponent-option (NAME=VALUE, repeatable) set UCI
 options, e.g. --engine-option Level=3 --opponent-option UCI_LimitStrength=true
 --opponent-option UCI_Elo=1350. The opponents and node come from
@@ -89,11 +94,18 @@ class Uci:
         self.send("ucinewgame")
         self.ready()
 
-    def move(self, moves, movetime):
-        """(bestmove, last score in centipawns for the side to move, or None)."""
+    def move(self, moves, movetime, clocks=None):
+        """(bestmove, last score in centipawns for the side to move, or None).
+        clocks: (wtime, btime, inc) in milliseconds instead of a fixed time."""
         self.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
-        self.send(f"go movetime {movetime}")
-        lines = self.wait_for("bestmove", movetime / 1000 + 5)
+        if clocks:
+            wtime, btime, inc = clocks
+            self.send(f"go wtime {max(0, int(wtime))} btime {max(0, int(btime))} "
+                      f"winc {inc} binc {inc}")
+            lines = self.wait_for("bestmove", max(wtime, btime) / 1000 + 5)
+        else:
+            self.send(f"go movetime {movetime}")
+            lines = self.wait_for("bestmove", movetime / 1000 + 5)
         if lines is None:
             return None, None
         score = None
@@ -181,8 +193,10 @@ def ensure_chess_js():
     return modules
 
 
-def play(ours, theirs, referee, opening, ours_white, movetime, max_plies):
-    """(result for ours: 1, 0.5 or 0; reason; plies; our last score)."""
+def play(ours, theirs, referee, opening, ours_white, movetime, max_plies, tc=None):
+    """(result for ours: 1, 0.5 or 0; reason; plies; our last score).
+    tc: (base, increment) in milliseconds to play on clocks."""
+    clock = [tc[0], tc[0]] if tc else None
     for engine in (ours, theirs):
         engine.new_game()
     referee.ask("new")
@@ -195,7 +209,17 @@ def play(ours, theirs, referee, opening, ours_white, movetime, max_plies):
         white_to_move = len(moves) % 2 == 0
         ours_to_move = white_to_move == ours_white
         mover = ours if ours_to_move else theirs
-        move, score = mover.move(moves, movetime)
+        if clock:
+            side = 0 if white_to_move else 1
+            started = time.monotonic()
+            move, score = mover.move(moves, movetime, (clock[0], clock[1], tc[1]))
+            clock[side] -= (time.monotonic() - started) * 1000
+            if clock[side] < 0:
+                return ((0 if ours_to_move else 1), f"{mover.name} lost on time "
+                        f"({clock[side]:.0f} ms)", len(moves), last_score)
+            clock[side] += tc[1]
+        else:
+            move, score = mover.move(moves, movetime)
         if ours_to_move and score is not None:
             last_score = score
         if move is None:
@@ -223,6 +247,7 @@ def main():
     parser.add_argument("--opponent-option", action="append", default=[])
     parser.add_argument("--games", type=int, default=40)
     parser.add_argument("--movetime", type=int, default=100, help="milliseconds a move")
+    parser.add_argument("--tc", default=None, help="BASE+INC in milliseconds: play on clocks")
     parser.add_argument("--max-plies", type=int, default=300)
     parser.add_argument("--concurrency", type=int, default=2)
     args = parser.parse_args()
@@ -230,6 +255,9 @@ def main():
     def options(pairs):
         return [tuple(pair.split("=", 1)) for pair in pairs]
 
+    tc = tuple(int(x) for x in args.tc.split("+")) if args.tc else None
+    if tc and len(tc) == 1:
+        tc = (tc[0], 0)
     node_path = ensure_chess_js()
     games = [(OPENINGS[(i // 2) % len(OPENINGS)], i % 2 == 0) for i in range(args.games)]
     work = queue.Queue()
@@ -250,7 +278,7 @@ def main():
                 except queue.Empty:
                     return
                 outcome = play(ours, theirs, referee, opening, ours_white, args.movetime,
-                               args.max_plies)
+                               args.max_plies, tc)
                 with lock:
                     results[index] = outcome
                     result, reason, plies, score = outcome
