@@ -141,6 +141,15 @@ TEST_F(PgnGamesTest, TheCapturedPiecesOfAGameOpenedAreListed) {
     // Back to the start, none.
     program->moveListWindow()->goToStart();
     EXPECT_EQ(captured->whiteList->count() + captured->blackList->count(), 0);
+
+    // A game pasted, with the window shown: its captures at once.
+    captured->show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1. e4 d5 2. exd5 Qxd5 *\n"));
+    program->mainWindow()->pasteGame();
+    ASSERT_EQ(captured->whiteList->count(), 1);
+    ASSERT_EQ(captured->blackList->count(), 1);
+    EXPECT_EQ(captured->whiteList->item(0)->text(), QStringLiteral("Στρατιώτης"));
+    captured->hide();
 }
 
 // What a finished game does to the players is not the user's setting: after
