@@ -82,7 +82,7 @@ void BM_ReadGameOfManyTags(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
-BENCHMARK(BM_ReadGameOfManyTags)->Arg(80000)->Arg(160000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGameOfManyTags)->Arg(20000)->Arg(80000)->Arg(160000)->Arg(320000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
