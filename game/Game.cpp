@@ -541,6 +541,8 @@ PositionFault Game::openSquares(const std::string& squares) {
         start.Castling = m_board->CastlingAllowed();
         m_board->SetUpPosition(start, 1, false);
         m_clocks.setSide(false, true);
+        m_clocksAt.clear();
+        if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     }
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
