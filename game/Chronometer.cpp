@@ -44,7 +44,7 @@ double Chronometer::sinceStart() const {
 
 std::string Chronometer::countdownText(std::int64_t ms) {
     if (ms < 0) ms = 0;
-    char text[32]; // room for what the compiler cannot rule out
+    char text[32]; // room for any long long, which GCC checks under the sanitizers
     if (ms < 10000) {
         const long long tenths = (ms + 99) / 100;
         std::snprintf(text, sizeof text, "00:00:%02lld.%lld", tenths / 10, tenths % 10);
@@ -66,7 +66,7 @@ std::string Chronometer::timeText(double seconds) {
     const int m = static_cast<int>(total % 3600 / 60);
     const int s = static_cast<int>(total % 60);
     const int c = static_cast<int>(hundredths % 100);
-    char text[32]; // room for what the compiler cannot rule out
+    char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", h, m, s, c);
     return text;
 }

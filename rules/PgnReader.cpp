@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace skaki {
 
@@ -67,7 +68,7 @@ private:
         return Fail(PgnError::Unterminated, text);
     }
     bool ReadTag(PgnGame& game);
-    bool SkipComment();
+    bool SkipComment(PgnGame& game, bool inVariation);
     bool StartBoard(PgnGame& game);
     bool PlayWord(std::string_view word, PgnGame& game);
     bool WhyRefused(std::string_view move, std::string_view word);
@@ -77,6 +78,7 @@ private:
     PgnError m_error;
     std::unique_ptr<BoardModel> m_board;
     bool m_movesBegun = false;
+    std::unordered_map<std::string, std::size_t> m_tagAt; // where each name is in Tags
 };
 
 bool Reading::ReadTag(PgnGame& game) {
@@ -113,14 +115,28 @@ bool Reading::ReadTag(PgnGame& game) {
     if (k >= lineEnd || m_text[k] != ']') return bad();
     m_pos = k + 1;
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    game.SetTag(name, value);
+    // A later tag of the same name replaces the earlier one, found through a
+    // table: a game of many thousands of tags is read in linear time.
+    const auto [at, added] = m_tagAt.try_emplace(name, game.Tags.size());
+    if (added)
+        game.Tags.emplace_back(std::move(name), std::move(value));
+    else
+        game.Tags[at->second].second = std::move(value);
     return true;
 }
 
-bool Reading::SkipComment() {
+// An evaluation in the comment after a move of the main line is kept with
+// that move; the rest of a comment is passed over.
+bool Reading::SkipComment(PgnGame& game, bool inVariation) {
     const std::size_t close = m_text.find('}', m_pos);
     if (close == std::string_view::npos)
         return Unterminated(PgnError::InComment, m_text.substr(m_pos));
+    if (!inVariation && !game.Moves.empty()) {
+        if (auto eval = PgnEval::FromComment(m_text.substr(m_pos + 1, close - m_pos - 1))) {
+            game.Evals.resize(game.Moves.size());
+            game.Evals.back() = eval;
+        }
+    }
     m_pos = close + 1;
     return true;
 }
@@ -218,7 +234,7 @@ bool Reading::Run(PgnGame& game) {
             if (!StartBoard(game)) return false;
         }
         if (c == '{') {
-            if (!SkipComment()) return false;
+            if (!SkipComment(game, depth > 0)) return false;
             continue;
         }
         if (c == ';') {

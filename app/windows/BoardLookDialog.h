@@ -31,12 +31,12 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
-    Label3D* presetLabel;
-    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
     QCheckBox* lastMoveBox;       // mark the last move's squares
     Label3D* lastMoveLabel;
     QCheckBox* legalTargetsBox; // mark a held piece's legal targets
     Label3D* legalTargetsLabel;
+    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
+    Label3D* presetLabel;
     Button3D* okButton; // close
     QColorDialog* colorDialog;
 
@@ -68,13 +68,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows the colour dialog; true with the confirmed colour in m_lastColor.
-    bool execColorDialog();
+    // Shows the colour dialog at the given colour; true with the confirmed
+    // colour in m_lastColor.
+    bool execColorDialog(const QColor& current);
 
     TChessBoard* m_board = nullptr;
     const QImage* m_shapes32 = nullptr;
     const QImage* m_wooden36 = nullptr;
-    QColor m_lastColor{Qt::black}; // where the colour dialog starts: the one chosen last
+    QColor m_lastColor{Qt::black}; // the colour chosen last
     bool m_placed = false;
 };
 

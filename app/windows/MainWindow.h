@@ -31,6 +31,7 @@ class QUrl;
 namespace skaki {
 
 class AboutWindow;
+class AnalysisWindow;
 class BoardLookDialog;
 class BoardModel;
 class CapturedPiecesWindow;
@@ -91,6 +92,7 @@ enum class Command {
     MoveListWindow,
     ClockWindow,
     CapturedPiecesWindow,
+    AnalysisWindow,
     OpenAllWindows,
     CloseAllWindows,
     About,
@@ -204,6 +206,8 @@ public:
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
 
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
     void refreshMoveList();
@@ -284,7 +288,8 @@ public:
     // Opens the first game of a PGN text and, when it holds more, offers the
     // list of them; `where` begins each error message. Throws on failure,
     // leaving the game on the board as it was.
-    void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
+    void openPgnText(std::shared_ptr<const std::string> text, const QString& where,
+                     const QString& listTitle);
     // Opens game k (0-based) of the list; a failure ends in the message window.
     bool openGameOfList(int k);
     // Puts a game on the board quietly (Game::playQuietly); the move list
@@ -360,6 +365,7 @@ private:
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
+    AnalysisWindow* analysisWindow() const;
     BoardLookDialog* boardLookDialog() const;
     CapturedPiecesWindow* capturedPiecesWindow() const;
     DigitalClockWindow* digitalClockWindow() const;
