@@ -1,9 +1,12 @@
 // The main window's construction, layout and window events.
 #include "app/windows/MainWindow.h"
 
+#include "game/EngineCatalog.h"
+
 #include "app/platform/Application.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/widgets/HintBubble.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
@@ -12,12 +15,13 @@
 #include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
+#include "game/EngineCatalog.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -278,11 +282,20 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (capturedPiecesWindow())
         capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
+    if (analysisWindow()) {
+        analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
+        connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
+                &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
+    }
     connectCommandWindows();
 }
 
 AboutWindow* MainWindow::aboutWindow() const {
     return m_windows ? m_windows->aboutWindow() : nullptr;
+}
+AnalysisWindow* MainWindow::analysisWindow() const {
+    return m_windows ? m_windows->analysisWindow() : nullptr;
 }
 BoardLookDialog* MainWindow::boardLookDialog() const {
     return m_windows ? m_windows->boardLookDialog() : nullptr;
@@ -478,10 +491,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::applySettings(const Settings& settings) {
-    // Both engine sides search to the one depth kept.
-    const Player engine = Player::builtInEngine(settings.depth);
-    m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
-    m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
+    // Both built-in engine sides search to the one depth kept; an outside
+    // engine is started only when its side is to move.
+    const auto kept = [&](bool computer, const std::string& engine, const std::string& level) {
+        if (!computer) return Player::user();
+        if (engine.empty()) return Player::builtInEngine(settings.depth);
+        return Player::outsideEngine(EngineCatalog::commandFor(engine),
+                                     EngineLevel::fromKey(level).value_or(EngineLevel{}));
+    };
+    m_game->setPlayer(true,
+                      kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
+    m_game->setPlayer(false,
+                      kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
     m_game->setDepth(settings.depth);
     m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
@@ -508,6 +529,12 @@ void MainWindow::applySettings(const Settings& settings) {
 void MainWindow::reportSettings(Settings& settings) const {
     settings.computerPlaysWhite = m_game->player(true).isComputer();
     settings.computerPlaysBlack = m_game->player(false).isComputer();
+    for (const bool white : {true, false}) {
+        const Player p = m_game->player(white);
+        const bool outside = p.kind == Player::Kind::OutsideEngine;
+        (white ? settings.whiteEngine : settings.blackEngine) = outside ? p.engine.path : "";
+        (white ? settings.whiteLevel : settings.blackLevel) = outside ? p.level.key() : "";
+    }
     settings.darkSquares = m_board->SquareColorDark();
     settings.lightSquares = m_board->SquareColorLight();
     settings.border = m_board->BorderColor();

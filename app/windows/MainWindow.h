@@ -32,6 +32,7 @@ class QUrl;
 namespace skaki {
 
 class AboutWindow;
+class AnalysisWindow;
 class BoardLookDialog;
 class BoardModel;
 class CapturedPiecesWindow;
@@ -95,6 +96,7 @@ enum class Command {
     MoveListWindow,
     ClockWindow,
     CapturedPiecesWindow,
+    AnalysisWindow,
     OpenAllWindows,
     CloseAllWindows,
     About,
@@ -217,6 +219,8 @@ public:
     // is and the state of the position shown.
     QString gameStateText() const;
 
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
     void refreshMoveList();
@@ -379,6 +383,7 @@ private:
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
+    AnalysisWindow* analysisWindow() const;
     BoardLookDialog* boardLookDialog() const;
     CapturedPiecesWindow* capturedPiecesWindow() const;
     DigitalClockWindow* digitalClockWindow() const;

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skaki {
 
@@ -33,6 +34,14 @@ struct Settings {
     bool computerPlaysBlack = true;
     int depth = 4; // 0: the beginner's level
     TimeControl timeControl; // none: the clocks count up
+    // The outside engine that plays a computer side, by its program's path,
+    // and its level (EngineLevel::key); no path: the built-in engine.
+    std::string whiteEngine, blackEngine;
+    std::string whiteLevel, blackLevel;
+    // Engines the user added by path, beside those found on the system.
+    std::vector<std::string> addedEngines;
+    // The engine that gives hints, as above; no path: the built-in engine.
+    std::string hintEngine, hintLevel;
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive
@@ -46,6 +55,7 @@ struct Settings {
     bool moveListOpen = false;
     bool clockOpen = false;
     bool capturedPiecesOpen = false;
+    bool analysisOpen = false;
     // Where the windows stand, by their key ("main", "moveList", ...); a
     // window without one is placed when first shown.
     std::map<std::string, QPoint> positions;
