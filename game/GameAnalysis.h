@@ -24,8 +24,9 @@ public:
     // The deepest the shown position is searched; the engine takes minutes
     // long before it.
     static constexpr int LiveDepth = 20;
-    // The graph's depth: a 40-move game in well under a minute on one core.
-    static constexpr int DefaultGraphDepth = 4;
+    // The graph's depth: a 40-move game in about two seconds on one core
+    // (depth 6 takes five times as long).
+    static constexpr int DefaultGraphDepth = 5;
     // A half-move that loses more than this for its side (in centipawns)
     // is a blunder.
     static constexpr int BlunderDrop = 200;
