@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/CapturedPieces.h"
+#include "game/EngineTexts.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
 #include "game/GameTexts.h"
@@ -10,6 +11,7 @@
 #include "rules/PgnWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace skaki {
 
@@ -33,10 +35,27 @@ private:
 
 } // namespace
 
-Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
-    : m_board(std::make_unique<GameBoard>(*this, std::move(post))), m_clocks(std::move(now)) {}
+namespace {
+int Side(bool white) {
+    return white ? 0 : 1;
+}
+} // namespace
 
-Game::~Game() = default;
+Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
+    : m_post(post), m_board(std::make_unique<GameBoard>(*this, std::move(post))),
+      m_clocks(std::move(now)), m_alive(std::make_shared<Game*>(this)) {
+    m_players[1] = player(false);
+}
+
+Game::~Game() {
+    m_alive.reset();
+    const bool hadEngines = m_outside[0] || m_outside[1] || !m_retired.empty();
+    for (auto& engine : m_outside)
+        engine.reset();
+    m_retired.clear();
+    // No engine outlives the game unreaped; each ends within its bound.
+    if (hadEngines) EngineProcess::waitUntilAllEnded(2 * EngineProcess::QuitBoundMs + 500);
+}
 
 ComputerBoard& Game::board() {
     return *m_board;
@@ -66,16 +85,96 @@ void Game::removeListener(GameListener* listener) {
 // --- Players ---------------------------------------------------------------
 
 Player Game::player(bool white) const {
+    // The board's switches stay the truth of who is a computer: code that
+    // sets them directly (a replay) keeps the outside engine chosen.
     const bool computer = white ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computer ? Player::builtInEngine(depth()) : Player::user();
+    if (!computer) return Player::user();
+    const Player& chosen = m_players[Side(white)];
+    if (chosen.kind == Player::Kind::OutsideEngine) return chosen;
+    return Player::builtInEngine(depth());
 }
 
 void Game::setPlayer(bool white, const Player& player) {
     if (player.kind == Player::Kind::BuiltInEngine) setDepth(player.depth);
+    const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (engine && (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
+        retireEngine(white);
+    if (!(player.kind == Player::Kind::OutsideEngine &&
+          m_players[Side(white)].engine == player.engine))
+        m_engineNames[Side(white)].clear();
+    m_players[Side(white)] = player;
     if (white)
         m_board->set_ComputerPlaysWhite(player.isComputer());
     else
         m_board->set_ComputerPlaysBlack(player.isComputer());
+}
+
+// --- Outside engines -----------------------------------------------------------
+
+const OutsideEngine* Game::outsideEngine(bool white) const {
+    return m_outside[Side(white)].get();
+}
+
+bool Game::outsideEngineToMove() const {
+    return player(m_board->WhiteToMove()).kind == Player::Kind::OutsideEngine;
+}
+
+void Game::startOutsideEngine() {
+    const bool white = m_board->WhiteToMove();
+    const Player chosen = player(white);
+    std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (!engine) {
+        engine = std::make_unique<OutsideEngine>(chosen.engine, m_post, m_engineBounds);
+        OutsideEngine::Handlers handlers;
+        handlers.bestMove = [this, white](const PgnMove& move, const std::string& text) {
+            outsideMove(white, move, text);
+        };
+        handlers.identified = [this, white](const UciIdentity& identity) {
+            m_engineNames[Side(white)] = ShownEngineName(identity.name);
+        };
+        handlers.fault = [this, white](OutsideEngine::Fault fault, const std::string& detail) {
+            outsideFault(white, fault, detail);
+        };
+        engine->setHandlers(std::move(handlers));
+    }
+    engine->setLevel(chosen.level);
+    const TimeLeft time = m_timeLeft ? m_timeLeft() : m_clocks.timeLeft();
+    const UciLimit limit = EngineLevelLimit(chosen.level, m_outsideMoveTimeMs);
+    engine->search(UciPositionLine(PgnGame::FromRecord(*m_board)), UciGoLine(time, limit),
+                   OutsideEngine::SearchBound(time, white, limit, m_engineBounds));
+}
+
+void Game::stopOutsideEngines() {
+    for (auto& engine : m_outside)
+        if (engine) engine->stop();
+}
+
+void Game::outsideMove(bool white, const PgnMove& move, const std::string& text) {
+    // Only the answer to the search the board waits for is played.
+    if (!m_board->Thinking() || m_board->WhiteToMove() != white || !outsideEngineToMove()) return;
+    if (!m_board->DeliverOutsideMove(move))
+        outsideFault(white, OutsideEngine::Fault::IllegalMove, text);
+}
+
+void Game::outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail) {
+    const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    const std::string name = engine ? engine->name() : m_players[Side(white)].engine.path;
+    retireEngine(white);
+    // Waiting for an engine that failed would stall the game: the user takes
+    // the side, and the position stays as it was.
+    setPlayer(white, Player::user());
+    const std::string text = EngineFaultText(fault, name, detail) + " " + SideToUserText();
+    tell([&](GameListener& l) { l.message(text); });
+}
+
+void Game::retireEngine(bool white) {
+    std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (!engine) return;
+    engine->end();
+    m_retired.push_back(std::move(engine));
+    m_post([alive = std::weak_ptr<Game*>(m_alive)] {
+        if (const auto game = alive.lock()) (*game)->m_retired.clear();
+    });
 }
 
 int Game::depth() const {
@@ -112,6 +211,9 @@ void Game::moveMade(Square from, Square to) {
     }
     if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     m_announcement.clear();
+    // A move played on in a game that had ended takes the game up again.
+    m_board->set_ComputerHeld(false);
+    m_clocksWaiting = false;
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -161,11 +263,16 @@ void Game::ended(GameEnd::Reason reason) {
         break;
     }
     m_end = end;
+    // Nothing is left for an outside engine to think about; it starts again
+    // if the game goes on after all.
+    retireEngine(true);
+    retireEngine(false);
     if (end.question.empty()) return;
     tell([&](GameListener& l) { l.gameEnded(end); });
     if (m_asker && m_asker(end.question)) {
         newGame();
     } else {
+        m_clocksWaiting = false;
         m_clocks.stop();
         tell([](GameListener& l) { l.clocksChanged(); });
     }
@@ -241,7 +348,9 @@ void Game::restoreShownClocks() {
             m_clocks.restore(at->second);
     } else if (m_liveClocks) {
         GameClocks::State live = *m_liveClocks;
-        if (m_leftLiveAt != Chronometer::Clock::time_point{})
+        // The computer cannot think while an earlier position is shown, so
+        // it is not charged for the time its user spent there.
+        if (m_leftLiveAt != Chronometer::Clock::time_point{} && !computerToMove())
             live.elapsed[m_board->WhiteToMove() ? 0 : 1] +=
                 std::chrono::duration<double>(m_clocks.now() - m_leftLiveAt).count();
         m_clocks.restore(live);
@@ -310,28 +419,40 @@ bool Game::stepForward() {
     return step(&BoardModel::MoveForward);
 }
 
+bool Game::computerToMove() const {
+    return m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+}
+
 bool Game::canContinueFromHere() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && m_board->ShowsEarlierPosition();
+    return computerToMove() && m_board->ShowsEarlierPosition();
 }
 
 void Game::continueFromHere() {
     if (!canContinueFromHere()) return;
     m_board->CutRecordHere();
+    // Playing on from an ended game's earlier position takes it up again.
+    m_board->set_ComputerHeld(false);
     tell([](GameListener& l) { l.recordChanged(); });
+    followShownPosition();
 }
 
 bool Game::computerMayMoveNow() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && !m_board->Thinking() && !m_board->ShowsEarlierPosition() &&
-           m_board->LegalMoveAvailable();
+    return computerToMove() && !m_board->Thinking() && !m_board->ComputerHeld() &&
+           !m_board->ShowsEarlierPosition() && m_board->LegalMoveAvailable();
 }
 
 void Game::followShownPosition() {
     restoreShownClocks();
-    m_clocks.follow(m_board->WhiteToMove());
+    // While the computer waits at an earlier position for the user to play
+    // on or step on, nobody is thinking: no clock runs, and the one that ran
+    // starts again once the position shown is no longer such a one.
+    const bool white = m_board->WhiteToMove();
+    const bool running = m_clocks.anyRunning() || m_clocksWaiting;
+    const bool waits = computerToMove() && m_board->ShowsEarlierPosition();
+    m_clocksWaiting = running && waits;
+    const bool run = running && !waits;
+    if (white != m_clocks.whiteRunning() || run != m_clocks.anyRunning())
+        m_clocks.setSide(white, run);
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
 }
@@ -342,7 +463,13 @@ void Game::newGame() {
     m_bareKingsAsked = false;
     m_end = {};
     m_announcement.clear();
+    m_clocksWaiting = false;
+    m_board->set_ComputerHeld(false);
+    retireEngine(true);
+    retireEngine(false);
     m_board->NewGame();
+    m_players[0] = Player::user();
+    m_players[1] = Player::builtInEngine(m_board->SearchDepth());
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
     m_flagFell = false;
@@ -358,12 +485,35 @@ void Game::newGame() {
 
 PositionFault Game::openSquares(const std::string& squares) {
     // Files come from other people; a position no game reaches (no king, ten
-    // queens) is refused before the current game is given up.
-    if (const PositionFault fault = CheckPosition(squares, true); fault != PositionFault::None)
-        return fault;
+    // queens) is refused before the current game is given up. The file holds
+    // no side to move: White moves unless only Black can (Black was left in
+    // check, as e-mail play sends a file after a checking move).
+    const PositionFault asWhite = CheckPosition(squares, true);
+    const bool sideFault = asWhite == PositionFault::WaitingSideInCheck ||
+                           asWhite == PositionFault::ImpossibleCheck;
+    if (asWhite != PositionFault::None && !sideFault) return asWhite;
+    const PositionFault asBlack =
+        asWhite == PositionFault::None ? PositionFault::None : CheckPosition(squares, false);
+    if (asBlack != PositionFault::None)
+        return asWhite == PositionFault::WaitingSideInCheck &&
+                       asBlack == PositionFault::WaitingSideInCheck
+                   ? PositionFault::BothKingsInCheck
+                   : (asWhite == PositionFault::ImpossibleCheck ? asWhite : asBlack);
     newGame();
     m_board->set_PosStr(squares);
+    const bool whiteToMove = asWhite == PositionFault::None;
+    if (!whiteToMove) {
+        // The record starts at Black's move, so the list and the saved game
+        // agree with the board.
+        MoveInfo start;
+        std::memcpy(start.PosStr, m_board->PosBuf(), PosBufSize);
+        start.Castling = m_board->CastlingAllowed();
+        m_board->SetUpPosition(start, 1, false);
+        m_clocks.setSide(false, true);
+    }
     tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+    if (!whiteToMove) tell([](GameListener& l) { l.message(BlackToMoveInFileText()); });
     return PositionFault::None;
 }
 
@@ -371,13 +521,10 @@ PositionFault Game::openSquares(const std::string& squares) {
 
 void Game::playQuietly(const PgnGame& game) {
     newGame();
-    const bool computerWhite = m_board->ComputerPlaysWhite();
-    const bool computerBlack = m_board->ComputerPlaysBlack();
     {
         QuietReplay quiet(m_quiet);
         // The engine must not start between two moves of the replay.
-        m_board->set_ComputerPlaysWhite(false);
-        m_board->set_ComputerPlaysBlack(false);
+        m_board->set_ComputerHeld(true);
         game.PlayOn(*m_board);
     }
     m_opened = std::make_unique<PgnGame>(game);
@@ -395,9 +542,12 @@ void Game::playQuietly(const PgnGame& game) {
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
-    // The computer plays on if it is its move; setting the players wakes it.
-    m_board->set_ComputerPlaysWhite(!over && computerWhite);
-    m_board->set_ComputerPlaysBlack(!over && computerBlack);
+    const std::string tagged = game.Tag("Result");
+    if (!tagged.empty() && tagged != game.Result)
+        tell([&](GameListener& l) { l.message(ResultTagDisagreesText(tagged, game.Result)); });
+    // The players stay whose they are; an ended game only holds the
+    // computer. It plays on if it is its move; letting go wakes it.
+    m_board->set_ComputerHeld(over);
 }
 
 Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
@@ -425,10 +575,20 @@ std::string Game::pgnText(int year, int month, int day,
         game.Start = opened->Start;
         if (game.Moves.size() == opened->Moves.size() && game.Result == "*")
             game.Result = opened->Result;
-    } else {
+    }
+    // A game that came without tags (a pasted FEN or list of moves) is named
+    // as a game of its own: the day and the computer's sides. A file's tags,
+    // and its "?" where nobody knows, are its own.
+    if (!continues || opened->Tags.empty()) {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
-        if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
-        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
+        // An outside engine by the name it gave, once it has given one.
+        for (const bool white : {true, false}) {
+            const Player side = player(white);
+            if (!side.isComputer()) continue;
+            const std::string& name = m_engineNames[Side(white)];
+            const bool named = side.kind == Player::Kind::OutsideEngine && !name.empty();
+            game.SetTag(white ? "White" : "Black", named ? name : ComputerPlayerName());
+        }
         if (m_clocks.limited()) game.SetTag("TimeControl", m_clocks.timeControl().tag());
     }
     if (m_end.reason == GameEnd::Reason::Time && !m_board->ShowsEarlierPosition()) {

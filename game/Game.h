@@ -9,6 +9,7 @@
 #include "engine/ComputerBoard.h"
 #include "game/GameClocks.h"
 #include "game/GameEnd.h"
+#include "game/OutsideEngine.h"
 #include "game/Player.h"
 #include "game/TimeControl.h"
 #include "game/TimeLeft.h"
@@ -44,7 +45,11 @@ public:
     const ComputerBoard& board() const;
 
     // --- Players ------------------------------------------------------------
-    // Who plays a side. Both engine sides search to the board's one depth.
+    // Who plays a side. Both built-in engine sides search to the board's one
+    // depth; an outside engine plays at its own level, started when its side
+    // is first to move and ended when it no longer plays, at a new game, at
+    // the game's end and at a fault (reported in Greek through message();
+    // the side then goes to the user and the position stays).
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
     // How deep the built-in engine searches, on both its sides; 0 is the
@@ -53,6 +58,19 @@ public:
     void setDepth(int depth);
     // Which side is to move, when the user sets it by hand.
     void setWhiteToMove(bool white);
+
+    // --- Outside engines -------------------------------------------------------
+    // What an engine asked to move is told of the clocks; unlimited (and so
+    // its level's depth or move time) unless a source is given.
+    using TimeLeftSource = std::function<TimeLeft()>;
+    void setTimeLeftSource(TimeLeftSource source) { m_timeLeft = std::move(source); }
+    // How long an engine whose level is set by its options thinks on a move
+    // when no clock limits it.
+    void setOutsideMoveTime(int ms) { m_outsideMoveTimeMs = ms; }
+    int outsideMoveTime() const { return m_outsideMoveTimeMs; }
+    void setEngineBounds(const OutsideEngine::Bounds& bounds) { m_engineBounds = bounds; }
+    // The outside engine of a side while it runs, with its info lines.
+    const OutsideEngine* outsideEngine(bool white) const;
 
     // --- Clocks -------------------------------------------------------------
     GameClocks& clocks() { return m_clocks; }
@@ -105,7 +123,8 @@ public:
     // The start position, the user with White against the engine, clocks at
     // zero with White's running.
     void newGame();
-    // A game file's squares as a new game, once CheckPosition accepts them;
+    // A game file's squares as a new game, once CheckPosition accepts them
+    // with White to move, or else with Black to move (which the game says);
     // otherwise nothing changes and the fault is returned.
     PositionFault openSquares(const std::string& squares);
     // How the game ended; Reason::None while it goes on.
@@ -148,6 +167,15 @@ private:
     void checked();
     void ended(GameEnd::Reason reason);
 
+    // The outside engines, through the board's engine hooks.
+    bool outsideEngineToMove() const;
+    void startOutsideEngine();
+    void stopOutsideEngines();
+    void outsideMove(bool white, const PgnMove& move, const std::string& text);
+    void outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail);
+    // Ends a side's engine; the object goes later, never inside its handler.
+    void retireEngine(bool white);
+
     void announce(std::vector<std::string> files);
     void endOnTime(bool white);
     // Before the engine thread starts: the clocks it searches on.
@@ -156,9 +184,12 @@ private:
     int shownIndex() const;
     void restoreShownClocks();
     bool computerToMoveAlone() const;
+    // The side to move is the computer's, whether or not it may start.
+    bool computerToMove() const;
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 
+    ComputerBoard::PostToGuiThread m_post;
     std::unique_ptr<GameBoard> m_board;
     GameClocks m_clocks;
     GameEnd m_end;
@@ -167,6 +198,9 @@ private:
     std::vector<GameListener*> m_listeners;
     Asker m_asker;
     bool m_quiet = false;
+    // The running clock was stopped because the computer waits at an
+    // earlier position; it runs again once the game moves on.
+    bool m_clocksWaiting = false;
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
     TimeControl m_timeControl;
@@ -180,6 +214,16 @@ private:
     std::map<int, GameClocks::State> m_clocksAt;
     std::optional<GameClocks::State> m_liveClocks;
     Chronometer::Clock::time_point m_leftLiveAt{};
+
+    Player m_players[2]; // [0] White, [1] Black, as last set
+    std::unique_ptr<OutsideEngine> m_outside[2];
+    std::vector<std::unique_ptr<OutsideEngine>> m_retired;
+    std::string m_engineNames[2]; // as the engines gave them, for the PGN
+    TimeLeftSource m_timeLeft;
+    int m_outsideMoveTimeMs = 1000;
+    OutsideEngine::Bounds m_engineBounds;
+    // Tasks the game posts run only while it lives.
+    std::shared_ptr<Game*> m_alive;
 };
 
 } // namespace skaki

@@ -8,6 +8,7 @@
 
 #include "game/AnalysisEngine.h"
 #include "game/GameListener.h"
+#include "game/Notation.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +54,9 @@ public:
     const std::optional<AnalysisReport>& live() const { return m_live; }
     std::string evaluationText() const;
     std::string depthText() const;
+    // The best line in the notation the user reads (SAN unless set).
     std::string lineText() const;
+    void setNotation(Notation notation) { m_notation = notation; }
 
     // --- The game's graph ------------------------------------------------------
     int halfMoves() const { return static_cast<int>(m_positions.size()) - 1; }
@@ -102,6 +105,7 @@ private:
     bool m_active = false;
     bool m_paused = false;
     int m_graphDepth = DefaultGraphDepth;
+    Notation m_notation = Notation::San;
 
     AnalysisPosition m_livePosition;
     std::string m_liveKey;

@@ -4,6 +4,10 @@
 #include "app/windows/MainWindow.h"
 #include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "game/EngineTexts.h"
+#include "game/OutsideEngine.h"
+#include "rules/FenPosition.h"
+#include "rules/PgnGame.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -50,12 +54,8 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     hintBoard->set_SizeOfBorder(24);
     hintBoard->set_StandardSize(Size40);
     hintBoard->set_SizeOfSquare(HintSquare);
-    // The wooden set drawn down to the small squares. Each scaled pixel
-    // copies one pixel of the set, so the masks stay exactly white where the
-    // pieces are to be transparent.
-    const QImage wooden =
-        QImage(QStringLiteral(":/pieces/Wooden36.bmp"))
-            .scaled(6 * HintSquare, 4 * HintSquare, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The main board's wooden set; the board draws it at its small squares.
+    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
     hintBoard->set_CustomPieceSet(wooden.isNull() ? nullptr : &wooden);
     hintBoard->set_PosStr(InitialPosition);
     hintBoard->set_BorderColor(QColor(0, 128, 64));
@@ -79,12 +79,26 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     layout->activate();
 }
 
+HintWindow::~HintWindow() = default;
+
+void HintWindow::setHintPlayer(const Player& player) {
+    const bool outside = player.kind == Player::Kind::OutsideEngine;
+    if (m_outside && (!outside || m_outside->command() != player.engine)) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
+    m_hintPlayer = outside ? player : Player::builtInEngine(4);
+}
+
 void HintWindow::askForHint() {
     hintText->clear();
     if (!m_mainBoard) return;
     const bool white = m_mainBoard->WhiteToMove();
-    hintBoard->set_ComputerPlaysWhite(white);
-    hintBoard->set_ComputerPlaysBlack(!white);
+    const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
+    hintBoard->set_ComputerPlaysWhite(white && !outside);
+    hintBoard->set_ComputerPlaysBlack(!white && !outside);
+    if (m_outside) m_outside->stop();
+    m_askedKey.clear();
     hintText->clear();
     // A fresh record for every hint: the suggestions never fill it up, and
     // no earlier hint can be navigated back to.
@@ -95,6 +109,51 @@ void HintWindow::askForHint() {
     // the main game allows.
     hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
+    if (outside && hintBoard->Model().LegalMoveAvailable()) askOutsideEngine(white);
+}
+
+void HintWindow::askOutsideEngine(bool white) {
+    m_retired.reset();
+    if (!m_outside) {
+        m_outside = std::make_unique<OutsideEngine>(m_hintPlayer.engine, &TChessBoard::PostToGuiThread);
+        OutsideEngine::Handlers handlers;
+        handlers.bestMove = [this](const PgnMove& move, const std::string& text) {
+            // Only for the position it was asked about.
+            if (m_askedKey.empty() || m_askedKey != hintBoard->Model().PositionKey()) return;
+            m_askedKey.clear();
+            if (!NamesItsPromotion(hintBoard->Model(), move) ||
+                !hintBoard->Model().MovePromotingTo(move.From, move.To, move.Promotion))
+                outsideEngineFailed(EngineFaultText(OutsideEngine::Fault::IllegalMove,
+                                                    m_outside ? m_outside->name() : "", text));
+        };
+        handlers.fault = [this](OutsideEngine::Fault fault, const std::string& detail) {
+            const std::string name = m_outside ? m_outside->name() : m_hintPlayer.engine.path;
+            if (m_outside) m_retired = std::move(m_outside);
+            if (m_askedKey.empty()) return; // nothing was asked of it
+            outsideEngineFailed(EngineFaultText(fault, name, detail));
+        };
+        m_outside->setHandlers(std::move(handlers));
+    }
+    m_outside->setLevel(m_hintPlayer.level);
+    // The position shown on the main board, with its record's moves when it
+    // is the end of the record, so that the engine knows the repetitions.
+    const std::string position =
+        m_mainBoard->ShowsEarlierPosition()
+            ? "position fen " + FenPosition::Of(*m_mainBoard).Text()
+            : UciPositionLine(PgnGame::FromRecord(*m_mainBoard));
+    const UciLimit limit = EngineLevelLimit(m_hintPlayer.level, m_outsideMoveTimeMs);
+    m_askedKey = hintBoard->Model().PositionKey();
+    m_outside->search(position, UciGoLine({}, limit),
+                      OutsideEngine::SearchBound({}, white, limit, m_outside->bounds()));
+}
+
+void HintWindow::outsideEngineFailed(const std::string& text) {
+    if (m_message)
+        m_message(QString::fromStdString(text) +
+                  QStringLiteral(" Τη βοήθεια δίνει η ενσωματωμένη μηχανή."));
+    const bool white = hintBoard->WhiteToMove();
+    hintBoard->set_ComputerPlaysWhite(white);
+    hintBoard->set_ComputerPlaysBlack(!white);
 }
 
 void HintWindow::showHintMove() {

@@ -2,6 +2,7 @@
 
 #include "app/platform/SafeFile.h"
 #include "app/windows/MainWindow.h"
+#include "game/EngineLevel.h"
 
 #include <QColor>
 #include <QDir>
@@ -137,6 +138,28 @@ QString Text(const QSize& size) {
     return QStringLiteral("@Size(%1 %2)").arg(size.width()).arg(size.height());
 }
 
+// An absolute path that a program could lie at; the program itself is
+// looked at only when it is to run.
+std::optional<std::string> ReadPath(const Values& s, const QString& key) {
+    const QString text = Value(s, key);
+    if (!text.startsWith(QLatin1Char('/')) || text.size() > 4096 || text.contains(QChar(0)))
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> ReadLevel(const Values& s, const QString& key) {
+    const std::string text = Value(s, key).toStdString();
+    if (!EngineLevel::fromKey(text)) return std::nullopt;
+    return text;
+}
+
+// The engines added by path, kept as "added0", "added1", …
+constexpr int KeptEngines = 50;
+
+QString AddedKey(int i) {
+    return QStringLiteral("engines/added%1").arg(i);
+}
+
 } // namespace
 
 QString ProgramSettings::standardPath() {
@@ -158,6 +181,14 @@ Settings ProgramSettings::load() const {
         kept.depth = *depth;
     if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
         kept.timeControl = *control;
+    if (auto path = ReadPath(s, Key("players", "whiteEngine"))) kept.whiteEngine = *path;
+    if (auto path = ReadPath(s, Key("players", "blackEngine"))) kept.blackEngine = *path;
+    if (auto level = ReadLevel(s, Key("players", "whiteLevel"))) kept.whiteLevel = *level;
+    if (auto level = ReadLevel(s, Key("players", "blackLevel"))) kept.blackLevel = *level;
+    if (auto path = ReadPath(s, Key("hint", "engine"))) kept.hintEngine = *path;
+    if (auto level = ReadLevel(s, Key("hint", "level"))) kept.hintLevel = *level;
+    for (int i = 0; i < KeptEngines; ++i)
+        if (auto path = ReadPath(s, AddedKey(i))) kept.addedEngines.push_back(*path);
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
@@ -189,6 +220,19 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("players", "computerPlaysBlack")] = Text(kept.computerPlaysBlack);
     s[Key("players", "depth")] = QString::number(kept.depth);
     s[Key("players", "timeControl")] = QString::fromStdString(kept.timeControl.tag());
+    const auto keep = [&s](const QString& key, const std::string& value) {
+        if (!value.empty()) s[key] = QString::fromStdString(value);
+    };
+    keep(Key("players", "whiteEngine"), kept.whiteEngine);
+    keep(Key("players", "blackEngine"), kept.blackEngine);
+    keep(Key("players", "whiteLevel"), kept.whiteLevel);
+    keep(Key("players", "blackLevel"), kept.blackLevel);
+    keep(Key("hint", "engine"), kept.hintEngine);
+    keep(Key("hint", "level"), kept.hintLevel);
+    for (int i = 0; i < int(kept.addedEngines.size()) && i < KeptEngines; ++i)
+        // A line break in a path would end its line in the file.
+        if (kept.addedEngines[i].find('\n') == std::string::npos)
+            keep(AddedKey(i), kept.addedEngines[i]);
     s[Key("board", "darkSquares")] = kept.darkSquares.name();
     s[Key("board", "lightSquares")] = kept.lightSquares.name();
     s[Key("board", "border")] = kept.border.name();

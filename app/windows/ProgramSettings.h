@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skaki {
 
@@ -32,6 +33,14 @@ struct Settings {
     bool computerPlaysBlack = true;
     int depth = 4; // 0: the beginner's level
     TimeControl timeControl; // none: the clocks count up
+    // The outside engine that plays a computer side, by its program's path,
+    // and its level (EngineLevel::key); no path: the built-in engine.
+    std::string whiteEngine, blackEngine;
+    std::string whiteLevel, blackLevel;
+    // Engines the user added by path, beside those found on the system.
+    std::vector<std::string> addedEngines;
+    // The engine that gives hints, as above; no path: the built-in engine.
+    std::string hintEngine, hintLevel;
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive

@@ -43,6 +43,11 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
         m_about = new AboutWindow();
         m_players = new PlayersDialog();
         m_boardLook = new BoardLookDialog();
+        m_players->setMessageSink(messageSink());
+        m_hint->setMessageSink(messageSink());
+        // The hint window asks the engine the players dialog last applied.
+        QObject::connect(m_players, &PlayersDialog::applied, m_hint,
+                         [this] { m_hint->setHintPlayer(m_players->hintPlayer()); });
         m_analysis = new AnalysisWindow();
     }
     // The windows that go with the game stand beside the main window, not
@@ -52,6 +57,13 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
           static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
           static_cast<ToolWindow*>(m_analysis)})
         if (w) w->setAnchor(m_main);
+    // Widened for their titles now: a place given later counts the frame
+    // only while the size it was given for stays.
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
+          static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
+          static_cast<ToolWindow*>(m_about), static_cast<ToolWindow*>(m_analysis)})
+        if (w) widenForTitle(w);
     m_main->connectWindows(*this);
 }
 
@@ -110,6 +122,7 @@ std::array<Placed, 10> PlacedWindows(const ProgramWindows& w) {
 void ProgramWindows::applySettings(const Settings& settings) const {
     m_main->applySettings(settings);
     if (m_players) m_players->applySettings(settings);
+    if (m_players && m_hint) m_hint->setHintPlayer(m_players->hintPlayer());
     if (m_boardLook) m_boardLook->applySettings(settings);
     if (m_sound) m_sound->applySettings(settings);
     for (const Placed& p : PlacedWindows(*this)) {

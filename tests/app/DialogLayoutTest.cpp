@@ -30,8 +30,8 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
-    // Grown by the time control under the depth.
-    {"players", [] { return new PlayersDialog; }, {223, 262}},
+    // Grown by the time control under the depth and by the engines.
+    {"players", [] { return new PlayersDialog; }, {301, 380}},
     {"board look", [] { return new BoardLookDialog; }, {230, 274}},
     {"sound",
      [] {
@@ -110,6 +110,9 @@ TEST(DialogLayouts, KeepTheirDrawnSizeAtTheDefaultFont) {
         std::unique_ptr<QDialog> dialog(d.make());
         EXPECT_EQ(dialog->size(), d.drawnSize);
         dialog->show();
+        // The line saying this machine has no CD drive is not this test's
+        // business either.
+        if (auto* sound = qobject_cast<SoundWindow*>(dialog.get())) sound->setCdProblem({});
         EXPECT_EQ(dialog->size(), d.drawnSize);
         ExpectNothingCut(dialog.get());
     }

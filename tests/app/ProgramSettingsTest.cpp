@@ -9,6 +9,7 @@
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
 #include "app/windows/ProgramWindows.h"
+#include "app/windows/HintWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 
@@ -273,4 +274,42 @@ TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
     }
     EXPECT_EQ(program->capturedPiecesWindow()->pos(), screen.topLeft() + QPoint(20, 30))
         << "a place on the screen is kept as it is";
+}
+
+// An outside engine on a side, the engines added by path and the engine of
+// the hints are kept as paths and levels; nonsense there leaves the built-in
+// engine. Nothing is started for it until its side is to move.
+TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
+    const QByteArray engines = "[players]\ncomputerPlaysWhite=true\ncomputerPlaysBlack=false\n"
+                               "whiteEngine=/usr/games/stockfish\nwhiteLevel=elo 1500\n"
+                               "[hint]\nengine=/opt/engines/toga2\nlevel=depth 3\n"
+                               "[engines]\nadded0=/opt/engines/toga2\nadded1=relative/engine\n";
+    Write(engines);
+    Start();
+    const Player white = program->mainWindow()->game().player(true);
+    EXPECT_EQ(white, Player::outsideEngine({"/usr/games/stockfish", {}},
+                                           {EngineLevel::Kind::Elo, 1500}));
+    EXPECT_EQ(program->mainWindow()->game().player(false), Player::user());
+    EXPECT_EQ(program->playersDialog()->hintPlayer(),
+              Player::outsideEngine({"/opt/engines/toga2", {}}, {EngineLevel::Kind::Depth, 3}));
+    EXPECT_EQ(program->hintWindow()->hintPlayer(), program->playersDialog()->hintPlayer());
+    End();
+    program.reset();
+
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (const char* line : {"whiteEngine=/usr/games/stockfish", "whiteLevel=elo 1500",
+                             "engine=/opt/engines/toga2", "level=depth 3",
+                             "added0=/opt/engines/toga2"})
+        EXPECT_TRUE(written.contains(line)) << line << "\n" << written.toStdString();
+    EXPECT_FALSE(written.contains("relative/engine"));
+    file.close();
+
+    Write("[players]\ncomputerPlaysWhite=true\nwhiteEngine=stockfish\nwhiteLevel=elo 1500\n"
+          "[hint]\nengine=/opt/x\nlevel=fast\n");
+    Start();
+    EXPECT_EQ(program->mainWindow()->game().player(true).kind, Player::Kind::BuiltInEngine);
+    EXPECT_EQ(program->playersDialog()->hintPlayer().engine.path, "/opt/x");
+    EXPECT_EQ(program->playersDialog()->hintPlayer().level, EngineLevel{}); // the weakest depth
 }
