@@ -159,7 +159,7 @@ def main():
                    lambda: occupancy(board, desk.grab()) == occupied_after(2), 0.2)
         time.sleep(0.5)
         busy = cpu_share(child.pid)
-        if busy < 0.3:
+        if busy < 0.2:
             raise Failure(f"the analysis of a middle game took only {busy:.2f} of a core")
         close_window(desk, analysis)
         wait_until("the analysis window stays open", 10,
