@@ -77,10 +77,17 @@ void AnalysisWindow::setGame(Game* game) {
     m_analysis.reset();
     if (!game) return;
     m_analysis = std::make_unique<GameAnalysis>(*game, &TChessBoard::PostToGuiThread);
+    m_analysis->setNotation(m_notation);
     m_analysis->onLiveChanged = [this] { refreshLive(); };
     m_analysis->onGraphChanged = [this] { refreshGraph(); };
     m_analysis->setActive(isVisible());
     refreshGraph();
+}
+
+void AnalysisWindow::setNotation(Notation notation) {
+    m_notation = notation;
+    if (m_analysis) m_analysis->setNotation(notation);
+    refreshLive();
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {

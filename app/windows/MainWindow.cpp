@@ -20,8 +20,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
+    m_hintPanel->setText(gameStateText());
 }
 
 MainWindow::~MainWindow() {
@@ -283,6 +284,7 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
     if (analysisWindow()) {
         analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setNotation(m_notation);
         analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
         connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
                 &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
@@ -370,9 +372,9 @@ int MainWindow::hintPanelWidth(const QString& text) const {
 }
 
 void MainWindow::showStatusHint() {
-    Application* app = Application::current();
-    if (!app) return;
-    const QString text = app->hint();
+    const Application* app = Application::current();
+    QString text = app ? app->hint() : QString();
+    if (text.isEmpty()) text = gameStateText();
     // A hint longer than its panel takes from the clocks' share rather than
     // losing its end; black's clock keeps its least width.
     QStatusBar* bar = statusBar();
@@ -498,8 +500,10 @@ void MainWindow::applySettings(const Settings& settings) {
         return Player::outsideEngine(EngineCatalog::commandFor(engine),
                                      EngineLevel::fromKey(level).value_or(EngineLevel{}));
     };
-    m_game->setPlayer(true, kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
-    m_game->setPlayer(false, kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
+    m_game->setPlayer(true,
+                      kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
+    m_game->setPlayer(false,
+                      kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
     m_game->setDepth(settings.depth);
     m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
@@ -511,6 +515,8 @@ void MainWindow::applySettings(const Settings& settings) {
     m_board->set_SizeOfSquare(settings.squareSize);
     m_board->setShowLastMove(settings.markLastMove);
     m_board->setShowLegalTargets(settings.markTargets);
+    m_board->setShowCheck(settings.markCheck);
+    setNotation(settings.notation);
     if (settings.mainSize) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);
@@ -541,6 +547,8 @@ void MainWindow::reportSettings(Settings& settings) const {
     settings.squareSize = m_board->SizeOfSquare();
     settings.markLastMove = m_board->ShowLastMove();
     settings.markTargets = m_board->ShowLegalTargets();
+    settings.markCheck = m_board->ShowCheck();
+    settings.notation = m_notation;
     settings.mainMaximized = isMaximized() || isFullScreen();
     // A window never placed has no place of its own yet; a maximized window
     // keeps the place it is restored to.

@@ -62,6 +62,14 @@ TEST_F(AnalysisWindowTest, ShownFromTheMenuItFollowsTheBoardAndClosedItStops) {
     window()->copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), window()->lineText->text());
 
+    // The line follows the notation chosen for the move list.
+    program->mainWindow()->setNotation(Notation::Coordinates);
+    EXPECT_TRUE(window()->lineText->text().contains(QLatin1Char('-')))
+        << window()->lineText->text().toStdString();
+    program->mainWindow()->setNotation(Notation::San);
+    EXPECT_FALSE(window()->lineText->text().contains(QLatin1Char('-')))
+        << window()->lineText->text().toStdString();
+
     window()->close();
     EXPECT_FALSE(tick()->isChecked());
     EXPECT_FALSE(analysis().active());
