@@ -17,8 +17,8 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <array>

@@ -55,8 +55,12 @@ void TChessBoard::keyPressEvent(QKeyEvent* e) {
             SyncMarks();
             NotifyCursorFocus();
         } else {
-            MoveCursor(e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0,
-                       e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0);
+            MoveCursor(e->key() == Qt::Key_Left    ? -1
+                       : e->key() == Qt::Key_Right ? 1
+                                                   : 0,
+                       e->key() == Qt::Key_Up     ? -1
+                       : e->key() == Qt::Key_Down ? 1
+                                                  : 0);
         }
         e->accept();
         return;
@@ -115,7 +119,7 @@ void TChessBoard::ActivateCursorSquare() {
         return;
     }
     m_keyboardInUse = true;
-    SyncMarks(); // drops a selection the position has outrun
+    SyncMarks();                                // drops a selection the position has outrun
     if (m_dragState != DragState::Idle) return; // the mouse holds a piece
     const Square q = m_cursor;
     if (m_selected != None) {

@@ -589,8 +589,10 @@ Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
     return FenOutcome::Played;
 }
 
-std::string Game::pgnText(int year, int month, int day) const {
+std::string Game::pgnText(int year, int month, int day,
+                          const std::vector<std::optional<PgnEval>>& evals) const {
     PgnGame game = PgnGame::FromRecord(*m_board);
+    game.Evals = evals;
     const PgnGame* opened = m_opened.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&

@@ -149,8 +149,10 @@ public:
     const PgnGame* openedGame() const { return m_opened.get(); }
     // The game as PGN: the whole record, with the tags of the game opened
     // last when the record continues it, else today's date and the
-    // computer's sides named.
-    std::string pgnText(int year, int month, int day) const;
+    // computer's sides named. evals: the evaluation after each half-move,
+    // as far as known, written as comments.
+    std::string pgnText(int year, int month, int day,
+                        const std::vector<std::optional<PgnEval>>& evals = {}) const;
 
     // --- Listeners -----------------------------------------------------------
     // Told in the order added; each must be removed before it dies.

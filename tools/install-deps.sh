@@ -11,7 +11,7 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-de
             fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils xclip python3-aiosmtpd
            espeak-ng sox desktop-file-utils appstream openbox x11-utils openssl
-           dbus-daemon gnome-keyring stockfish gnuchess)
+           dbus-daemon gnome-keyring stockfish gnuchess at-spi2-core python3-pyatspi)
 match_pkgs=(nodejs npm fairymax gnuchess stockfish)
 
 pkgs=("${build_pkgs[@]}")

@@ -100,8 +100,9 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     connect(borderButton, &QPushButton::clicked, this, &BoardLookDialog::chooseBorderColor);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(pieceSetBox, &QComboBox::activated, this, [this] { choosePieceSet(); });
-    connect(presetBox, &QComboBox::activated, this,
-            [this](int index) { applyPreset(index == 1 ? Preset::HighContrast : Preset::Classic); });
+    connect(presetBox, &QComboBox::activated, this, [this](int index) {
+        applyPreset(index == 1 ? Preset::HighContrast : Preset::Classic);
+    });
     connect(lastMoveBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLastMove);
     connect(legalTargetsBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLegalTargets);
 }

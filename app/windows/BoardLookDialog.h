@@ -31,12 +31,12 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
-    Label3D* presetLabel;
-    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
     QCheckBox* lastMoveBox;       // mark the last move's squares
     Label3D* lastMoveLabel;
     QCheckBox* legalTargetsBox; // mark a held piece's legal targets
     Label3D* legalTargetsLabel;
+    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
+    Label3D* presetLabel;
     Button3D* okButton; // close
     QColorDialog* colorDialog;
 

@@ -6,6 +6,7 @@
 #include "app/platform/Application.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/widgets/HintBubble.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
@@ -19,8 +20,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -280,11 +281,20 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (capturedPiecesWindow())
         capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
+    if (analysisWindow()) {
+        analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
+        connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
+                &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
+    }
     connectCommandWindows();
 }
 
 AboutWindow* MainWindow::aboutWindow() const {
     return m_windows ? m_windows->aboutWindow() : nullptr;
+}
+AnalysisWindow* MainWindow::analysisWindow() const {
+    return m_windows ? m_windows->analysisWindow() : nullptr;
 }
 BoardLookDialog* MainWindow::boardLookDialog() const {
     return m_windows ? m_windows->boardLookDialog() : nullptr;

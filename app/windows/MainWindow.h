@@ -31,6 +31,7 @@ class QUrl;
 namespace skaki {
 
 class AboutWindow;
+class AnalysisWindow;
 class BoardLookDialog;
 class BoardModel;
 class CapturedPiecesWindow;
@@ -91,6 +92,7 @@ enum class Command {
     MoveListWindow,
     ClockWindow,
     CapturedPiecesWindow,
+    AnalysisWindow,
     OpenAllWindows,
     CloseAllWindows,
     About,
@@ -204,6 +206,8 @@ public:
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
 
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
     void refreshMoveList();
@@ -361,6 +365,7 @@ private:
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
+    AnalysisWindow* analysisWindow() const;
     BoardLookDialog* boardLookDialog() const;
     CapturedPiecesWindow* capturedPiecesWindow() const;
     DigitalClockWindow* digitalClockWindow() const;

@@ -4,6 +4,7 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/windows/AboutWindow.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
@@ -207,6 +208,9 @@ void MainWindow::createActions() {
         {Command::CapturedPiecesWindow, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
          Show(&M::capturedPiecesWindow, Command::CapturedPiecesWindow), 11, NoKey, "captured",
          "Χαμένα πιόνια"},
+        {Command::AnalysisWindow, "Ανάλυση",
+         "Εμφάνιση της ανάλυσης της θέσης και του γραφήματος του παιχνιδιού",
+         Show(&M::analysisWindow, Command::AnalysisWindow)},
         {Command::OpenAllWindows, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
          &M::openAllWindows},
         {Command::CloseAllWindows, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
@@ -240,9 +244,9 @@ void MainWindow::createActions() {
         connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
         m_actions[std::size_t(c.command)] = action;
     }
-    // The three windows that tick their item while they are shown.
+    // The windows that tick their item while they are shown.
     for (QAction* tick : {action(Command::MoveListWindow), action(Command::ClockWindow),
-                          action(Command::CapturedPiecesWindow)})
+                          action(Command::CapturedPiecesWindow), action(Command::AnalysisWindow)})
         tick->setCheckable(true);
 }
 
@@ -304,8 +308,8 @@ void MainWindow::createMenus() {
     m_menus[std::size_t(Menu::Windows)] =
         NewMenu(bar, "Παράθυρα", BarMenu,
                 {action(Command::MoveListWindow), action(Command::ClockWindow),
-                 action(Command::CapturedPiecesWindow), separator, action(Command::OpenAllWindows),
-                 action(Command::CloseAllWindows)});
+                 action(Command::CapturedPiecesWindow), action(Command::AnalysisWindow), separator,
+                 action(Command::OpenAllWindows), action(Command::CloseAllWindows)});
     m_menus[std::size_t(Menu::WebLinks)] =
         NewMenu(bar, "Το σκάκι στο Διαδίκτυο", 7,
                 {action(Command::NationalFederation), action(Command::ChessTutorial),

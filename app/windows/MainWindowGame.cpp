@@ -4,11 +4,13 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/platform/SoundPlayer.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
+#include "game/GameAnalysis.h"
 #include "game/GameTexts.h"
 
 #include <QApplication>
@@ -53,6 +55,16 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 
 void MainWindow::refreshMoveList() {
     if (moveListWindow()) moveListWindow()->setLines(m_game->board().GetMoveList());
+}
+
+void MainWindow::refreshBlunderMarks() {
+    if (!moveListWindow() || !analysisWindow() || !analysisWindow()->analysis()) return;
+    // A record that starts with Black has a line for White's move before it.
+    const int offset = m_game->board().FirstWhiteToMove ? 0 : 1;
+    QList<int> lines;
+    for (const int k : analysisWindow()->analysis()->blunders())
+        lines << k + offset;
+    moveListWindow()->setMarkedLines(lines);
 }
 
 bool MainWindow::soundsOn() const {

@@ -52,6 +52,7 @@ struct Settings {
     bool moveListOpen = false;
     bool clockOpen = false;
     bool capturedPiecesOpen = false;
+    bool analysisOpen = false;
     // Where the windows stand, by their key ("main", "moveList", ...); a
     // window without one is placed when first shown.
     std::map<std::string, QPoint> positions;

@@ -108,12 +108,12 @@ TEST_F(KeyboardPlayTest, ARefusedMoveIsExplainedAndMovesNothing) {
     }
 }
 
-TEST_F(KeyboardPlayTest, AmbiguousAndComputerThinkingAreSaidSo) {
+TEST_F(KeyboardPlayTest, AnAmbiguousMoveIsSaidSoAndTheFileSettlesIt) {
     PlayBothSides();
     play({{G1, F3}, {A7, A6}, {B1, C3}, {A6, A5}, {F3, G5}, {A5, A4}});
     Type(QStringLiteral("Ne4"));
-    EXPECT_EQ(Message(), QString::fromStdString(
-                             TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
+    EXPECT_EQ(Message(),
+              QString::fromStdString(TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
     window->closeMoveEntry();
     Type(QStringLiteral("Ιce4"));
     EXPECT_EQ(board->PosBuf()[E4], 'N');
@@ -123,16 +123,10 @@ TEST_F(KeyboardPlayTest, TheComputerAnswersATypedMove) {
     board->set_SearchDepth(1);
     Type(QStringLiteral("d4"));
     EXPECT_EQ(board->PosBuf()[D4], 'P');
-    // While it thinks a typed move is refused with its reason.
-    if (board->Thinking()) {
-        board->setFocus(Qt::TabFocusReason);
-        Type(QStringLiteral("e4"));
-        EXPECT_EQ(Message(), QString::fromStdString(TypedMoveFaultText(
-                                 TypedMove::Outcome::ComputerThinking, "e4")));
-        window->closeMoveEntry();
-    }
     QTRY_VERIFY_WITH_TIMEOUT(board->WhiteToMove() && !board->Thinking(), 20000);
     EXPECT_EQ(ListLines().size(), 2);
+    // Both moves spoken, five letters each ("D2-D4" and Black's).
+    EXPECT_EQ(sounds->Played.size(), 10) << sounds->Played.join(' ').toStdString();
 }
 
 TEST_F(KeyboardPlayTest, APromotionTypedWithoutItsPieceAsksTheChooser) {

@@ -26,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+
+#include <sys/stat.h>
 
 using namespace skaki;
 
@@ -312,4 +315,68 @@ TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     EXPECT_EQ(program->mainWindow()->game().player(true).kind, Player::Kind::BuiltInEngine);
     EXPECT_EQ(program->playersDialog()->hintPlayer().engine.path, "/opt/x");
     EXPECT_EQ(program->playersDialog()->hintPlayer().level, EngineLevel{}); // the weakest depth
+}
+
+// What is no settings file: a FIFO (once the start waited on it for good),
+// binary garbage (once kept and written back as garbage keys), and a file of
+// 100 MB (once read whole, and written back whole). Only the known keys are
+// read, of a file of a sensible size, and only they are written back.
+TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
+    std::mt19937 random(27);
+    QByteArray garbage(20 * 1024, Qt::Uninitialized);
+    for (char& c : garbage)
+        c = char(random());
+    const QByteArray known = "\n[board]\nsquareSize=30\n";
+    const struct {
+        const char* name;
+        QByteArray text; // empty: a FIFO
+        qint64 size;     // the file's length, made sparse past its text
+        int square;
+    } files[] = {
+        {"a FIFO", {}, 0, 38},
+        {"binary garbage around a known key", garbage + known + garbage, 0, 30},
+        {"100 MB", known.mid(1), 100 << 20, 38},
+    };
+    const QStringList keys = {"computerPlaysWhite",
+                              "computerPlaysBlack",
+                              "depth",
+                              "darkSquares",
+                              "lightSquares",
+                              "border",
+                              "pieceSet",
+                              "squareSize",
+                              "markLastMove",
+                              "markTargets",
+                              "announceMoves",
+                              "open",
+                              "position",
+                              "size",
+                              "maximized",
+                              "timeControl"};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(path());
+        if (f.text.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        } else {
+            Write(f.text);
+            if (f.size) {
+                ASSERT_TRUE(QFile::resize(path(), f.size));
+            }
+        }
+        Start();
+        EXPECT_EQ(program->mainWindow()->board()->SizeOfSquare(), f.square);
+        End();
+        program.reset();
+        const QFileInfo written(path());
+        EXPECT_TRUE(written.isFile());
+        EXPECT_LT(written.size(), 2048);
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('[')) continue;
+            EXPECT_TRUE(keys.contains(QString::fromLatin1(line.left(line.indexOf('=')))))
+                << line.toStdString();
+        }
+    }
 }
