@@ -5,6 +5,8 @@
 #include "app/windows/WindowLook.h"
 #include "board/TChessBoard.h"
 #include "game/EngineTexts.h"
+#include "game/GameState.h"
+#include "game/GameTexts.h"
 #include "game/OutsideEngine.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnGame.h"
@@ -92,11 +94,21 @@ void HintWindow::setHintPlayer(const Player& player) {
 
 void HintWindow::askForHint() {
     hintText->clear();
+    hintBoard->setArrow(None, None);
     if (!m_mainBoard) return;
     const bool white = m_mainBoard->WhiteToMove();
+    // Where the main game's board takes no move there is nothing to suggest:
+    // the box says why rather than staying empty.
+    QString why;
+    const GameState state = StateOf(*m_mainBoard);
+    using R = GameEnd::Reason;
+    if (state.end == R::Mate || state.end == R::StaleMate || state.end == R::Threefold)
+        why = QString::fromStdString(GameStateText(state));
+    else if (m_mainBoard->RecordIsFull())
+        why = QString::fromStdString(RecordFullText());
     const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
-    hintBoard->set_ComputerPlaysWhite(white && !outside);
-    hintBoard->set_ComputerPlaysBlack(!white && !outside);
+    hintBoard->set_ComputerPlaysWhite(white && !outside && why.isEmpty());
+    hintBoard->set_ComputerPlaysBlack(!white && !outside && why.isEmpty());
     if (m_outside) m_outside->stop();
     m_askedKey.clear();
     hintText->clear();
@@ -109,7 +121,10 @@ void HintWindow::askForHint() {
     // the main game allows.
     hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
-    if (outside && hintBoard->Model().LegalMoveAvailable()) askOutsideEngine(white);
+    if (!why.isEmpty())
+        hintText->setPlainText(why);
+    else if (outside && hintBoard->Model().LegalMoveAvailable())
+        askOutsideEngine(white);
 }
 
 void HintWindow::askOutsideEngine(bool white) {
@@ -157,13 +172,12 @@ void HintWindow::outsideEngineFailed(const std::string& text) {
 }
 
 void HintWindow::showHintMove() {
-    const std::vector<std::string> lines = hintBoard->GetMoveList();
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    hintText->setPlainText(text.join(QLatin1Char('\n')));
-    if (text.isEmpty()) return;
-    hintText->setPlainText(MainWindow::moveTextOfLine(text.last()));
+    const std::vector<std::string> lines = MoveListLines(hintBoard->Model(), m_notation);
+    if (lines.empty()) return;
+    hintText->setPlainText(MainWindow::moveTextOfLine(QString::fromStdString(lines.back())));
+    // The slot of the move being made names its squares.
+    const MoveInfo move = hintBoard->GetMove(hintBoard->LastMove, hintBoard->LastWhiteToMove);
+    hintBoard->setArrow(move.OldSq, move.NewSq);
 }
 
 void HintWindow::hideEvent(QHideEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/ToolWindow.h"
+#include "game/Notation.h"
 #include "game/Player.h"
 
 #include <functional>
@@ -16,8 +17,10 @@ class TChessBoard;
 class Label3D;
 
 // The hint window: a second board of its own takes the main game's position
-// and lets its engine play the side to move once; that move is the hint. The
-// engine is the hint board's own, or an outside engine chosen for hints.
+// and lets its engine play the side to move once; that move is the hint,
+// shown as text and as an arrow on the board; where the side to move has no
+// move, the text says why. The engine is the hint board's own, or an outside
+// engine chosen for hints.
 class HintWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -39,6 +42,8 @@ public:
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
     // How long an outside engine whose level is set by its options thinks.
     void setOutsideMoveTime(int ms) { m_outsideMoveTimeMs = ms; }
+    // The notation of the move shown, the move list's.
+    void setNotation(Notation notation) { m_notation = notation; }
 
     // Gives the hint board the main game's position and side to move; its
     // engine then plays that side once.
@@ -63,6 +68,7 @@ private:
     std::string m_askedKey;                   // the position the outside engine was asked about
     int m_outsideMoveTimeMs = 1000;
     MessageSink m_message;
+    Notation m_notation = Notation::Coordinates;
 };
 
 } // namespace skaki

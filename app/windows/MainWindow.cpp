@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
+    m_hintPanel->setText(gameStateText());
 }
 
 MainWindow::~MainWindow() {
@@ -242,6 +243,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeMoveEntry();
         return true;
     }
+    // An entry left empty goes; one with a text waits to be mended.
+    if (watched == m_moveEntry && event->type() == QEvent::FocusOut &&
+        m_moveEntry->text().isEmpty())
+        m_moveEntry->hide();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -370,9 +375,9 @@ int MainWindow::hintPanelWidth(const QString& text) const {
 }
 
 void MainWindow::showStatusHint() {
-    Application* app = Application::current();
-    if (!app) return;
-    const QString text = app->hint();
+    const Application* app = Application::current();
+    QString text = app ? app->hint() : QString();
+    if (text.isEmpty()) text = gameStateText();
     // A hint longer than its panel takes from the clocks' share rather than
     // losing its end; black's clock keeps its least width.
     QStatusBar* bar = statusBar();
@@ -513,6 +518,8 @@ void MainWindow::applySettings(const Settings& settings) {
     m_board->set_SizeOfSquare(settings.squareSize);
     m_board->setShowLastMove(settings.markLastMove);
     m_board->setShowLegalTargets(settings.markTargets);
+    m_board->setShowCheck(settings.markCheck);
+    setNotation(settings.notation);
     if (settings.mainSize) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);
@@ -543,6 +550,8 @@ void MainWindow::reportSettings(Settings& settings) const {
     settings.squareSize = m_board->SizeOfSquare();
     settings.markLastMove = m_board->ShowLastMove();
     settings.markTargets = m_board->ShowLegalTargets();
+    settings.markCheck = m_board->ShowCheck();
+    settings.notation = m_notation;
     settings.mainMaximized = isMaximized() || isFullScreen();
     // A window never placed has no place of its own yet; a maximized window
     // keeps the place it is restored to.

@@ -21,7 +21,10 @@ namespace skaki {
 
 void MainWindow::connectCommandWindows() {
     if (pauseWindow()) pauseWindow()->setClocks(&m_game->clocks());
-    if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
+    if (hintWindow()) {
+        hintWindow()->setMainBoard(&m_board->Model());
+        hintWindow()->setNotation(m_notation);
+    }
     if (playersDialog()) {
         playersDialog()->setGame(m_game.get());
         connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,

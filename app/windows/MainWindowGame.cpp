@@ -7,10 +7,12 @@
 #include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
 #include "game/GameAnalysis.h"
+#include "game/GameState.h"
 #include "game/GameTexts.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cctype>
 
@@ -54,7 +57,31 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 }
 
 void MainWindow::refreshMoveList() {
-    if (moveListWindow()) moveListWindow()->setLines(m_game->board().GetMoveList());
+    if (moveListWindow()) moveListWindow()->setLines(MoveListLines(m_game->board(), m_notation));
+}
+
+void MainWindow::setNotation(Notation notation) {
+    m_notation = notation;
+    const Command chosen = notation == Notation::San        ? Command::NotationSan
+                           : notation == Notation::GreekSan ? Command::NotationGreekSan
+                                                            : Command::NotationCoordinates;
+    action(chosen)->setChecked(true);
+    if (hintWindow()) hintWindow()->setNotation(notation);
+    refreshMoveList();
+    if (moveListWindow()) moveListWindow()->selectShownLine();
+}
+
+QString MainWindow::gameStateText() const {
+    return QString::fromStdString(GameStateText(StateOf(m_game->board(), m_game->end())));
+}
+
+void MainWindow::scheduleStatusRefresh() {
+    if (m_statusPending) return;
+    m_statusPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_statusPending = false;
+        showStatusHint();
+    });
 }
 
 void MainWindow::refreshBlunderMarks() {
@@ -90,18 +117,31 @@ void MainWindow::followShownPosition() {
 
 // --- What the game tells -----------------------------------------------------
 
+void MainWindow::moveMade(Square, Square) {
+    scheduleStatusRefresh();
+}
+
 void MainWindow::recordChanged() {
     refreshMoveList();
+    scheduleStatusRefresh();
 }
 
 void MainWindow::positionShown() {
     refreshCapturedPieces();
     if (moveListWindow()) moveListWindow()->selectShownLine();
+    scheduleStatusRefresh();
 }
 
 void MainWindow::announce(const std::vector<std::string>& soundFiles) {
+    // Castling, check, mate and stalemate come after the move's first
+    // squares: the state is asked again after them.
+    scheduleStatusRefresh();
     for (const std::string& file : soundFiles)
         playSound(QString::fromStdString(file));
+}
+
+void MainWindow::gameEnded(const GameEnd&) {
+    scheduleStatusRefresh();
 }
 
 void MainWindow::message(const std::string& text) {

@@ -23,6 +23,9 @@ namespace {
 // The piece sets by Settings::PieceSet.
 const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 
+// The notations by their order in Notation.
+const char* const Notations[] = {"coordinates", "san", "greekSan"};
+
 // The keys of the windows whose place is kept. The pause and message windows
 // are placed on the window they are about each time they show.
 const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
@@ -201,6 +204,10 @@ Settings ProgramSettings::load() const {
         kept.squareSize = *square;
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
     if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
+    if (auto on = ReadBool(s, Key("board", "markCheck"))) kept.markCheck = *on;
+    const QString notation = Value(s, Key("moveList", "notation"));
+    for (int i = 0; i < int(std::size(Notations)); ++i)
+        if (notation == QLatin1String(Notations[i])) kept.notation = Notation(i);
     if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
@@ -242,6 +249,8 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("board", "squareSize")] = QString::number(kept.squareSize);
     s[Key("board", "markLastMove")] = Text(kept.markLastMove);
     s[Key("board", "markTargets")] = Text(kept.markTargets);
+    s[Key("board", "markCheck")] = Text(kept.markCheck);
+    s[Key("moveList", "notation")] = QLatin1String(Notations[int(kept.notation)]);
     s[Key("sound", "announceMoves")] = Text(kept.announceMoves);
     s[Key("moveList", "open")] = Text(kept.moveListOpen);
     s[Key("clock", "open")] = Text(kept.clockOpen);

@@ -43,6 +43,8 @@ struct Shown {
     int pieceSize, square;
     bool announce;
     bool moveList, clock, captured;
+    bool markCheck;
+    Notation notation;
     bool operator==(const Shown&) const = default;
 };
 
@@ -60,7 +62,9 @@ Shown Now(const std::unique_ptr<ProgramWindows>& program) {
             program->soundWindow()->announceMoves->isChecked(),
             program->moveListWindow()->isVisible(),
             program->digitalClockWindow()->isVisible(),
-            program->capturedPiecesWindow()->isVisible()};
+            program->capturedPiecesWindow()->isVisible(),
+            b->ShowCheck(),
+            program->mainWindow()->notation()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
@@ -68,7 +72,8 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
                << " colours " << s.dark.name().toStdString() << s.light.name().toStdString()
                << s.border.name().toStdString() << " pieces " << s.customPieces << "/"
                << s.pieceSize << " square " << s.square << " sound " << s.announce << " windows "
-               << s.moveList << s.clock << s.captured;
+               << s.moveList << s.clock << s.captured << " check mark " << s.markCheck
+               << " notation " << int(s.notation);
 }
 
 class ProgramSettingsTest : public ::testing::Test {
@@ -134,6 +139,8 @@ TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
     shown.pieceSet = Settings::PieceSet::Other;
     shown.squareSize = shown.markLastMove = shown.markTargets = shown.announceMoves = 0;
     shown.moveListOpen = shown.clockOpen = shown.capturedPiecesOpen = shown.mainMaximized = true;
+    shown.markCheck = false;
+    shown.notation = Notation::GreekSan;
     program->reportSettings(shown);
     const Settings defaults;
     EXPECT_EQ(shown.computerPlaysWhite, defaults.computerPlaysWhite);
@@ -147,6 +154,8 @@ TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
     EXPECT_EQ(shown.squareSize, defaults.squareSize);
     EXPECT_EQ(shown.markLastMove, defaults.markLastMove);
     EXPECT_EQ(shown.markTargets, defaults.markTargets);
+    EXPECT_EQ(shown.markCheck, defaults.markCheck);
+    EXPECT_EQ(shown.notation, defaults.notation);
     EXPECT_EQ(shown.announceMoves, defaults.announceMoves);
     EXPECT_EQ(shown.moveListOpen, defaults.moveListOpen);
     EXPECT_EQ(shown.clockOpen, defaults.clockOpen);
@@ -170,6 +179,8 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     program->boardLookDialog()->choosePieceSet();
     board->set_SizeOfSquare(30);
     program->boardLookDialog()->lastMoveBox->setChecked(false);
+    program->boardLookDialog()->checkBox->setChecked(false);
+    program->mainWindow()->action(Command::NotationGreekSan)->trigger();
     program->soundWindow()->announceMoves->setChecked(false);
     program->mainWindow()->action(Command::MoveListWindow)->trigger();
     program->mainWindow()->action(Command::CapturedPiecesWindow)->trigger();
@@ -200,6 +211,8 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     EXPECT_FALSE(program->mainWindow()->board()->ShowLastMove());
     EXPECT_FALSE(program->boardLookDialog()->lastMoveBox->isChecked());
     EXPECT_TRUE(program->mainWindow()->board()->ShowLegalTargets());
+    EXPECT_FALSE(program->boardLookDialog()->checkBox->isChecked());
+    EXPECT_TRUE(program->mainWindow()->action(Command::NotationGreekSan)->isChecked());
 }
 
 TEST_F(ProgramSettingsTest, AMaximizedWindowStartsMaximizedAndKeepsItsNormalPlace) {
@@ -232,8 +245,8 @@ TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
         {"values that make no sense",
          "[players]\ncomputerPlaysWhite=maybe\ncomputerPlaysBlack=1\ndepth=99\n"
          "[board]\ndarkSquares=zzz\nlightSquares=red\nborder=#12345\npieceSet=glass\n"
-         "squareSize=-4\n[sound]\nannounceMoves=\n"
-         "[moveList]\nopen=yes\nposition=@Point(a b)\n[main]\nsize=@Size(0 0)\n"
+         "squareSize=-4\nmarkCheck=often\n[sound]\nannounceMoves=\n"
+         "[moveList]\nopen=yes\nposition=@Point(a b)\nnotation=1\n[main]\nsize=@Size(0 0)\n"
          "maximized=2\n"},
         {"other types", "[players]\ndepth=@Point(1 2)\n[board]\nsquareSize=@Size(40 40)\n"},
         {"places past any desktop",
@@ -347,12 +360,16 @@ TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
                               "squareSize",
                               "markLastMove",
                               "markTargets",
+                              "markCheck",
+                              "notation",
                               "announceMoves",
                               "open",
                               "position",
                               "size",
                               "maximized",
-                              "timeControl"};
+                              "timeControl",
+                              "markCheck",
+                              "notation"};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         QFile::remove(path());
