@@ -71,6 +71,8 @@ TEST_F(OutsideEngineGame, OurOwnEngineAnswersAsBlack) {
     EXPECT_EQ(engine->info().back().depth, 2);
     EXPECT_FALSE(engine->info().back().pv.empty());
     EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
+    // A game saved names it as it named itself.
+    EXPECT_NE(game.pgnText(2026, 12, 31).find("[Black \"Skaki 1.0\"]"), std::string::npos);
 }
 
 TEST_F(OutsideEngineGame, TheAnalysisWaitsWhileItThinks) {
