@@ -210,23 +210,28 @@ TEST_F(OutsideEngineGame, TheEngineOutlivesTheQuestionItsMateAsks) {
     EXPECT_TRUE(log.messages.empty());
     ASSERT_EQ(log.ends.size(), 1u);
     EXPECT_EQ(log.ends[0].result, "0-1");
-    // The new game has begun: the built-in engine plays Black now.
+    // The new game has begun, against the same engine.
     EXPECT_EQ(game.lineCount(), 0);
-    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
     queue.PumpFor(std::chrono::milliseconds(20));
     EXPECT_TRUE(NoProcessLeft());
 }
 
-TEST_F(OutsideEngineGame, ANewGameEndsTheEngine) {
+TEST_F(OutsideEngineGame, ANewGameEndsTheEngineProcessButKeepsItAsBlack) {
     openWith(Fake("good"));
     ASSERT_TRUE(blackAnswered());
     ASSERT_NE(game.outsideEngine(false), nullptr);
     EXPECT_EQ(EngineProcess::running(), 1);
     game.newGame();
     EXPECT_EQ(game.outsideEngine(false), nullptr);
-    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    // It stays Black's player; its process starts afresh when it is to move.
+    EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
     queue.PumpFor(std::chrono::milliseconds(10));
     EXPECT_TRUE(NoProcessLeft());
+    ASSERT_TRUE(board().Move(D2, D4));
+    ASSERT_TRUE(blackAnswered());
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(game.lineCount(), 2); // d4 and the engine's answer
 }
 
 TEST_F(OutsideEngineGame, AnEngineThatIgnoresQuitIsKilled) {
