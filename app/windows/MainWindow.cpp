@@ -243,6 +243,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeMoveEntry();
         return true;
     }
+    // An entry left empty goes; one with a text waits to be mended.
+    if (watched == m_moveEntry && event->type() == QEvent::FocusOut &&
+        m_moveEntry->text().isEmpty())
+        m_moveEntry->hide();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -284,6 +288,7 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
     if (analysisWindow()) {
         analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setNotation(m_notation);
         analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
         connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
                 &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
