@@ -304,7 +304,7 @@ class Session:
         # The game's moves were never saved: Ctrl+N asks first, and "Ναι"
         # saves them through the save dialog.
         desk.keys(self.window, "ctrl+n")
-        saved = os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-saved-"), "before-new.gam")
+        saved = os.path.join(desk.scratch_folder("skaki-e2e-saved-"), "before-new.gam")
         check(desk.save_when_asked(saved, 5), "Ctrl+N did not ask whether to save the game")
         wait_until("the game was not saved before the new game", 5,
                    lambda: os.path.exists(saved))
@@ -594,7 +594,7 @@ class Session:
     def quit(self):
         self.desk.keys(self.window, "ctrl+q")
         self.desk.save_when_asked(
-            os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-saved-"), "at-quit.gam"))
+            os.path.join(self.desk.scratch_folder("skaki-e2e-saved-"), "at-quit.gam"))
         try:
             code = self.first.wait(15)
         except Exception:

@@ -240,7 +240,7 @@ class Session:
         self.key("ctrl+q")
         # The moves played since the game was opened are saved first.
         self.desk.save_when_asked(
-            os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-keys-"), "played.pgn"))
+            os.path.join(self.desk.scratch_folder("skaki-e2e-keys-"), "played.pgn"))
         self.process.wait(20)
 
 

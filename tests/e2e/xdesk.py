@@ -403,6 +403,12 @@ class Desk:
         self.focus(window)
         self.xdotool("key", "--delay", 60, *keys)
 
+    def scratch_folder(self, prefix):
+        """A folder of its own for files a run writes, removed by close()."""
+        folder = tempfile.mkdtemp(prefix=prefix)
+        self.cleanup.append(folder)
+        return folder
+
     def save_when_asked(self, path, seconds=3):
         """Answers "Ναι" to the question whether to save a game with unsaved
         moves, if it comes within seconds, and saves to path through the save
