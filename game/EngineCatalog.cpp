@@ -19,9 +19,8 @@ struct KnownEngine {
 
 // Debian's UCI engines by the name of their program.
 const KnownEngine KnownEngines[] = {
-    {"stockfish", {}},      {"gnuchess", {"--uci"}}, {"fairy-stockfish", {}},
-    {"ethereal-chess", {}}, {"toga2", {}},           {"glaurung", {}},
-    {"fruit", {}},
+    {"stockfish", {}}, {"gnuchess", {"--uci"}}, {"fairy-stockfish", {}}, {"ethereal-chess", {}},
+    {"toga2", {}},     {"glaurung", {}},        {"fruit", {}},
 };
 
 std::string FileName(const std::string& path) {
@@ -48,7 +47,7 @@ EngineCatalog::~EngineCatalog() {
 }
 
 bool EngineCatalog::isProgram(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &info) == 0 &&
            S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
@@ -116,7 +115,8 @@ void EngineCatalog::askAll() {
         handlers.identified = [this, path](const UciIdentity& identity) {
             answered(path, &identity, {});
         };
-        handlers.fault = [this, path, asked](OutsideEngine::Fault fault, const std::string& detail) {
+        handlers.fault = [this, path, asked](OutsideEngine::Fault fault,
+                                             const std::string& detail) {
             answered(path, nullptr, EngineFaultText(fault, asked->name(), detail));
         };
         engine->setHandlers(std::move(handlers));

@@ -79,7 +79,8 @@ std::optional<EngineLevel> EngineLevel::fromKey(std::string_view key) {
         level.kind = Kind::Depth;
     else
         return std::nullopt;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), level.value);
+    const auto [end, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), level.value);
     if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
     const bool sane = level.kind == Kind::Depth ? level.value >= 1 && level.value <= 99
                                                 : level.value >= 0 && level.value <= 10000;
@@ -124,8 +125,8 @@ std::vector<std::string> EngineLevelOptions(const EngineLevel& level, const UciI
     if (level.kind == EngineLevel::Kind::Elo && OffersElo(engine)) {
         const UciOption* elo = SpinOption(engine, "UCI_Elo");
         lines.push_back(UciSetOptionLine(engine.option("UCI_LimitStrength")->name, "true"));
-        lines.push_back(
-            UciSetOptionLine(elo->name, std::to_string(std::clamp(level.value, elo->min, elo->max))));
+        lines.push_back(UciSetOptionLine(
+            elo->name, std::to_string(std::clamp(level.value, elo->min, elo->max))));
     } else if (level.kind == EngineLevel::Kind::Skill) {
         if (const UciOption* skill = SpinOption(engine, "Skill Level"))
             lines.push_back(UciSetOptionLine(

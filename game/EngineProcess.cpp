@@ -196,7 +196,10 @@ bool EngineProcess::send(std::string_view line) {
     // stopped listening.
     const ssize_t n = ::write(m_shared->toEngine, text.data(), text.size());
     if (n == static_cast<ssize_t>(text.size())) return true;
-    m_shared->postLocked([](Listener& l) { l.fault(Fault::NotReading); });
+    // A closed pipe is an engine that has gone; a full one, one that stopped
+    // reading.
+    const Fault fault = n < 0 && errno == EPIPE ? Fault::Exited : Fault::NotReading;
+    m_shared->postLocked([fault](Listener& l) { l.fault(fault); });
     return false;
 }
 
@@ -276,8 +279,8 @@ void EngineProcess::Read(std::shared_ptr<Shared> s) {
         std::vector<std::string> lines;
         UciLineReader::Fault fault = UciLineReader::Fault::None;
         if (n > 0)
-            fault = s->reader.feed(std::string_view(buffer.data(), static_cast<size_t>(n)),
-                                   NowMs(), lines);
+            fault = s->reader.feed(std::string_view(buffer.data(), static_cast<size_t>(n)), NowMs(),
+                                   lines);
         std::lock_guard guard(s->lock);
         if (!lines.empty())
             s->postLocked([lines = std::move(lines)](Listener& l) { l.lines(lines); });
@@ -286,7 +289,8 @@ void EngineProcess::Read(std::shared_ptr<Shared> s) {
             s->postLocked([](Listener& l) { l.fault(Fault::Exited); });
         } else if (fault != UciLineReader::Fault::None) {
             reading = false;
-            const Fault f = fault == UciLineReader::Fault::Flood ? Fault::Flood : Fault::LineTooLong;
+            const Fault f =
+                fault == UciLineReader::Fault::Flood ? Fault::Flood : Fault::LineTooLong;
             s->postLocked([f](Listener& l) { l.fault(f); });
         }
     }

@@ -24,7 +24,7 @@ public:
         Exited,      // the process ended or closed its output
         LineTooLong, // a line beyond any engine's
         Flood,       // more output in a second than a search prints
-        NotReading,  // its input is full or closed
+        NotReading,  // its input is full
         Late,        // the answer awaited did not come in time
     };
     struct Handlers {
@@ -44,13 +44,13 @@ public:
     static constexpr int QuitBoundMs = 300;
 
     // Starts the program; false with the system's errno when it cannot run.
-    bool start(const std::string& program, const std::vector<std::string>& args,
-               Handlers handlers, int* error = nullptr);
+    bool start(const std::string& program, const std::vector<std::string>& args, Handlers handlers,
+               int* error = nullptr);
     bool started() const { return m_pid > 0; }
     int pid() const { return m_pid; }
 
-    // Writes one line (a newline is added); false, with NotReading reported,
-    // when the engine does not take it.
+    // Writes one line (a newline is added); false when the engine does not
+    // take it, with NotReading reported (Exited when its input is closed).
     bool send(std::string_view line);
     // The fault Late comes unless clearDeadline is called within ms.
     void setDeadline(int ms);

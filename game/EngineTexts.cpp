@@ -66,7 +66,11 @@ std::string ShownEngineName(const std::string& name) {
     int characters = 0;
     for (size_t i = 0; i < name.size() && characters < Longest;) {
         const auto c = static_cast<unsigned char>(name[i]);
-        const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        const size_t length = c < 0x80         ? 1
+                              : (c >> 5) == 6  ? 2
+                              : (c >> 4) == 14 ? 3
+                              : (c >> 3) == 30 ? 4
+                                               : 0;
         bool whole = length > 0 && i + length <= name.size();
         for (size_t k = 1; whole && k < length; ++k)
             whole = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;

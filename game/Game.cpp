@@ -41,6 +41,21 @@ int Side(bool white) {
 }
 } // namespace
 
+// Counts the engine handlers running, however they end; the last one out
+// lets the retired engines go.
+class Game::HandlerDepth {
+public:
+    explicit HandlerDepth(Game& game) : m_game(game) { ++m_game.m_inEngineHandler; }
+    ~HandlerDepth() {
+        if (--m_game.m_inEngineHandler == 0 && m_game.m_clearRetired) m_game.clearRetiredLater();
+    }
+    HandlerDepth(const HandlerDepth&) = delete;
+    HandlerDepth& operator=(const HandlerDepth&) = delete;
+
+private:
+    Game& m_game;
+};
+
 Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
     : m_post(post), m_board(std::make_unique<GameBoard>(*this, std::move(post))),
       m_clocks(std::move(now)), m_alive(std::make_shared<Game*>(this)) {
@@ -97,7 +112,8 @@ Player Game::player(bool white) const {
 void Game::setPlayer(bool white, const Player& player) {
     if (player.kind == Player::Kind::BuiltInEngine) setDepth(player.depth);
     const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
-    if (engine && (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
+    if (engine &&
+        (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
         retireEngine(white);
     if (!(player.kind == Player::Kind::OutsideEngine &&
           m_players[Side(white)].engine == player.engine))
@@ -150,6 +166,7 @@ void Game::stopOutsideEngines() {
 }
 
 void Game::outsideMove(bool white, const PgnMove& move, const std::string& text) {
+    const HandlerDepth inHandler(*this);
     // Only the answer to the search the board waits for is played.
     if (!m_board->Thinking() || m_board->WhiteToMove() != white || !outsideEngineToMove()) return;
     if (!m_board->DeliverOutsideMove(move))
@@ -157,6 +174,7 @@ void Game::outsideMove(bool white, const PgnMove& move, const std::string& text)
 }
 
 void Game::outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail) {
+    const HandlerDepth inHandler(*this);
     const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
     const std::string name = engine ? engine->name() : m_players[Side(white)].engine.path;
     retireEngine(white);
@@ -172,8 +190,18 @@ void Game::retireEngine(bool white) {
     if (!engine) return;
     engine->end();
     m_retired.push_back(std::move(engine));
+    clearRetiredLater();
+}
+
+void Game::clearRetiredLater() {
     m_post([alive = std::weak_ptr<Game*>(m_alive)] {
-        if (const auto game = alive.lock()) (*game)->m_retired.clear();
+        const auto game = alive.lock();
+        if (!game) return;
+        // A move played from an engine's handler may ask the end-of-game
+        // question, whose event loop runs this: the engine must outlive its
+        // handler, so it goes once the last handler has returned.
+        (*game)->m_clearRetired = (*game)->m_inEngineHandler > 0;
+        if (!(*game)->m_clearRetired) (*game)->m_retired.clear();
     });
 }
 
@@ -561,8 +589,10 @@ Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
     return FenOutcome::Played;
 }
 
-std::string Game::pgnText(int year, int month, int day) const {
+std::string Game::pgnText(int year, int month, int day,
+                          const std::vector<std::optional<PgnEval>>& evals) const {
     PgnGame game = PgnGame::FromRecord(*m_board);
+    game.Evals = evals;
     const PgnGame* opened = m_opened.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&

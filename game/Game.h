@@ -149,8 +149,10 @@ public:
     const PgnGame* openedGame() const { return m_opened.get(); }
     // The game as PGN: the whole record, with the tags of the game opened
     // last when the record continues it, else today's date and the
-    // computer's sides named.
-    std::string pgnText(int year, int month, int day) const;
+    // computer's sides named. evals: the evaluation after each half-move,
+    // as far as known, written as comments.
+    std::string pgnText(int year, int month, int day,
+                        const std::vector<std::optional<PgnEval>>& evals = {}) const;
 
     // --- Listeners -----------------------------------------------------------
     // Told in the order added; each must be removed before it dies.
@@ -173,6 +175,7 @@ private:
     void outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail);
     // Ends a side's engine; the object goes later, never inside its handler.
     void retireEngine(bool white);
+    void clearRetiredLater();
 
     void announce(std::vector<std::string> files);
     void endOnTime(bool white);
@@ -216,6 +219,9 @@ private:
     Player m_players[2]; // [0] White, [1] Black, as last set
     std::unique_ptr<OutsideEngine> m_outside[2];
     std::vector<std::unique_ptr<OutsideEngine>> m_retired;
+    class HandlerDepth;
+    int m_inEngineHandler = 0; // engine handlers on the stack
+    bool m_clearRetired = false;
     std::string m_engineNames[2]; // as the engines gave them, for the PGN
     TimeLeftSource m_timeLeft;
     int m_outsideMoveTimeMs = 1000;

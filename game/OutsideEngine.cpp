@@ -33,7 +33,8 @@ void OutsideEngine::start() {
         // Reported later, as every other fault: the caller may be in the
         // middle of something the handler would change under it.
         m_post([alive = std::weak_ptr<bool>(m_alive), this, error] {
-            if (const auto a = alive.lock(); a && *a) fail(Fault::StartFailed, std::to_string(error));
+            if (const auto a = alive.lock(); a && *a)
+                fail(Fault::StartFailed, std::to_string(error));
         });
         return;
     }
@@ -80,8 +81,8 @@ int OutsideEngine::SearchBound(const TimeLeft& time, bool whiteToMove, const Uci
     if (time.limited) {
         const std::int64_t left = whiteToMove ? time.whiteMs : time.blackMs;
         const std::int64_t inc = whiteToMove ? time.whiteIncMs : time.blackIncMs;
-        return static_cast<int>(
-            std::clamp<std::int64_t>(left + inc, 0, 24LL * 3600 * 1000) + bounds.moveMarginMs);
+        return static_cast<int>(std::clamp<std::int64_t>(left + inc, 0, 24LL * 3600 * 1000) +
+                                bounds.moveMarginMs);
     }
     if (limit.moveTimeMs > 0) return limit.moveTimeMs + bounds.moveMarginMs;
     return bounds.depthMoveMs;
@@ -151,8 +152,7 @@ void OutsideEngine::line(const std::string& text) {
         } else if (reply.kind == UciReply::Kind::BestMove) {
             m_process->clearDeadline();
             m_state = State::Idle;
-            const std::optional<PgnMove> move =
-                reply.bad ? std::nullopt : ParseUciMove(reply.text);
+            const std::optional<PgnMove> move = reply.bad ? std::nullopt : ParseUciMove(reply.text);
             if (!move) {
                 fail(Fault::BadMove, reply.bad ? text : reply.text);
                 return;

@@ -40,7 +40,7 @@ public:
     struct Bounds {
         int startMs = 10000;
         int readyMs = 5000;
-        int moveMarginMs = 5000; // beyond the time a search was given
+        int moveMarginMs = 5000;  // beyond the time a search was given
         int depthMoveMs = 120000; // a search to a depth
         UciLineReader::Bounds output;
     };

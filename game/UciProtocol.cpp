@@ -15,9 +15,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
         const size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
@@ -61,9 +63,11 @@ bool ReadOption(const std::vector<std::string_view>& w, UciOption& option) {
         // A name ends only at "type", so that a name word such as "var"
         // stays in it.
         if (key == "name")
-            while (end < w.size() && w[end] != "type") ++end;
+            while (end < w.size() && w[end] != "type")
+                ++end;
         else
-            while (end < w.size() && !isKey(w[end])) ++end;
+            while (end < w.size() && !isKey(w[end]))
+                ++end;
         const std::string value = Join(w, i + 1, end);
         if (key == "name") {
             option.name = value;
@@ -107,7 +111,8 @@ UciInfo ReadInfo(const std::vector<std::string_view>& w, std::string_view line) 
                 slot = Number<int>(w[i + 2]);
                 i += 2;
             }
-            while (i + 1 < w.size() && (w[i + 1] == "lowerbound" || w[i + 1] == "upperbound")) ++i;
+            while (i + 1 < w.size() && (w[i + 1] == "lowerbound" || w[i + 1] == "upperbound"))
+                ++i;
         } else if (hasValue && key == "depth") {
             info.depth = Number<int>(w[++i]);
         } else if (hasValue && key == "seldepth") {
@@ -226,7 +231,8 @@ std::string UciGoLine(const TimeLeft& time, const UciLimit& limit) {
 std::string UciSetOptionLine(std::string_view name, std::string_view value) {
     const auto oneLine = [](std::string_view text) {
         std::string out(text);
-        std::replace_if(out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         return out;
     };
     std::string line = "setoption name " + oneLine(name);

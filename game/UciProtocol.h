@@ -22,7 +22,7 @@ struct UciOption {
     std::string name;
     std::string type; // check, spin, combo, button, string
     std::string defaultValue;
-    int min = 0, max = 0; // spin only
+    int min = 0, max = 0;          // spin only
     std::vector<std::string> vars; // combo only
 };
 
@@ -48,10 +48,10 @@ struct UciInfo {
 struct UciReply {
     enum class Kind { Other, IdName, IdAuthor, Option, UciOk, ReadyOk, Info, BestMove };
     Kind kind = Kind::Other;
-    std::string text;   // IdName, IdAuthor: the name; BestMove: the move as sent
-    UciOption option;   // Option
-    UciInfo info;       // Info
-    bool bad = false;   // an option or bestmove line that could not be read
+    std::string text; // IdName, IdAuthor: the name; BestMove: the move as sent
+    UciOption option; // Option
+    UciInfo info;     // Info
+    bool bad = false; // an option or bestmove line that could not be read
 };
 
 UciReply ParseUciLine(std::string_view line);

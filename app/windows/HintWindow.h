@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include "game/Notation.h"
 
 class QPlainTextEdit;
 
@@ -18,6 +19,9 @@ class Label3D;
 // The hint window: a second board of its own takes the main game's position
 // and lets its engine play the side to move once; that move is the hint. The
 // engine is the hint board's own, or an outside engine chosen for hints.
+// and lets its engine play the side to move once; that move is the hint,
+// shown as text and as an arrow on the board. Where the side to move has no
+// move, the text says why.
 class HintWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -39,6 +43,8 @@ public:
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
     // How long an outside engine whose level is set by its options thinks.
     void setOutsideMoveTime(int ms) { m_outsideMoveTimeMs = ms; }
+    // The notation of the move shown, the move list's.
+    void setNotation(Notation notation) { m_notation = notation; }
 
     // Gives the hint board the main game's position and side to move; its
     // engine then plays that side once.
@@ -58,9 +64,10 @@ private:
     Player m_hintPlayer = Player::builtInEngine(4);
     std::unique_ptr<OutsideEngine> m_outside;
     std::unique_ptr<OutsideEngine> m_retired; // ended, deleted outside its handler
-    std::string m_askedKey; // the position the outside engine was asked about
+    std::string m_askedKey;                   // the position the outside engine was asked about
     int m_outsideMoveTimeMs = 1000;
     MessageSink m_message;
+    Notation m_notation = Notation::Coordinates;
 };
 
 } // namespace skaki

@@ -6,6 +6,7 @@
 #include "app/platform/Application.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/widgets/HintBubble.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
+    m_hintPanel->setText(gameStateText());
 }
 
 MainWindow::~MainWindow() {
@@ -284,11 +286,20 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (capturedPiecesWindow())
         capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
+    if (analysisWindow()) {
+        analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
+        connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
+                &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
+    }
     connectCommandWindows();
 }
 
 AboutWindow* MainWindow::aboutWindow() const {
     return m_windows ? m_windows->aboutWindow() : nullptr;
+}
+AnalysisWindow* MainWindow::analysisWindow() const {
+    return m_windows ? m_windows->analysisWindow() : nullptr;
 }
 BoardLookDialog* MainWindow::boardLookDialog() const {
     return m_windows ? m_windows->boardLookDialog() : nullptr;
@@ -364,9 +375,9 @@ int MainWindow::hintPanelWidth(const QString& text) const {
 }
 
 void MainWindow::showStatusHint() {
-    Application* app = Application::current();
-    if (!app) return;
-    const QString text = app->hint();
+    const Application* app = Application::current();
+    QString text = app ? app->hint() : QString();
+    if (text.isEmpty()) text = gameStateText();
     // A hint longer than its panel takes from the clocks' share rather than
     // losing its end; black's clock keeps its least width.
     QStatusBar* bar = statusBar();
@@ -492,8 +503,10 @@ void MainWindow::applySettings(const Settings& settings) {
         return Player::outsideEngine(EngineCatalog::commandFor(engine),
                                      EngineLevel::fromKey(level).value_or(EngineLevel{}));
     };
-    m_game->setPlayer(true, kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
-    m_game->setPlayer(false, kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
+    m_game->setPlayer(true,
+                      kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
+    m_game->setPlayer(false,
+                      kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
     m_game->setDepth(settings.depth);
     m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
@@ -505,6 +518,8 @@ void MainWindow::applySettings(const Settings& settings) {
     m_board->set_SizeOfSquare(settings.squareSize);
     m_board->setShowLastMove(settings.markLastMove);
     m_board->setShowLegalTargets(settings.markTargets);
+    m_board->setShowCheck(settings.markCheck);
+    setNotation(settings.notation);
     if (settings.mainSize) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);
@@ -535,6 +550,8 @@ void MainWindow::reportSettings(Settings& settings) const {
     settings.squareSize = m_board->SizeOfSquare();
     settings.markLastMove = m_board->ShowLastMove();
     settings.markTargets = m_board->ShowLegalTargets();
+    settings.markCheck = m_board->ShowCheck();
+    settings.notation = m_notation;
     settings.mainMaximized = isMaximized() || isFullScreen();
     // A window never placed has no place of its own yet; a maximized window
     // keeps the place it is restored to.

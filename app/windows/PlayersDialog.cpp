@@ -1,15 +1,15 @@
 #include "app/windows/PlayersDialog.h"
 
-#include "app/windows/ProgramSettings.h"
-#include "game/Game.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/TimeControlChooser.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
 #include "game/EngineCatalog.h"
 #include "game/EngineTexts.h"
+#include "game/Game.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,10 +228,9 @@ void PlayersDialog::fillEngineBoxes() {
         for (const EngineCatalog::Entry& e : m_catalog->entries()) {
             if (e.state == EngineCatalog::Entry::State::Failed) continue;
             // Listed while it is being asked, so that a kept choice shows.
-            const QString name = Text(e.shownName()) +
-                                 (e.state == EngineCatalog::Entry::State::Known
-                                      ? QString()
-                                      : QStringLiteral(" …"));
+            const QString name =
+                Text(e.shownName()) +
+                (e.state == EngineCatalog::Entry::State::Known ? QString() : QStringLiteral(" …"));
             box->addItem(name, Text(e.command.path));
         }
         const int at = box->findData(Text(selected));
@@ -278,7 +277,8 @@ Player PlayersDialog::chosen(int which, bool computer) const {
     if (!computer) return Player::user();
     const std::string path = PathOf(engineBox(which));
     if (path.empty()) return Player::builtInEngine(m_game ? m_game->depth() : 4);
-    const auto level = EngineLevel::fromKey(levelBox(which)->currentData().toString().toStdString());
+    const auto level =
+        EngineLevel::fromKey(levelBox(which)->currentData().toString().toStdString());
     return Player::outsideEngine(EngineCatalog::commandFor(path), level.value_or(EngineLevel{}));
 }
 

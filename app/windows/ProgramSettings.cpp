@@ -23,11 +23,14 @@ namespace {
 // The piece sets by Settings::PieceSet.
 const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 
+// The notations by their order in Notation.
+const char* const Notations[] = {"coordinates", "san", "greekSan"};
+
 // The keys of the windows whose place is kept. The pause and message windows
 // are placed on the window they are about each time they show.
 const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
                                      "hint",    "sound",    "mail",    "players",
-                                     "boardLook", "about"};
+                                     "boardLook", "about", "analysis"};
 
 // A settings file is a few hundred bytes; a larger one is no settings file
 // and is not read at all, so it costs neither time nor memory.
@@ -56,7 +59,8 @@ Values ReadValues(const QString& path) {
     QString group;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             group = line.mid(1, line.size() - 2).trimmed();
@@ -176,8 +180,8 @@ Settings ProgramSettings::load() const {
         kept.computerPlaysWhite = *white;
     if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
         kept.computerPlaysBlack = *black;
-    if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
-                             Settings::LargestDepth))
+    if (auto depth =
+            ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
     if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
         kept.timeControl = *control;
@@ -200,10 +204,15 @@ Settings ProgramSettings::load() const {
         kept.squareSize = *square;
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
     if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
+    if (auto on = ReadBool(s, Key("board", "markCheck"))) kept.markCheck = *on;
+    const QString notation = Value(s, Key("moveList", "notation"));
+    for (int i = 0; i < int(std::size(Notations)); ++i)
+        if (notation == QLatin1String(Notations[i])) kept.notation = Notation(i);
     if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
     kept.capturedPiecesOpen = ReadBool(s, Key("capturedPieces", "open")).value_or(false);
+    kept.analysisOpen = ReadBool(s, Key("analysis", "open")).value_or(false);
     for (const char* window : PlacedWindows)
         if (auto at = ReadPoint(s, Key(window, "position"))) kept.positions[window] = *at;
     kept.mainSize = ReadSize(s, Key("main", "size"));
@@ -240,15 +249,17 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("board", "squareSize")] = QString::number(kept.squareSize);
     s[Key("board", "markLastMove")] = Text(kept.markLastMove);
     s[Key("board", "markTargets")] = Text(kept.markTargets);
+    s[Key("board", "markCheck")] = Text(kept.markCheck);
+    s[Key("moveList", "notation")] = QLatin1String(Notations[int(kept.notation)]);
     s[Key("sound", "announceMoves")] = Text(kept.announceMoves);
     s[Key("moveList", "open")] = Text(kept.moveListOpen);
     s[Key("clock", "open")] = Text(kept.clockOpen);
     s[Key("capturedPieces", "open")] = Text(kept.capturedPiecesOpen);
+    s[Key("analysis", "open")] = Text(kept.analysisOpen);
     s[Key("main", "maximized")] = Text(kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
-        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows), [&](const char* w) {
-                return window == w;
-            }) != std::end(PlacedWindows))
+        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows),
+                         [&](const char* w) { return window == w; }) != std::end(PlacedWindows))
             s[Key(window.c_str(), "position")] = Text(at);
     if (kept.mainSize) s[Key("main", "size")] = Text(*kept.mainSize);
     // The INI form Qt writes, grouped, so that either reads the other's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Notation.h"
 #include "game/TimeControl.h"
 
 #include <QColor>
@@ -15,8 +16,8 @@
 namespace skaki {
 
 // What the user sets and the program keeps between runs: the players and
-// the depth, the board's colours, piece set and size, the move
-// announcements, which of the move list, clock and captured pieces windows
+// the depth, the board's colours, piece set, size and marks, the notation of
+// the move list, the move announcements, which of the move list, clock and captured pieces windows
 // are open, and where every window stands. The defaults are the program's
 // own. The e-mail window keeps its fields in a file of its own: they are
 // kept as a message is sent, with the password in the keyring, not at the
@@ -48,10 +49,13 @@ struct Settings {
     int squareSize = 38;
     bool markLastMove = true;
     bool markTargets = true;
+    bool markCheck = true;
+    Notation notation = Notation::Coordinates;
     bool announceMoves = true;
     bool moveListOpen = false;
     bool clockOpen = false;
     bool capturedPiecesOpen = false;
+    bool analysisOpen = false;
     // Where the windows stand, by their key ("main", "moveList", ...); a
     // window without one is placed when first shown.
     std::map<std::string, QPoint> positions;

@@ -540,7 +540,7 @@ class Session:
         desk = self.desk
         check(desk.title(self.window) == MAIN_TITLE,
               f"the main window's title is {desk.title(self.window)!r}")
-        self.menu(6, 3)  # Παράθυρα > 'Ανοιγμα όλων
+        self.menu(6, 4)  # Παράθυρα > 'Ανοιγμα όλων
         frames = {"main": desk.frame(self.window)}
         self.others = {}
         for title in GAME_WINDOWS:

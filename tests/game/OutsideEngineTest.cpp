@@ -112,15 +112,16 @@ TEST_F(OutsideEngineGame, FaultsGiveTheSideToTheUserAndKeepThePosition) {
         {Player::outsideEngine({SKAKI_FAKE_ENGINE_DIR, {}}, {}), "δεν επιτρέπεται η εκτέλεσή του"},
     };
     for (const auto& row : rows) {
-        const std::string what = row.black.engine.args.empty() ? row.black.engine.path
-                                                               : row.black.engine.args[0];
+        const std::string what =
+            row.black.engine.args.empty() ? row.black.engine.path : row.black.engine.args[0];
         game.newGame();
         game.setPlayer(false, Player::user());
         log.clear();
         openWith(row.black);
         ASSERT_TRUE(queue.PumpUntil([&] { return !log.messages.empty(); })) << what;
         ASSERT_EQ(log.messages.size(), 1u) << what;
-        EXPECT_NE(log.messages[0].find(row.said), std::string::npos) << what << ": " << log.messages[0];
+        EXPECT_NE(log.messages[0].find(row.said), std::string::npos)
+            << what << ": " << log.messages[0];
         EXPECT_NE(log.messages[0].find(SideToUserText()), std::string::npos) << what;
         EXPECT_EQ(game.player(false), Player::user()) << what;
         EXPECT_EQ(board().Position(), afterE4) << what;
@@ -166,6 +167,30 @@ TEST_F(OutsideEngineGame, AStoppedSearchPlaysNothing) {
     EXPECT_EQ(board().Position(), afterE4);
     EXPECT_EQ(game.lineCount(), 1);
     EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(NoProcessLeft());
+}
+
+TEST_F(OutsideEngineGame, TheEngineOutlivesTheQuestionItsMateAsks) {
+    // The question's own event loop runs the GUI thread's tasks while the
+    // engine's handler is still on the stack; "yes" starts a new game there.
+    int asked = 0;
+    game.setAsker([&](const std::string&) {
+        ++asked;
+        queue.PumpFor(std::chrono::milliseconds(100));
+        return true;
+    });
+    game.setPlayer(false, Fake("fools-mate"));
+    ASSERT_TRUE(board().Move(F2, F3));
+    ASSERT_TRUE(queue.PumpUntil([&] { return board().WhiteToMove(); }));
+    ASSERT_TRUE(board().Move(G2, G4));
+    ASSERT_TRUE(queue.PumpUntil([&] { return asked == 1; }));
+    EXPECT_TRUE(log.messages.empty());
+    ASSERT_EQ(log.ends.size(), 1u);
+    EXPECT_EQ(log.ends[0].result, "0-1");
+    // The new game has begun: the built-in engine plays Black now.
+    EXPECT_EQ(game.lineCount(), 0);
+    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    queue.PumpFor(std::chrono::milliseconds(20));
     EXPECT_TRUE(NoProcessLeft());
 }
 
@@ -232,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Debian, RealEngineGame, ::testing::Values("stockfish", 
 
 TEST(EngineCatalogTest, FindsKnownProgramsAndAsksThem) {
     const std::string dir = ::testing::TempDir() + "catalog-" + std::to_string(::getpid());
-    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/a " + dir + "/b").c_str()), 0);
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/a " + dir + "/b").c_str()),
+              0);
     // A program by a known name; a known name that cannot run; another
     // folder's copy of a name found first; a relative PATH entry.
     ASSERT_EQ(std::system(("cp " + FakeEngine + " " + dir + "/a/stockfish && touch " + dir +

@@ -1,10 +1,10 @@
 // The UCI conversation's words without a process: what engines' lines say,
 // what the program sends, the bounds on output, the levels and the names.
 
+#include "game/UciProtocol.h"
 #include "game/EngineLevel.h"
 #include "game/EngineTexts.h"
 #include "game/UciLineReader.h"
-#include "game/UciProtocol.h"
 #include "rules/BoardModel.h"
 #include "rules/PgnGame.h"
 
@@ -66,9 +66,8 @@ TEST(UciLines, Options) {
     EXPECT_EQ(r.option.name, "Clear Hash");
 
     for (const char* bad : {"option name Hash type spin default 16 min x max 9",
-                            "option name Hash type spin default 16 min 9 max 1",
-                            "option type spin", "option name Foo type wheel",
-                            "option nom Foo type check"})
+                            "option name Hash type spin default 16 min 9 max 1", "option type spin",
+                            "option name Foo type wheel", "option nom Foo type check"})
         EXPECT_TRUE(ParseUciLine(bad).bad) << bad;
 }
 
@@ -105,11 +104,11 @@ TEST(UciLines, Moves) {
         Square from, to;
         char promotion;
     } rows[] = {
-        {"e2e4", true, E2, E4, 0},     {"a8h1", true, A8, H1, 0},
-        {"e7e8q", true, E7, E8, 'q'},  {"b2a1N", true, B2, A1, 'n'},
-        {"e7e8k", false, None, None, 0}, {"e2e2", false, None, None, 0},
-        {"0000", false, None, None, 0},  {"(none)", false, None, None, 0},
-        {"i2e4", false, None, None, 0},  {"e9e4", false, None, None, 0},
+        {"e2e4", true, E2, E4, 0},        {"a8h1", true, A8, H1, 0},
+        {"e7e8q", true, E7, E8, 'q'},     {"b2a1N", true, B2, A1, 'n'},
+        {"e7e8k", false, None, None, 0},  {"e2e2", false, None, None, 0},
+        {"0000", false, None, None, 0},   {"(none)", false, None, None, 0},
+        {"i2e4", false, None, None, 0},   {"e9e4", false, None, None, 0},
         {"e2e4qq", false, None, None, 0}, {"", false, None, None, 0},
     };
     for (const auto& row : rows) {
@@ -152,7 +151,8 @@ TEST(UciCommands, GoLines) {
     EXPECT_EQ(UciGoLine({}, {0, 250}), "go movetime 250");
     EXPECT_EQ(UciGoLine({}, {}), "go infinite");
     // A value from a settings file never becomes a second command.
-    EXPECT_EQ(UciSetOptionLine("Skill Level", "3\nquit"), "setoption name Skill Level value 3 quit");
+    EXPECT_EQ(UciSetOptionLine("Skill Level", "3\nquit"),
+              "setoption name Skill Level value 3 quit");
     EXPECT_EQ(UciSetOptionLine("Clear Hash", ""), "setoption name Clear Hash");
 }
 
@@ -188,9 +188,10 @@ UciIdentity Identity(std::vector<const char*> optionLines) {
 }
 
 TEST(EngineLevels, ByEloThenSkillThenDepth) {
-    const UciIdentity elo = Identity({"option name Skill Level type spin default 20 min 0 max 20",
-                                      "option name UCI_LimitStrength type check default false",
-                                      "option name UCI_Elo type spin default 1350 min 1350 max 2850"});
+    const UciIdentity elo =
+        Identity({"option name Skill Level type spin default 20 min 0 max 20",
+                  "option name UCI_LimitStrength type check default false",
+                  "option name UCI_Elo type spin default 1350 min 1350 max 2850"});
     const std::vector<EngineLevel> byElo = EngineLevels(elo);
     ASSERT_EQ(byElo.size(), 6u);
     EXPECT_EQ(byElo.front(), (EngineLevel{EngineLevel::Kind::Elo, 1350}));
@@ -223,9 +224,9 @@ TEST(EngineLevels, ByEloThenSkillThenDepth) {
 }
 
 TEST(EngineLevels, KeysRoundTripAndRefuseNonsense) {
-    for (const EngineLevel level : {EngineLevel{EngineLevel::Kind::Elo, 1500},
-                                    EngineLevel{EngineLevel::Kind::Skill, 0},
-                                    EngineLevel{EngineLevel::Kind::Depth, 6}})
+    for (const EngineLevel level :
+         {EngineLevel{EngineLevel::Kind::Elo, 1500}, EngineLevel{EngineLevel::Kind::Skill, 0},
+          EngineLevel{EngineLevel::Kind::Depth, 6}})
         EXPECT_EQ(EngineLevel::fromKey(level.key()), level);
     for (const char* bad : {"", "elo", "elo x", "elo 15 00", "speed 3", "depth 0", "depth 1000",
                             "skill -1", "elo 99999"})

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 # A UCI engine that misbehaves on purpose, one way per mode (the first
 # argument); every mode answers "uci" as an engine does unless told not to.
-# Its one move is e7e5, the reply to the tests' 1. e2e4.
+# Its one move is e7e5, the reply to the tests' 1. e2e4; "fools-mate" mates
+# after 1. f3 e5 2. g4.
 import sys, time
 
 mode = sys.argv[1] if len(sys.argv) > 1 else "good"
+position = ""
 arg = float(sys.argv[2]) if len(sys.argv) > 2 else 0.0
 
 def say(text):
@@ -30,6 +32,8 @@ for line in sys.stdin:
             say("readyok")
     elif command == "setoption" or command == "position":
         say("info string " + line.strip())
+        if command == "position":
+            position = line.strip()
     elif command == "go":
         say("info string " + line.strip())
         if mode == "crash-on-go":
@@ -46,6 +50,9 @@ for line in sys.stdin:
         say("info depth 1 seldepth 2 score cp 17 nodes 42 pv e7e5 g1f3")
         if mode == "slow-move":
             time.sleep(arg)
+        if mode == "fools-mate":
+            say("bestmove d8h4" if position.endswith("g2g4") else "bestmove e7e5")
+            continue
         say({"illegal": "bestmove e7e4", "garbled": "bestmove zz99", "none": "bestmove (none)"}
             .get(mode, "bestmove e7e5"))
     elif command == "stop":
