@@ -6,6 +6,7 @@
 
 #include "game/EngineCatalog.h"
 #include "game/EngineTexts.h"
+#include "game/GameAnalysis.h"
 #include "game/GameTexts.h"
 #include "tests/game/GameFixture.h"
 
@@ -70,6 +71,28 @@ TEST_F(OutsideEngineGame, OurOwnEngineAnswersAsBlack) {
     EXPECT_EQ(engine->info().back().depth, 2);
     EXPECT_FALSE(engine->info().back().pv.empty());
     EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
+    // A game saved names it as it named itself.
+    EXPECT_NE(game.pgnText(2026, 12, 31).find("[Black \"Skaki 1.0\"]"), std::string::npos);
+}
+
+TEST_F(OutsideEngineGame, TheAnalysisWaitsWhileItThinks) {
+    GameAnalysis analysis(game, queue.Poster());
+    analysis.setActive(true);
+    openWith(Player::outsideEngine({SKAKI_ENGINE_PATH, {}}, {EngineLevel::Kind::Depth, 5}));
+    EXPECT_TRUE(analysis.paused());
+    const std::uint64_t live = analysis.liveEngine().searchesStarted();
+    const std::uint64_t graph = analysis.graphEngine().searchesStarted();
+    bool searchedMeanwhile = false;
+    ASSERT_TRUE(queue.PumpUntil([&] {
+        if (board().Thinking())
+            searchedMeanwhile |= analysis.liveEngine().searchesStarted() != live ||
+                                 analysis.graphEngine().searchesStarted() != graph;
+        return board().WhiteToMove() || !log.messages.empty();
+    }));
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_FALSE(searchedMeanwhile);
+    EXPECT_FALSE(analysis.paused());
+    EXPECT_TRUE(queue.PumpUntil([&] { return analysis.live().has_value(); }));
 }
 
 TEST_F(OutsideEngineGame, IsToldThePositionAndTheClocks) {
