@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             store.save(settings);
         };
         QObject::connect(&handOff, &FileHandOff::fileReceived, main, [main](const QString& path) {
-            main->openGameFrom(path);
+            if (main->mayReplaceGame()) main->openGameFrom(path);
             main->raise();
             main->activateWindow();
         });

@@ -242,6 +242,7 @@ void Game::moveMade(Square from, Square to) {
     // A move played on in a game that had ended takes the game up again.
     m_board->set_ComputerHeld(false);
     m_clocksWaiting = false;
+    m_unsaved = true;
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -458,6 +459,7 @@ bool Game::canContinueFromHere() const {
 void Game::continueFromHere() {
     if (!canContinueFromHere()) return;
     m_board->CutRecordHere();
+    m_unsaved = true;
     // Playing on from an ended game's earlier position takes it up again.
     m_board->set_ComputerHeld(false);
     tell([](GameListener& l) { l.recordChanged(); });
@@ -492,6 +494,7 @@ void Game::newGame() {
     m_end = {};
     m_announcement.clear();
     m_clocksWaiting = false;
+    m_unsaved = false;
     m_board->set_ComputerHeld(false);
     retireEngine(true);
     retireEngine(false);

@@ -127,6 +127,11 @@ public:
     // with White to move, or else with Black to move (which the game says);
     // otherwise nothing changes and the fault is returned.
     PositionFault openSquares(const std::string& squares);
+    // Moves made since the game was begun, opened or saved last: what a new
+    // game, an open or quitting would lose.
+    bool hasUnsavedMoves() const { return m_unsaved && lineCount() > 0; }
+    // The record as it stands has been saved.
+    void markSaved() { m_unsaved = false; }
     // How the game ended; Reason::None while it goes on.
     const GameEnd& end() const { return m_end; }
     // Without an asker every question is answered "no": the clocks stop.
@@ -202,6 +207,7 @@ private:
     // The running clock was stopped because the computer waits at an
     // earlier position; it runs again once the game moves on.
     bool m_clocksWaiting = false;
+    bool m_unsaved = false; // see hasUnsavedMoves
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
     TimeControl m_timeControl;

@@ -29,10 +29,9 @@ const QString kSettingsFile = QStringLiteral("mail");
 
 } // namespace
 
-MailWindow::MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog,
+MailWindow::MailWindow(GameFileDialog* openDialog,
                        std::function<void(const QString&)> showMessage, QWidget* parent)
-    : QDialog(parent), m_openDialog(openDialog), m_saveDialog(saveDialog),
-      m_showMessage(std::move(showMessage)) {
+    : QDialog(parent), m_openDialog(openDialog), m_showMessage(std::move(showMessage)) {
     setWindowTitle(QStringLiteral("Αποστολή κινήσεων με Ε-mail..."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -247,22 +246,26 @@ void MailWindow::sendGame() {
 }
 
 void MailWindow::browseForGame() {
+    // A file the user chooses is theirs: a later save does not replace it.
     if (m_openDialog && m_openDialog->exec()) {
-        m_offeredFile = m_openDialog->fileName();
-        attachmentField->setPlainText(m_offeredFile);
+        m_offeredFile.clear();
+        attachmentField->setPlainText(m_openDialog->fileName());
     }
 }
 
+void MailWindow::gameSaved(const QString& fileName) {
+    m_savedGame = fileName;
+    if (isVisible()) offerLatestGameFile();
+}
+
 void MailWindow::offerLatestGameFile() {
-    // The field follows the game file chosen last in a file dialog until the
-    // user writes a path of their own into it.
+    // The field follows the game file saved last until the user writes or
+    // chooses a path of their own. A file opened is not offered: it may have
+    // been refused, and it is the other player's move, not this one.
     const QString current = attachmentField->toPlainText();
     if (!current.isEmpty() && current != m_offeredFile) return;
-    GameFileDialog* latest = nullptr;
-    for (GameFileDialog* d : {m_openDialog, m_saveDialog})
-        if (d && d->chosenAt() > 0 && (!latest || d->chosenAt() > latest->chosenAt())) latest = d;
-    if (latest && latest->fileName() != current) {
-        m_offeredFile = latest->fileName();
+    if (!m_savedGame.isEmpty() && m_savedGame != current) {
+        m_offeredFile = m_savedGame;
         attachmentField->setPlainText(m_offeredFile);
     }
 }

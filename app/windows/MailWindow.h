@@ -29,7 +29,7 @@ public:
     // open dialog, and the last game file chosen in either is offered as the
     // attachment.
     // showMessage: where the window's errors and confirmations go.
-    MailWindow(GameFileDialog* openDialog, GameFileDialog* saveDialog,
+    MailWindow(GameFileDialog* openDialog,
                std::function<void(const QString&)> showMessage, QWidget* parent = nullptr);
     ~MailWindow() override;
 
@@ -68,6 +68,8 @@ public:
     void sendGame();
     void browseForGame();
     void offerLatestGameFile();
+    // A game file was saved: the file the field offers from now on.
+    void gameSaved(const QString& fileName);
     void mailSent();
     void followSecurityWithPort();
     void forgetPasswordUnlessRemembered();
@@ -82,7 +84,7 @@ private:
     QString passwordKey() const;
 
     GameFileDialog* m_openDialog;
-    GameFileDialog* m_saveDialog;
+    QString m_savedGame; // the game file saved last, once it was written
     std::function<void(const QString&)> m_showMessage;
     QString m_offeredFile; // the path a file dialog last put into the file field
     bool m_placed = false;

@@ -289,6 +289,12 @@ public:
     // A name ending in ".pgn" is saved as PGN, any other as a game file.
     bool saveGameTo(const QString& fileName);
     bool saveGameTo(const QString& fileName, bool pgn);
+    // The save command's dialog and saving; false when cancelled or failed.
+    bool saveGameWithDialog();
+    // Before a new game, an open, a paste or quitting replaces a game with
+    // unsaved moves: asks "Να σωθεί το παιχνίδι;" once. False keeps the game
+    // (Άκυρο, or a save that was cancelled or failed).
+    bool mayReplaceGame();
     // Opens a game file or a PGN file (by its name, else by its text).
     bool openGameFrom(const QString& fileName);
 

@@ -37,7 +37,7 @@ void MainWindow::connectCommandWindows() {
 }
 
 void MainWindow::quit() {
-    QCoreApplication::quit();
+    if (mayReplaceGame()) QCoreApplication::quit();
 }
 
 // --- The board and the game ------------------------------------------------

@@ -5,6 +5,7 @@
 #include "app/platform/SafeFile.h"
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameFileDialog.h"
+#include "app/windows/MailWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "board/TChessBoard.h"
 #include "game/GameTexts.h"
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 #include <stdexcept>
@@ -57,6 +60,10 @@ bool MainWindow::saveGameTo(const QString& fileName, bool pgn) {
             throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να σωθεί.")
                               .arg(QFileInfo(fileName).fileName()) +
                           (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+        m_game->markSaved();
+        // What the e-mail window offers to send: a file written, never one
+        // merely chosen.
+        if (mailWindow()) mailWindow()->gameSaved(fileName);
         return true;
     } catch (const std::exception& e) {
         showError(e);
@@ -103,17 +110,42 @@ bool MainWindow::openGameFrom(const QString& fileName) {
 }
 
 void MainWindow::saveGame() {
-    if (!m_saveDialog->exec()) return;
+    saveGameWithDialog();
+}
+
+bool MainWindow::saveGameWithDialog() {
+    if (!m_saveDialog->exec()) return false;
     // The extension decides; a name with neither takes the chosen filter's.
     const QString name = m_saveDialog->fileName();
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool pgn = suffix == QLatin1String("pgn") ||
                      (suffix != QLatin1String("gam") &&
                       m_saveDialog->selectedFilter().contains(QLatin1String("*.pgn")));
-    saveGameTo(name, pgn);
+    return saveGameTo(name, pgn);
+}
+
+bool MainWindow::mayReplaceGame() {
+    if (!m_game->hasUnsavedMoves()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Σκάκι - Ερώτηση"),
+                    QStringLiteral("Να σωθεί το παιχνίδι;"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρο"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return saveGameWithDialog();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindow::openGame() {
+    if (!mayReplaceGame()) return;
     if (m_openDialog->exec()) openGameFrom(m_openDialog->fileName());
 }
 

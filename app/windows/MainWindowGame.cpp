@@ -160,7 +160,7 @@ bool MainWindow::askForNewGame(const QString& question) {
 }
 
 void MainWindow::newGame() {
-    m_game->newGame();
+    if (mayReplaceGame()) m_game->newGame();
 }
 
 void MainWindow::refreshClocks() {

@@ -84,6 +84,7 @@ void MainWindow::openPgnFile(QFile& file, const QString& fileName) {
 bool MainWindow::openGameOfList(int k) {
     try {
         if (!m_gameListDialog || k < 0 || k >= m_gameListDialog->gameCount()) return false;
+        if (!mayReplaceGame()) return false;
         PgnGame game;
         PgnError error;
         if (!PgnReader::Read(m_gameListDialog->gameText(k), k + 1, game, error))
@@ -116,6 +117,7 @@ void MainWindow::pasteGame() {
         const QString text = QGuiApplication::clipboard()->text();
         if (text.trimmed().isEmpty())
             throw failure(QStringLiteral("Το clipboard δεν περιέχει θέση FEN ή παιχνίδι PGN."));
+        if (!mayReplaceGame()) return;
         const std::string bytes = text.toStdString();
         if (GameSource::ofPastedText(bytes) == GameSource::Kind::Fen) {
             FenError why;

@@ -34,7 +34,7 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
     m_message->setFallbackOwner(m_main);
     m_sound->setMessageSink(messageSink());
     if (set == Set::All)
-        m_mail = new MailWindow(m_main->openDialog(), m_main->saveDialog(), messageSink());
+        m_mail = new MailWindow(m_main->openDialog(), messageSink());
     m_moveList = new MoveListWindow();
     m_moveList->setMessageSink(messageSink());
     if (set == Set::All) {

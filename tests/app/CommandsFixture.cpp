@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -39,6 +40,9 @@ void ModalSteps::Poll() {
         if (Done()) m_timer.stop();
         return;
     }
+    // The question whether to save is the SaveQuestionDecliner's.
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text() == SaveQuestionText)
+        return;
     if (m_remainingMs <= 0 || Done()) {
         if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
         return;

@@ -9,6 +9,7 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/ProgramWindows.h"
 #include "board/TChessBoard.h"
+#include "tests/app/SaveQuestion.h"
 
 #include <QList>
 #include <QObject>
@@ -92,4 +93,6 @@ protected:
     QList<QUrl> opened;     // what the shell was given
     bool shellWorks = true; // false: the shell reports failure
     QTemporaryDir dir;
+    // Commands that replace a game with moves: "Όχι" to saving it.
+    SaveQuestionDecliner declineSaving;
 };

@@ -29,7 +29,7 @@ struct Dialog {
 
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
-    {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
+    {"mail", [] { return new MailWindow(nullptr, {}); }, {252, 513}},
     // Grown by the time control under the depth and by the engines.
     {"players", [] { return new PlayersDialog; }, {301, 380}},
     // Grown by the look presets and the check mark's switch.

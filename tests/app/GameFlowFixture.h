@@ -13,6 +13,7 @@
 #include "app/windows/ProgramWindows.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
+#include "tests/app/SaveQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,7 +82,8 @@ private:
                 dialog->reject();
             return;
         }
-        if (!box->isVisible()) return;
+        // The question whether to save is the SaveQuestionDecliner's.
+        if (!box->isVisible() || box->text() == SaveQuestionText) return;
         Seen seen{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
             seen.Buttons << b->text();
@@ -112,6 +114,8 @@ protected:
 
     // The main window and the windows that follow the game.
     std::unique_ptr<ProgramWindows> program;
+    // New games replace games with moves: "Όχι" to saving them.
+    SaveQuestionDecliner declineSaving;
 
     // Both sides by hand, from the start position or a given one.
     void PlayBothSides(const char* position = nullptr, bool whiteToMove = true) {

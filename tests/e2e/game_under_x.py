@@ -301,7 +301,13 @@ class Session:
         desk.keys(self.window, "ctrl+f")
         self.wait_cells("one half-move forward (Ctrl+F)", self.after_reply, 5)
 
+        # The game's moves were never saved: Ctrl+N asks first, and "Ναι"
+        # saves them through the save dialog.
         desk.keys(self.window, "ctrl+n")
+        saved = os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-saved-"), "before-new.gam")
+        check(desk.save_when_asked(saved, 5), "Ctrl+N did not ask whether to save the game")
+        wait_until("the game was not saved before the new game", 5,
+                   lambda: os.path.exists(saved))
         self.wait_cells("new game (Ctrl+N)", self.initial, 5)
         desk.keys(self.window, "ctrl+b")
         time.sleep(0.5)
@@ -360,6 +366,8 @@ class Session:
     def open_game(self, path):
         desk = self.desk
         desk.keys(self.window, "ctrl+o")
+        # A game with moves not yet saved is saved first.
+        desk.save_when_asked(path + ".before.gam", 1)
         dialog = desk.wait_window(OPEN_TITLE, 10)
         time.sleep(0.3)
         desk.focus(dialog)
@@ -585,6 +593,8 @@ class Session:
     # 6 --------------------------------------------------------------------
     def quit(self):
         self.desk.keys(self.window, "ctrl+q")
+        self.desk.save_when_asked(
+            os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-saved-"), "at-quit.gam"))
         try:
             code = self.first.wait(15)
         except Exception:

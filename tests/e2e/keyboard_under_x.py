@@ -238,6 +238,9 @@ class Session:
     def quit(self):
         self.desk.focus(self.window)
         self.key("ctrl+q")
+        # The moves played since the game was opened are saved first.
+        self.desk.save_when_asked(
+            os.path.join(tempfile.mkdtemp(prefix="skaki-e2e-keys-"), "played.pgn"))
         self.process.wait(20)
 
 

@@ -50,6 +50,7 @@ def main():
         height = MARGIN + max(mh, lh + GAP + ch) + MARGIN
         xdesk.write_png(desk.grab().crop(0, 0, width, height), output)
         desk.keys(main_window, "ctrl+q")
+        desk.save_when_asked(os.path.join(tempfile.mkdtemp(prefix="skaki-shot-"), "game.gam"))
         session.first.wait(15)
         print(f"wrote {output}")
         return 0

@@ -90,6 +90,8 @@ def self_play(desk, session, move_list, half_moves):
                        lambda: not desk.windows(GAME_OVER_TITLE))
             games.append(move_count(desk, move_list))
             desk.keys(session.window, "ctrl+n")
+            desk.save_when_asked(os.path.join(tempfile.mkdtemp(prefix="skaki-measure-"),
+                                              f"game-{len(games)}.gam"))
             computer_on_both_sides(desk, session)
             current, last_change = 0, time.monotonic()
             continue
@@ -147,6 +149,7 @@ def main():
               f"{rss_kib(child.pid) / 1024:.1f} MiB (peak {rss_kib(child.pid, 'VmHWM') / 1024:.1f}"
               " MiB)", flush=True)
         desk.keys(session.window, "ctrl+q")
+        desk.save_when_asked(os.path.join(tempfile.mkdtemp(prefix="skaki-measure-"), "game.gam"))
         child.wait(15)
         return 0
     except Failure as e:

@@ -19,6 +19,8 @@ LIGHT = (192, 192, 192)  # light squares
 DARK = (128, 128, 128)  # dark squares
 LAST_MOVE = (222, 184, 40)  # the frame round the last move's two squares
 MAIN_TITLE = "Σκάκι 1.0"
+SAVE_QUESTION_TITLE = "Σκάκι - Ερώτηση"
+SAVE_TITLE = "Σώσιμο αρχείου"
 
 # The window manager's settings, independent of the machine's own.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
@@ -400,6 +402,25 @@ class Desk:
         # type as the real keyboard does.
         self.focus(window)
         self.xdotool("key", "--delay", 60, *keys)
+
+    def save_when_asked(self, path, seconds=3):
+        """Answers "Ναι" to the question whether to save a game with unsaved
+        moves, if it comes within seconds, and saves to path through the save
+        dialog. True when it was asked."""
+        try:
+            box = wait_until("the question whether to save", seconds,
+                             lambda: self.windows(SAVE_QUESTION_TITLE))[0]
+        except Failure:
+            return False
+        time.sleep(0.3)
+        self.keys(box, "Return")  # "Ναι", the default
+        dialog = wait_until("the save dialog", 10, lambda: self.windows(SAVE_TITLE))[0]
+        time.sleep(0.3)
+        self.focus(dialog)
+        self.xdotool("type", "--delay", 20, path)
+        self.xdotool("key", "Return")
+        wait_until("the save dialog stays open", 10, lambda: not self.windows(SAVE_TITLE))
+        return True
 
     def click(self, x, y):
         self.xdotool("mousemove", "--sync", x, y, "click", 1)

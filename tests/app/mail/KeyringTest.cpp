@@ -60,7 +60,7 @@ TEST_F(KeyringTest, TickedPasswordIsKeptInTheKeyringOnly) {
 
     // The next run fills the password in from the keyring.
     delete form;
-    form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
+    form = new MailWindow(&openDialog, ShowTestMessage);
     EXPECT_TRUE(form->rememberPasswordBox->isChecked());
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return form->passwordField->text() == kPassword; }, 10000));

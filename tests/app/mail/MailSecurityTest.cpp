@@ -207,7 +207,7 @@ TEST_F(MailSecurityTest, FieldsAreRememberedButThePasswordIsNot) {
     EXPECT_EQ(shown(), kSent);
 
     delete form;
-    form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
+    form = new MailWindow(&openDialog, ShowTestMessage);
     EXPECT_EQ(form->fromField->text(), QStringLiteral("paiktis@example.gr"));
     EXPECT_EQ(form->serverField->text(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(form->userNameField->text(), QStringLiteral("skaki-pc"));

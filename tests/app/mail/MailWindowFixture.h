@@ -40,7 +40,7 @@ protected:
         // Each test starts with nothing remembered (in the test's own
         // configuration folder).
         QSettings(QCoreApplication::applicationName(), QStringLiteral("mail")).clear();
-        form = new MailWindow(&openDialog, &saveDialog, ShowTestMessage);
+        form = new MailWindow(&openDialog, ShowTestMessage);
         form->show();
     }
     void TearDown() override {
@@ -97,6 +97,5 @@ protected:
 
     QTemporaryDir files;
     GameFileDialog openDialog{GameFileDialog::Open};
-    GameFileDialog saveDialog{GameFileDialog::Save};
     MailWindow* form = nullptr;
 };

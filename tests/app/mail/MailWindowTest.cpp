@@ -267,11 +267,31 @@ TEST_F(MailWindowTest, SilentServerIsGivenUpInTime) {
     ExpectStillOpen(fields);
 }
 
-TEST_F(MailWindowTest, FileFieldOffersTheGameFileChosenLast) {
+TEST_F(MailWindowTest, FileFieldOffersTheGameFileSavedLast) {
     const QString opened = WriteFile(QStringLiteral("ανοιχτό.gam"), kGame);
     const QString saved = QDir(files.path()).filePath(QStringLiteral("σωσμένο.gam"));
 
-    // "..." chooses through the main window's open dialog.
+    // A file chosen in the open dialog (which the program may have refused)
+    // is not offered.
+    {
+        ModalScript script;
+        script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, opened); });
+        ASSERT_TRUE(openDialog.exec());
+    }
+    form->show();
+    EXPECT_EQ(form->attachmentField->toPlainText(), QString());
+    form->close();
+
+    // A game saved is offered, the next time the window shows or at once.
+    form->gameSaved(saved);
+    form->show();
+    EXPECT_EQ(form->attachmentField->toPlainText(), saved);
+    const QString later = QDir(files.path()).filePath(QStringLiteral("μετά.gam"));
+    form->gameSaved(later);
+    EXPECT_EQ(form->attachmentField->toPlainText(), later);
+
+    // "..." chooses through the main window's open dialog, and what the user
+    // chose stays through a later save.
     {
         ModalScript script;
         script.On<QFileDialog>([&](QFileDialog* d) {
@@ -282,25 +302,13 @@ TEST_F(MailWindowTest, FileFieldOffersTheGameFileChosenLast) {
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(form->attachmentField->toPlainText(), opened);
-    form->close();
-
-    // A game saved since then is offered the next time the window shows.
-    {
-        ModalScript script;
-        script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, saved); });
-        ASSERT_TRUE(saveDialog.exec());
-    }
-    form->show();
-    EXPECT_EQ(form->attachmentField->toPlainText(), saved);
+    form->gameSaved(saved);
+    EXPECT_EQ(form->attachmentField->toPlainText(), opened);
     form->close();
 
     // A path the user wrote is kept.
     form->attachmentField->setPlainText(QStringLiteral("/home/paiktis/δική μου.gam"));
-    {
-        ModalScript script;
-        script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, opened); });
-        ASSERT_TRUE(openDialog.exec());
-    }
+    form->gameSaved(saved);
     form->show();
     EXPECT_EQ(form->attachmentField->toPlainText(), QStringLiteral("/home/paiktis/δική μου.gam"));
 }
