@@ -335,6 +335,7 @@ private:
     bool StartsTyping(const QKeyEvent* e) const;
     // Tells a screen reader of a changed square, or of the cursor's.
     void NotifySquareChanged(Square q);
+    void NotifySelection(Square q); // picked up or let go
     void NotifyCursorFocus();
 
     // Marks

@@ -122,6 +122,7 @@ void TChessBoard::ActivateCursorSquare() {
     SyncMarks();                                // drops a selection the position has outrun
     if (m_dragState != DragState::Idle) return; // the mouse holds a piece
     const Square q = m_cursor;
+    const Square before = m_selected;
     if (m_selected != None) {
         if (q == m_selected) {
             DropSelection();
@@ -140,7 +141,10 @@ void TChessBoard::ActivateCursorSquare() {
         OnIllegalMove(m_model, q);
     }
     SyncMarks();
-    NotifySquareChanged(q); // its selected state
+    if (m_selected != before) {
+        NotifySelection(before);
+        NotifySelection(m_selected);
+    }
 }
 
 // The cursor shows only while the board has the focus; taking or losing it
@@ -167,6 +171,15 @@ void TChessBoard::focusOutEvent(QFocusEvent* e) {
 void TChessBoard::NotifySquareChanged(Square q) {
     if (!OnBoard(q)) return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(BoardAccessible::IndexOf(*this, q));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TChessBoard::NotifySelection(Square q) {
+    if (!OnBoard(q)) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
     event.setChild(BoardAccessible::IndexOf(*this, q));
     QAccessible::updateAccessibility(&event);
 }

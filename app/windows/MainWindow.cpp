@@ -243,6 +243,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeMoveEntry();
         return true;
     }
+    // An entry left empty goes; one with a text waits to be mended.
+    if (watched == m_moveEntry && event->type() == QEvent::FocusOut &&
+        m_moveEntry->text().isEmpty())
+        m_moveEntry->hide();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -62,7 +62,7 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
     for (ToolWindow* w :
          {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
           static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
-          static_cast<ToolWindow*>(m_about)})
+          static_cast<ToolWindow*>(m_about), static_cast<ToolWindow*>(m_analysis)})
         if (w) widenForTitle(w);
     m_main->connectWindows(*this);
 }

@@ -77,6 +77,12 @@ TEST_F(KeyboardPlayTest, TypedMovesArePlayedListedAndSpoken) {
     EXPECT_EQ(board->PosBuf()[F3], 'N');
     EXPECT_EQ(Message(), QString()) << "no message for a move made";
 
+    // Left empty, the entry goes when the focus does.
+    TypeKey(board, QStringLiteral("/"), Qt::Key_Slash);
+    ASSERT_TRUE(entry->isVisible());
+    board->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(entry->isVisible());
+
     // Esc leaves the entry and gives the board back, moving nothing.
     TypeKey(board, QStringLiteral("d"));
     QTest::keyClick(entry, Qt::Key_Escape);

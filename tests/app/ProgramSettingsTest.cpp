@@ -367,7 +367,9 @@ TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
                               "position",
                               "size",
                               "maximized",
-                              "timeControl"};
+                              "timeControl",
+                              "markCheck",
+                              "notation"};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         QFile::remove(path());

@@ -55,6 +55,15 @@ def start_session_bus(workdir):
     if not address:
         bus.wait(5)
         raise Skip("the session bus did not start")
+    # The accessibility bus is started on the first request for its address.
+    asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=10000",
+                            "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                           env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address),
+                           capture_output=True, text=True, timeout=20)
+    if asked.returncode != 0 or "unix:" not in asked.stdout:
+        os.killpg(bus.pid, signal.SIGTERM)
+        bus.wait(5)
+        raise Skip(f"the accessibility bus did not start: {asked.stderr.strip()}")
     return address, bus
 
 
@@ -172,6 +181,9 @@ class Session:
     def castle_with_the_cursor(self):
         self.cursor_to("e1")
         self.key("Return")
+        selected = self.reader.atspi.STATE_SELECTED
+        wait_until("the king picked up is not the selected cell", 5, lambda: self.reader.cells()[
+            index("e1")].getState().contains(selected), 0.1)
         self.cursor_to("g1")
         self.key("space")
         self.reader.wait_name("g1", "g1, λευκός βασιλιάς", 5)
@@ -246,7 +258,7 @@ def main():
             os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
             reader = Reader()
             reader.atspi.Registry.getDesktop(0)  # starts the accessibility bus
-        except (Skip, ImportError, OSError) as e:
+        except (Skip, ImportError, OSError, subprocess.SubprocessError) as e:
             print(f"SKIPPED: no accessibility bus: {e}", flush=True)
             return SKIPPED
         step = "install"
