@@ -180,6 +180,15 @@ void HintWindow::showHintMove() {
     hintBoard->setArrow(move.OldSq, move.NewSq);
 }
 
+void HintWindow::hideEvent(QHideEvent* event) {
+    ToolWindow::hideEvent(event);
+    // A search still running lands as the built-in engine's does.
+    if (m_outside && m_askedKey.empty()) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
+}
+
 void HintWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     if (!event->spontaneous()) askForHint();

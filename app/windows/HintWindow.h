@@ -53,6 +53,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // An outside engine with nothing to answer is ended with the window.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void askOutsideEngine(bool white);
