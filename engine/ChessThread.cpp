@@ -14,24 +14,6 @@ namespace skaki {
 
 std::atomic<int> ChessThread::m_running{0};
 
-namespace {
-
-// The board's letter for the engine's promotion piece (1 knight ... 4 queen).
-char PromotionLetter(int piece) {
-    switch (piece) {
-    case ChessEngine::Knight:
-        return 'n';
-    case ChessEngine::Bishop:
-        return 'b';
-    case ChessEngine::Rook:
-        return 'r';
-    default:
-        return 'q';
-    }
-}
-
-} // namespace
-
 ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMove,
                          const std::atomic<Square>& EnPassant,
                          const std::atomic<CanStillCastle>& CastlingAllowed,
@@ -95,9 +77,10 @@ void ChessThread::Execute() {
         } else {
             const int from = ChessEngine::MoveFrom(best);
             const int to = ChessEngine::MoveTo(best);
-            const char promotion = (ChessEngine::MoveFlags(best) & ChessEngine::MovePromote)
-                                       ? PromotionLetter(ChessEngine::MovePromotion(best))
-                                       : '\0';
+            const char promotion =
+                (ChessEngine::MoveFlags(best) & ChessEngine::MovePromote)
+                    ? ChessEngine::PromotionLetter(ChessEngine::MovePromotion(best))
+                    : '\0';
             const auto square = [](int engineSquare) {
                 return engineSquare >= 0 && engineSquare < 64
                            ? static_cast<Square>(engineSquare + 1)
@@ -106,7 +89,7 @@ void ChessThread::Execute() {
             // Thinking stays true until the delivery clears it, so no user
             // move can slip in between.
             m_post([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
-                   promotion] {
+                    promotion] {
                 if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq, promotion);
             });
         }
