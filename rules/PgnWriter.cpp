@@ -28,6 +28,13 @@ std::string TagLine(std::string_view name, std::string_view value) {
     return line + "\"]\n";
 }
 
+// A comment ends at its first closing brace: none may stand inside.
+std::string Uncurled(std::string text) {
+    for (char& c : text)
+        if (c == '}' || c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
 bool IsRosterOrSetUp(std::string_view name) {
     for (const Roster& tag : SevenTags)
         if (name == tag.name) return true;
@@ -84,6 +91,9 @@ std::string PgnWriter::Write(const PgnGame& game) {
             else
                 moves.Add(san);
             first = false;
+            const std::size_t k = std::size_t(&move - game.Moves.data());
+            if (k < game.MoveComments.size() && !game.MoveComments[k].empty())
+                moves.Add("{" + Uncurled(game.MoveComments[k]) + "}");
         }
     }
     moves.Add(game.Result.empty() ? "*" : game.Result);
