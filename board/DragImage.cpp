@@ -14,7 +14,7 @@ DragImage::DragImage(QWidget* window) : QWidget(window) {
 
 void DragImage::ShowAt(const QImage& image, QPoint topLeft) {
     m_image = image;
-    resize(image.size());
+    resize(image.deviceIndependentSize().toSize());
     move(topLeft);
     raise();
     show();

@@ -266,6 +266,7 @@ void TChessBoard::OrganizeBitmaps() {
     const QImage& active =
         BitmapIsValidPieceSet(&m_customPieceSet) ? m_customPieceSet : m_builtInPieceSet;
     m_pieceImages.Build(active, PieceImageIndex);
+    m_shownPieces.setSource(active, m_pieceImages);
 }
 
 bool TChessBoard::BitmapIsValidPieceSet(const QImage* picture) {

@@ -7,6 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/PieceImageList.h"
+#include "board/ShownPieces.h"
 #include "engine/ComputerBoard.h"
 
 #include <QColor>
@@ -205,6 +206,11 @@ public:
     // filled when a piece set is cut into images.
     int PieceImageIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     int PieceToInt(char piece) const; // image index, -1 for no piece
+    // The pieces as the board shows them: at the size of its squares, from
+    // the best source the set has for that size. PieceSize and PieceImages
+    // stay the set's own bitmap.
+    int ShownPieceSize();
+    QImage ShownPieceImage(char piece); // null for no piece letter
 
     // Input
     const QCursor& DragCursor() const { return m_dragCursor; }
@@ -292,6 +298,7 @@ private:
     void DrawBoard(QPainter& p);
     void DrawPieces(QPainter& p);
     void DrawPiece(QPainter& p, Square q, char piece);
+    const ShownPieces::Pieces& Shown();
     void PaintSquare(QPainter& p, Square q);
     void DrawGridLines(QPainter& p);
     void Tile(QPainter& p, const QImage& picture);
@@ -344,6 +351,7 @@ private:
     StandardSet m_standardSize = Size40;
     QImage m_customPieceSet, m_builtInPieceSet;
     PieceImageList m_pieceImages;
+    ShownPieces m_shownPieces;
 
     QPixmap m_canvas;
     bool m_inPaint = false;

@@ -206,10 +206,27 @@ void TChessBoard::DrawPieces(QPainter& p) {
         if (pos[q] != ' ') DrawPiece(p, static_cast<Square>(q), pos[q]);
 }
 
+const ShownPieces::Pieces& TChessBoard::Shown() {
+    const qreal ratio = m_canvas.isNull() ? devicePixelRatioF() : m_canvas.devicePixelRatio();
+    return m_shownPieces.forSquare(m_geometry.SizeOfSquare, ratio);
+}
+
+int TChessBoard::ShownPieceSize() {
+    return Shown().Size;
+}
+
+QImage TChessBoard::ShownPieceImage(char piece) {
+    const int i = ShownPieces::IndexOf(piece);
+    return i < 0 ? QImage() : Shown().Images[std::size_t(i)];
+}
+
 void TChessBoard::DrawPiece(QPainter& p, Square q, char piece) {
+    const int i = ShownPieces::IndexOf(piece);
+    const ShownPieces::Pieces& shown = Shown();
+    if (i < 0 || shown.Images[std::size_t(i)].isNull()) return;
     const BoardGeometry::Rect cell = m_geometry.CellRect(q);
-    const int offset = m_geometry.PieceOffset(PieceSize());
-    m_pieceImages.Draw(p, cell.X + offset, cell.Y + offset, PieceToInt(piece));
+    const int offset = m_geometry.PieceOffset(shown.Size);
+    p.drawImage(QPoint(cell.X + offset, cell.Y + offset), shown.Images[std::size_t(i)]);
 }
 
 void TChessBoard::DrawPiece(Square q, char piece) {
@@ -219,8 +236,9 @@ void TChessBoard::DrawPiece(Square q, char piece) {
         DrawPiece(p, q, piece);
     }
     const BoardGeometry::Rect cell = m_geometry.CellRect(q);
-    const int offset = m_geometry.PieceOffset(PieceSize());
-    update(QRect(cell.X + offset, cell.Y + offset, PieceSize(), PieceSize()));
+    const int size = Shown().Size;
+    const int offset = m_geometry.PieceOffset(size);
+    update(QRect(cell.X + offset, cell.Y + offset, size, size));
     SyncMarks();
 }
 

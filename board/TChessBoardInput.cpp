@@ -172,7 +172,7 @@ void TChessBoard::DragOver(int X, int Y) {
         // The board may have moved to another window since the last drag.
         if (m_dragImage && m_dragImage->parentWidget() != window()) delete m_dragImage.data();
         if (!m_dragImage) m_dragImage = new DragImage(window());
-        m_dragImage->ShowAt(m_pieceImages.Image(PieceToInt(PosBuf()[m_dragFromSquare])), at);
+        m_dragImage->ShowAt(ShownPieceImage(PosBuf()[m_dragFromSquare]), at);
     }
     m_dragImage->MoveTo(at);
     m_accept = MoveIsLegal(m_dragFromSquare, t) || t == m_dragFromSquare;

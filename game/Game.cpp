@@ -10,6 +10,7 @@
 #include "rules/PgnWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace skaki {
 
@@ -112,6 +113,9 @@ void Game::moveMade(Square from, Square to) {
     }
     if (m_clocks.limited()) m_clocksAt[shownIndex()] = m_clocks.state();
     m_announcement.clear();
+    // A move played on in a game that had ended takes the game up again.
+    m_board->set_ComputerHeld(false);
+    m_clocksWaiting = false;
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
@@ -166,6 +170,7 @@ void Game::ended(GameEnd::Reason reason) {
     if (m_asker && m_asker(end.question)) {
         newGame();
     } else {
+        m_clocksWaiting = false;
         m_clocks.stop();
         tell([](GameListener& l) { l.clocksChanged(); });
     }
@@ -261,7 +266,9 @@ void Game::restoreShownClocks() {
             m_clocks.restore(at->second);
     } else if (m_liveClocks) {
         GameClocks::State live = *m_liveClocks;
-        if (m_leftLiveAt != Chronometer::Clock::time_point{})
+        // The computer cannot think while an earlier position is shown, so
+        // it is not charged for the time its user spent there.
+        if (m_leftLiveAt != Chronometer::Clock::time_point{} && !computerToMove())
             live.elapsed[m_board->WhiteToMove() ? 0 : 1] +=
                 std::chrono::duration<double>(m_clocks.now() - m_leftLiveAt).count();
         m_clocks.restore(live);
@@ -330,28 +337,40 @@ bool Game::stepForward() {
     return step(&BoardModel::MoveForward);
 }
 
+bool Game::computerToMove() const {
+    return m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
+}
+
 bool Game::canContinueFromHere() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && m_board->ShowsEarlierPosition();
+    return computerToMove() && m_board->ShowsEarlierPosition();
 }
 
 void Game::continueFromHere() {
     if (!canContinueFromHere()) return;
     m_board->CutRecordHere();
+    // Playing on from an ended game's earlier position takes it up again.
+    m_board->set_ComputerHeld(false);
     tell([](GameListener& l) { l.recordChanged(); });
+    followShownPosition();
 }
 
 bool Game::computerMayMoveNow() const {
-    const bool computerToMove =
-        m_board->WhiteToMove() ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computerToMove && !m_board->Thinking() && !m_board->ShowsEarlierPosition() &&
-           m_board->LegalMoveAvailable();
+    return computerToMove() && !m_board->Thinking() && !m_board->ComputerHeld() &&
+           !m_board->ShowsEarlierPosition() && m_board->LegalMoveAvailable();
 }
 
 void Game::followShownPosition() {
     restoreShownClocks();
-    m_clocks.follow(m_board->WhiteToMove());
+    // While the computer waits at an earlier position for the user to play
+    // on or step on, nobody is thinking: no clock runs, and the one that ran
+    // starts again once the position shown is no longer such a one.
+    const bool white = m_board->WhiteToMove();
+    const bool running = m_clocks.anyRunning() || m_clocksWaiting;
+    const bool waits = computerToMove() && m_board->ShowsEarlierPosition();
+    m_clocksWaiting = running && waits;
+    const bool run = running && !waits;
+    if (white != m_clocks.whiteRunning() || run != m_clocks.anyRunning())
+        m_clocks.setSide(white, run);
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
 }
@@ -362,6 +381,8 @@ void Game::newGame() {
     m_bareKingsAsked = false;
     m_end = {};
     m_announcement.clear();
+    m_clocksWaiting = false;
+    m_board->set_ComputerHeld(false);
     m_board->NewGame();
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
@@ -378,12 +399,35 @@ void Game::newGame() {
 
 PositionFault Game::openSquares(const std::string& squares) {
     // Files come from other people; a position no game reaches (no king, ten
-    // queens) is refused before the current game is given up.
-    if (const PositionFault fault = CheckPosition(squares, true); fault != PositionFault::None)
-        return fault;
+    // queens) is refused before the current game is given up. The file holds
+    // no side to move: White moves unless only Black can (Black was left in
+    // check, as e-mail play sends a file after a checking move).
+    const PositionFault asWhite = CheckPosition(squares, true);
+    const bool sideFault = asWhite == PositionFault::WaitingSideInCheck ||
+                           asWhite == PositionFault::ImpossibleCheck;
+    if (asWhite != PositionFault::None && !sideFault) return asWhite;
+    const PositionFault asBlack =
+        asWhite == PositionFault::None ? PositionFault::None : CheckPosition(squares, false);
+    if (asBlack != PositionFault::None)
+        return asWhite == PositionFault::WaitingSideInCheck &&
+                       asBlack == PositionFault::WaitingSideInCheck
+                   ? PositionFault::BothKingsInCheck
+                   : (asWhite == PositionFault::ImpossibleCheck ? asWhite : asBlack);
     newGame();
     m_board->set_PosStr(squares);
+    const bool whiteToMove = asWhite == PositionFault::None;
+    if (!whiteToMove) {
+        // The record starts at Black's move, so the list and the saved game
+        // agree with the board.
+        MoveInfo start;
+        std::memcpy(start.PosStr, m_board->PosBuf(), PosBufSize);
+        start.Castling = m_board->CastlingAllowed();
+        m_board->SetUpPosition(start, 1, false);
+        m_clocks.setSide(false, true);
+    }
     tell([](GameListener& l) { l.positionShown(); });
+    tell([](GameListener& l) { l.clocksChanged(); });
+    if (!whiteToMove) tell([](GameListener& l) { l.message(BlackToMoveInFileText()); });
     return PositionFault::None;
 }
 
@@ -391,13 +435,10 @@ PositionFault Game::openSquares(const std::string& squares) {
 
 void Game::playQuietly(const PgnGame& game) {
     newGame();
-    const bool computerWhite = m_board->ComputerPlaysWhite();
-    const bool computerBlack = m_board->ComputerPlaysBlack();
     {
         QuietReplay quiet(m_quiet);
         // The engine must not start between two moves of the replay.
-        m_board->set_ComputerPlaysWhite(false);
-        m_board->set_ComputerPlaysBlack(false);
+        m_board->set_ComputerHeld(true);
         game.PlayOn(*m_board);
     }
     m_opened = std::make_unique<PgnGame>(game);
@@ -415,9 +456,12 @@ void Game::playQuietly(const PgnGame& game) {
     tell([](GameListener& l) { l.recordChanged(); });
     tell([](GameListener& l) { l.positionShown(); });
     tell([](GameListener& l) { l.clocksChanged(); });
-    // The computer plays on if it is its move; setting the players wakes it.
-    m_board->set_ComputerPlaysWhite(!over && computerWhite);
-    m_board->set_ComputerPlaysBlack(!over && computerBlack);
+    const std::string tagged = game.Tag("Result");
+    if (!tagged.empty() && tagged != game.Result)
+        tell([&](GameListener& l) { l.message(ResultTagDisagreesText(tagged, game.Result)); });
+    // The players stay whose they are; an ended game only holds the
+    // computer. It plays on if it is its move; letting go wakes it.
+    m_board->set_ComputerHeld(over);
 }
 
 Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
@@ -443,7 +487,11 @@ std::string Game::pgnText(int year, int month, int day) const {
         game.Start = opened->Start;
         if (game.Moves.size() == opened->Moves.size() && game.Result == "*")
             game.Result = opened->Result;
-    } else {
+    }
+    // A game that came without tags (a pasted FEN or list of moves) is named
+    // as a game of its own: the day and the computer's sides. A file's tags,
+    // and its "?" where nobody knows, are its own.
+    if (!continues || opened->Tags.empty()) {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
         if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
         if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());

@@ -108,7 +108,8 @@ public:
     // The start position, the user with White against the engine, clocks at
     // zero with White's running.
     void newGame();
-    // A game file's squares as a new game, once CheckPosition accepts them;
+    // A game file's squares as a new game, once CheckPosition accepts them
+    // with White to move, or else with Black to move (which the game says);
     // otherwise nothing changes and the fault is returned.
     PositionFault openSquares(const std::string& squares);
     // How the game ended; Reason::None while it goes on.
@@ -159,6 +160,8 @@ private:
     std::vector<std::string> clockComments(std::size_t moves) const;
     void restoreShownClocks();
     bool computerToMoveAlone() const;
+    // The side to move is the computer's, whether or not it may start.
+    bool computerToMove() const;
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 
@@ -170,6 +173,9 @@ private:
     std::vector<GameListener*> m_listeners;
     Asker m_asker;
     bool m_quiet = false;
+    // The running clock was stopped because the computer waits at an
+    // earlier position; it runs again once the game moves on.
+    bool m_clocksWaiting = false;
     // The two-bare-kings question comes once a game.
     bool m_bareKingsAsked = false;
     TimeControl m_timeControl;

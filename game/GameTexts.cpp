@@ -19,6 +19,11 @@ std::string PositionFaultText(PositionFault fault) {
                "άλογα από όσα επιτρέπουν οι στρατιώτες που της λείπουν.";
     case PositionFault::WaitingSideInCheck:
         return "Ο βασιλιάς της πλευράς που δεν παίζει βρίσκεται σε σαχ.";
+    case PositionFault::ImpossibleCheck:
+        return "Ο βασιλιάς της πλευράς που παίζει δέχεται σαχ από περισσότερα από δύο "
+               "κομμάτια.";
+    case PositionFault::BothKingsInCheck:
+        return "Και οι δύο βασιλιάδες βρίσκονται σε σαχ.";
     }
     return "";
 }
@@ -165,6 +170,15 @@ std::string PieceName(char piece) {
     default:
         return std::string(1, piece);
     }
+}
+
+std::string BlackToMoveInFileText() {
+    return "Ο βασιλιάς των μαύρων βρίσκεται σε σαχ: η θέση ανοίχτηκε με τα μαύρα να παίζουν.";
+}
+
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves) {
+    return "Η ετικέτα Result του παιχνιδιού (\"" + PgnError::Printable(tag) + "\") διαφέρει από το αποτέλεσμα μετά "
+           "τις κινήσεις (\"" + moves + "\"): κρατήθηκε το αποτέλεσμα μετά τις κινήσεις.";
 }
 
 std::string ComputerPlayerName() {

@@ -32,6 +32,11 @@ std::string TimeOutQuestion(bool whiteFlagged, bool drawn);
 std::string RecordFullText();
 // The Greek name of a piece letter; any other letter is its own name.
 std::string PieceName(char piece);
+// Said when a game file's placement could only be opened with Black to move.
+std::string BlackToMoveInFileText();
+// Said when a PGN game's Result tag and the result after its moves differ;
+// the one after the moves is kept.
+std::string ResultTagDisagreesText(const std::string& tag, const std::string& moves);
 // How a PGN game names a side the computer plays.
 std::string ComputerPlayerName();
 

@@ -89,6 +89,7 @@ void BoardModel::NewGame() {
     m_currentMove = 1;
     FirstMove = 1;
     FirstWhiteToMove = true;
+    FirstHalfMoveClock = 0;
     LastMove = 1;
     LastWhiteToMove = true;
     m_endSlotHoldsMove = false;
@@ -128,6 +129,12 @@ void BoardModel::set_ComputerPlaysBlack(bool value) {
     m_computerPlaysBlack = value;
 }
 
+void BoardModel::set_ComputerHeld(bool value) {
+    if (value == m_computerHeld) return;
+    CancelThinking();
+    m_computerHeld = value;
+}
+
 void BoardModel::set_ThinkingPriority(TThreadPriority value) {
     m_thinkingPriority = value > tpNormal ? tpNormal : value;
     ApplyThinkingPriority();
@@ -143,7 +150,7 @@ void BoardModel::MoveNow() {
 
 void BoardModel::WakeComputer() {
     // Stepping through the record must not let the computer play over it.
-    if (Thinking() || m_movesUnderWay > 0 || ShowsEarlierPosition()) return;
+    if (Thinking() || m_computerHeld || m_movesUnderWay > 0 || ShowsEarlierPosition()) return;
     if (WhiteToMove() ? m_computerPlaysWhite : m_computerPlaysBlack) MoveNow();
 }
 

@@ -72,6 +72,10 @@ public:
     void set_ComputerPlaysWhite(bool value);
     bool ComputerPlaysBlack() const { return m_computerPlaysBlack; }
     void set_ComputerPlaysBlack(bool value);
+    // While held, no computer side starts to move, whoever plays it: a game
+    // that has ended keeps its players. Letting go wakes the computer.
+    bool ComputerHeld() const { return m_computerHeld; }
+    void set_ComputerHeld(bool value);
     TThreadPriority ThinkingPriority() const { return m_thinkingPriority; }
     void set_ThinkingPriority(TThreadPriority value);
     char PromotionPiece = 'q';
@@ -127,6 +131,9 @@ public:
     MoveInfo History[HistorySize];
     int FirstMove = 1;
     bool FirstWhiteToMove = true;
+    // Half-moves since a capture or pawn move before the record's start (a
+    // FEN's fifth field); the board counts on from it over the record.
+    int FirstHalfMoveClock = 0;
     int LastMove = 1;
     bool LastWhiteToMove = true;
 
@@ -212,6 +219,7 @@ private:
     int m_currentMove = 1;
     bool m_computerPlaysWhite = false;
     bool m_computerPlaysBlack = false;
+    bool m_computerHeld = false;
     TThreadPriority m_thinkingPriority = tpLower;
     std::vector<BoardObserver*> m_observers;
 };

@@ -150,7 +150,8 @@ bool BoardModel::Move(Square from, Square to) {
     if ((hears || OnThreefoldPosition) && CheckForThreefoldPosition()) ThreefoldPosition(this);
 
     underWay.reset();
-    if (!Thinking() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack())) MoveNow();
+    if (!Thinking() && !ComputerHeld() && (WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack()))
+        MoveNow();
     return true;
 }
 

@@ -87,6 +87,7 @@ bool BoardModel::SetUpPosition(const MoveInfo& info, int n, bool white) {
     FirstWhiteToMove = white;
     m_currentMove = n;
     FirstMove = n;
+    FirstHalfMoveClock = 0;
     m_castlingAllowed = info.Castling;
     m_enPassant = info.EnPassant;
     // The record starts over here, so the repetition test, navigation and

@@ -3,6 +3,7 @@
 #include "rules/BoardModel.h"
 #include "rules/PositionCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,10 @@
 namespace skaki {
 
 namespace {
+
+// A start clock beyond any game, kept small enough that counting the
+// record's half-moves on from it cannot overflow.
+constexpr int LargestHalfMoveClock = 1 << 20;
 
 constexpr const char* PieceLetters = "pnbrqkPNBRQK";
 
@@ -198,7 +203,11 @@ FenPosition FenPosition::Of(const BoardModel& board) {
         if (white) --n;
         white = !white;
         const MoveInfo slot = board.GetMove(n, white);
-        if (slot.OldSq < 1 || slot.OldSq > 64 || slot.NewSq < 1 || slot.NewSq > 64) break;
+        if (slot.OldSq < 1 || slot.OldSq > 64 || slot.NewSq < 1 || slot.NewSq > 64) {
+            // Back at the record's start: the clock it started with counts too.
+            fen.HalfMoveClock += board.FirstHalfMoveClock;
+            break;
+        }
         const char piece = slot.PosStr[slot.OldSq];
         if (piece == 'P' || piece == 'p' || slot.PosStr[slot.NewSq] != ' ') break;
         ++fen.HalfMoveClock;
@@ -214,9 +223,12 @@ bool FenPosition::IsInitial() const {
 bool FenPosition::SetUp(BoardModel& board) const {
     if (IsInitial()) {
         board.NewGame();
+        board.FirstHalfMoveClock = std::min(HalfMoveClock, LargestHalfMoveClock);
         return true;
     }
-    return board.SetUpPosition(Info, MoveNumber, WhiteToMove);
+    if (!board.SetUpPosition(Info, MoveNumber, WhiteToMove)) return false;
+    board.FirstHalfMoveClock = std::min(HalfMoveClock, LargestHalfMoveClock);
+    return true;
 }
 
 } // namespace skaki

@@ -56,11 +56,11 @@ PgnGame PgnGame::FromRecord(const BoardModel& board) {
     game.Start.Info.OldSq = game.Start.Info.NewSq = None;
     game.Start.WhiteToMove = white;
     game.Start.MoveNumber = n;
+    game.Start.HalfMoveClock = board.FirstHalfMoveClock;
     // Without a move the record's one slot may be older than the board (a
     // placement set from a game file); the position shown is the start.
     if (n == board.LastMove && white == board.LastWhiteToMove) {
         game.Start = FenPosition::Of(board);
-        game.Start.HalfMoveClock = 0;
         game.Result = DecidedResult(board);
         return game;
     }

@@ -102,7 +102,18 @@ PgnIndex::PgnIndex(std::string_view text) {
                 if (name == "Result") game.Result = value;
                 continue;
             }
-            // Not a tag: the reader will say what is wrong with it.
+            // A broken tag line still belongs to this game's tags: taken for
+            // moves, it would end the game at the next tag and split it in two.
+            begin(at);
+            std::size_t lineEnd = text.find('\n', at);
+            if (lineEnd == std::string_view::npos) lineEnd = text.size();
+            if (game.Fault.What == PgnError::None) {
+                game.Fault.What = PgnError::BadTag;
+                game.Fault.Game = int(m_games.size()) + 1;
+                game.Fault.Text = PgnError::Printable(text.substr(at, lineEnd - at));
+            }
+            i = lineEnd;
+            continue;
         } else if (c == '[' && atLineStart) {
             // The tags of the next game.
             finish(i);

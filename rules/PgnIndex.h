@@ -3,6 +3,8 @@
 // Building it reads each byte once and replays no move, so that a file of
 // many thousands of games opens at once; a game is read only when chosen.
 
+#include "rules/PgnError.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@ public:
         std::size_t Offset = 0; // where its text starts
         std::size_t Length = 0;
         std::string Event, Date, White, Black, Result;
+        // A tag line that is no tag (BadTag, with the line): the game is
+        // still one entry, and reading it reports the same fault.
+        PgnError Fault;
     };
 
     explicit PgnIndex(std::string_view text);

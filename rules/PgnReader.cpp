@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace skaki {
 
@@ -77,6 +78,7 @@ private:
     PgnError m_error;
     std::unique_ptr<BoardModel> m_board;
     bool m_movesBegun = false;
+    std::unordered_map<std::string, std::size_t> m_tagAt; // where each name is in Tags
 };
 
 bool Reading::ReadTag(PgnGame& game) {
@@ -113,7 +115,13 @@ bool Reading::ReadTag(PgnGame& game) {
     if (k >= lineEnd || m_text[k] != ']') return bad();
     m_pos = k + 1;
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    game.SetTag(name, value);
+    // A later tag of the same name replaces the earlier one, found through a
+    // table: a game of many thousands of tags is read in linear time.
+    const auto [at, added] = m_tagAt.try_emplace(name, game.Tags.size());
+    if (added)
+        game.Tags.emplace_back(std::move(name), std::move(value));
+    else
+        game.Tags[at->second].second = std::move(value);
     return true;
 }
 

@@ -21,9 +21,12 @@ constexpr Roster SevenTags[] = {
 
 std::string TagLine(std::string_view name, std::string_view value) {
     std::string line = "[" + std::string(name) + " \"";
+    // Control bytes (a NUL, a line break) have no place in a tag line and
+    // would end it or the text early for many readers: each becomes a blank.
     for (const char c : value) {
         if (c == '\\' || c == '"') line += '\\';
-        line += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+        const auto byte = static_cast<unsigned char>(c);
+        line += byte < 0x20 || byte == 0x7F ? ' ' : c;
     }
     return line + "\"]\n";
 }

@@ -137,23 +137,27 @@ void BoardLookDialog::setPieceSets(const QImage* shapes32, const QImage* wooden3
     m_wooden36 = wooden36;
 }
 
-bool BoardLookDialog::execColorDialog() {
-    colorDialog->setCurrentColor(m_lastColor);
+bool BoardLookDialog::execColorDialog(const QColor& current) {
+    // It opens at the colour the button changes, so that confirming at once
+    // changes nothing.
+    colorDialog->setCurrentColor(current.isValid() ? current : m_lastColor);
     if (colorDialog->exec() != QDialog::Accepted) return false;
     m_lastColor = colorDialog->selectedColor();
     return true;
 }
 
 void BoardLookDialog::chooseDarkSquareColor() {
-    if (execColorDialog() && m_board) m_board->set_SquareColorDark(m_lastColor);
+    if (m_board && execColorDialog(m_board->SquareColorDark()))
+        m_board->set_SquareColorDark(m_lastColor);
 }
 
 void BoardLookDialog::chooseLightSquareColor() {
-    if (execColorDialog() && m_board) m_board->set_SquareColorLight(m_lastColor);
+    if (m_board && execColorDialog(m_board->SquareColorLight()))
+        m_board->set_SquareColorLight(m_lastColor);
 }
 
 void BoardLookDialog::chooseBorderColor() {
-    if (execColorDialog() && m_board) m_board->set_BorderColor(m_lastColor);
+    if (m_board && execColorDialog(m_board->BorderColor())) m_board->set_BorderColor(m_lastColor);
 }
 
 void BoardLookDialog::choosePieceSet() {

@@ -68,13 +68,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows the colour dialog; true with the confirmed colour in m_lastColor.
-    bool execColorDialog();
+    // Shows the colour dialog at the given colour; true with the confirmed
+    // colour in m_lastColor.
+    bool execColorDialog(const QColor& current);
 
     TChessBoard* m_board = nullptr;
     const QImage* m_shapes32 = nullptr;
     const QImage* m_wooden36 = nullptr;
-    QColor m_lastColor{Qt::black}; // where the colour dialog starts: the one chosen last
+    QColor m_lastColor{Qt::black}; // the colour chosen last
     bool m_placed = false;
 };
 

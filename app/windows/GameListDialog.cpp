@@ -1,5 +1,7 @@
 #include "app/windows/GameListDialog.h"
 
+#include "game/GameTexts.h"
+
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -28,8 +30,16 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 6; }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !m_index || index.row() >= int(m_index->size())) return {};
+        if (!m_index || index.row() >= int(m_index->size())) return {};
         const PgnIndex::Game& game = m_index->Games()[std::size_t(index.row())];
+        // A game whose tags are broken says so in its row, where its event
+        // would stand, and over the whole row as a tip.
+        const bool broken = game.Fault.What != PgnError::None;
+        if (role == Qt::ToolTipRole && broken)
+            return QString::fromStdString(PgnErrorMessage(game.Fault));
+        if (role != Qt::DisplayRole) return {};
+        if (broken && index.column() == 3)
+            return QString::fromStdString(PgnErrorMessage(game.Fault));
         switch (index.column()) {
         case 0:
             return index.row() + 1;
@@ -87,9 +97,9 @@ GameListDialog::GameListDialog(QWidget* parent) : QDialog(parent) {
 
 GameListDialog::~GameListDialog() = default;
 
-void GameListDialog::setGames(const QString& source, std::shared_ptr<const std::string> text,
+void GameListDialog::setGames(const QString& title, std::shared_ptr<const std::string> text,
                               std::shared_ptr<const PgnIndex> index, int shown) {
-    setWindowTitle(QStringLiteral("Παιχνίδια του αρχείου \"%1\"").arg(source));
+    setWindowTitle(title);
     m_text = std::move(text);
     m_index = index;
     m_model->setIndex(std::move(index));

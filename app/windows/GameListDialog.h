@@ -22,8 +22,9 @@ public:
     explicit GameListDialog(QWidget* parent = nullptr);
     ~GameListDialog() override;
 
-    // The games of a text; `shown` (0-based) is the one on the board.
-    void setGames(const QString& source, std::shared_ptr<const std::string> text,
+    // The games of a text, under the given window title; `shown` (0-based)
+    // is the one on the board.
+    void setGames(const QString& title, std::shared_ptr<const std::string> text,
                   std::shared_ptr<const PgnIndex> index, int shown);
     int gameCount() const;
     // The text of game k (0-based), as the index cut it out.

@@ -50,12 +50,8 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     hintBoard->set_SizeOfBorder(24);
     hintBoard->set_StandardSize(Size40);
     hintBoard->set_SizeOfSquare(HintSquare);
-    // The wooden set drawn down to the small squares. Each scaled pixel
-    // copies one pixel of the set, so the masks stay exactly white where the
-    // pieces are to be transparent.
-    const QImage wooden =
-        QImage(QStringLiteral(":/pieces/Wooden36.bmp"))
-            .scaled(6 * HintSquare, 4 * HintSquare, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The main board's wooden set; the board draws it at its small squares.
+    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
     hintBoard->set_CustomPieceSet(wooden.isNull() ? nullptr : &wooden);
     hintBoard->set_PosStr(InitialPosition);
     hintBoard->set_BorderColor(QColor(0, 128, 64));

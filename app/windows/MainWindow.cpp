@@ -21,12 +21,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QWindowStateChangeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace skaki {
 
@@ -40,6 +43,8 @@ constexpr int HintPanelWidth = 325;
 constexpr int BoardMargin = 5;
 // The largest board the grip may make, screen permitting.
 constexpr int LargestBoard = 1000;
+// How long after a restore the window manager's placing is still answered.
+constexpr int RestoreSettling = 1500;
 
 QFont SansSerif(int pixelSize) {
     QFont f(QStringLiteral("Sans Serif"));
@@ -205,12 +210,14 @@ void MainWindow::holdBoard() {
     // A window restored from maximized may come back smaller than that.
     if (!maximized && (width() < minimumWidth() || height() < minimumHeight()))
         resize(size().expandedTo(minimumSize()));
-    // Only a window that grew for its board is moved: one that the window
-    // manager is maximizing or restoring is left to it.
-    if (size() != before && isWindow() && isVisible() && !maximized)
+    // A window that grew for its board, or that the window manager has just
+    // restored around a board grown while maximized (it keeps the old top
+    // edge and applies the new least size itself), comes back onto the
+    // screen, so that the lower ranks, the clocks and the grip stay within
+    // reach. One that the window manager is still maximizing is left to it.
+    const bool restored = std::exchange(m_placedAfterRestore, false);
+    if ((size() != before || restored) && isWindow() && isVisible() && !maximized)
         if (const QScreen* s = screen()) {
-            // A window that grew past the screen's edge comes back onto it,
-            // so that the board's grip stays within reach.
             const QPoint at = keptInside(frameGeometry(), s->availableGeometry());
             if (at != frameGeometry().topLeft()) move(at);
         }
@@ -419,15 +426,41 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Leaving a maximized or full-screen state, the window takes the board's
     // needs into account again.
-    if (event->type() == QEvent::WindowStateChange) scheduleHoldBoard();
+    if (event->type() == QEvent::WindowStateChange) {
+        constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if ((old & large) && !(windowState() & large)) {
+            m_restoredAt.start();
+            m_maximizedSize = size();
+        }
+        else if (windowState() & large)
+            m_restoredAt.invalidate();
+        scheduleHoldBoard();
+    }
+}
+
+bool MainWindow::placedByRestore() {
+    if (!m_restoredAt.isValid() || m_restoredAt.elapsed() >= RestoreSettling) return false;
+    // Until the window manager gives back the normal size, a move would ask
+    // for the maximized size again.
+    if (size() == m_maximizedSize) return false;
+    m_placedAfterRestore = true;
+    return true;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placedByRestore()) scheduleHoldBoard();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     // The layout has already given the board area its new size.
     QMainWindow::resizeEvent(event);
     placeBoard();
-    // The window manager may restore a size too small for the board.
-    if (isWindow() && (width() < minimumWidth() || height() < minimumHeight())) scheduleHoldBoard();
+    // The window manager may restore a size too small for the board, or
+    // one that reaches off the screen.
+    if (isWindow() && (placedByRestore() || width() < minimumWidth() || height() < minimumHeight()))
+        scheduleHoldBoard();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -8,6 +8,7 @@
 #include "rules/ChessTypes.h"
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -283,7 +284,8 @@ public:
     // Opens the first game of a PGN text and, when it holds more, offers the
     // list of them; `where` begins each error message. Throws on failure,
     // leaving the game on the board as it was.
-    void openPgnText(std::shared_ptr<const std::string> text, const QString& where);
+    void openPgnText(std::shared_ptr<const std::string> text, const QString& where,
+                     const QString& listTitle);
     // Opens game k (0-based) of the list; a failure ends in the message window.
     bool openGameOfList(int k);
     // Puts a game on the board quietly (Game::playQuietly); the move list
@@ -318,6 +320,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -352,6 +355,9 @@ private:
     int hintPanelWidth(const QString& text) const;
     // holdBoard once the event that asked for it is over.
     void scheduleHoldBoard();
+    // True, and remembered for holdBoard, when the window manager moves or
+    // resizes the window shortly after restoring it.
+    bool placedByRestore();
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
@@ -397,6 +403,12 @@ private:
     bool m_placementAsked = false;
     bool m_centreOnScreen = true;
     bool m_holdPending = false;
+    // Since when the window is restored from maximized or full screen; the
+    // window manager places it again over several events, each of which
+    // brings it back onto the screen.
+    QElapsedTimer m_restoredAt;
+    bool m_placedAfterRestore = false;
+    QSize m_maximizedSize;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
 };
 

@@ -37,7 +37,8 @@ void MainWindow::playGameQuietly(const PgnGame& game) {
     m_game->playQuietly(game);
 }
 
-void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QString& where) {
+void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QString& where,
+                             const QString& listTitle) {
     auto index = std::make_shared<const PgnIndex>(*text);
     if (index->size() == 0) {
         PgnError none;
@@ -57,7 +58,7 @@ void MainWindow::openPgnText(std::shared_ptr<const std::string> text, const QStr
                     &MainWindow::openGameOfList);
         }
         m_gameListSource = where;
-        m_gameListDialog->setGames(where, std::move(text), std::move(index), 0);
+        m_gameListDialog->setGames(listTitle, std::move(text), std::move(index), 0);
         showWindow(m_gameListDialog);
     } else if (m_gameListDialog) {
         m_gameListDialog->hide();
@@ -74,7 +75,8 @@ void MainWindow::openPgnFile(QFile& file, const QString& fileName) {
     if (read < 0)
         throw failure(QStringLiteral("Το αρχείο \"%1\" δεν ήταν δυνατό να διαβαστεί.").arg(name));
     text->resize(std::size_t(read));
-    openPgnText(std::move(text), QStringLiteral("Αρχείο \"%1\": ").arg(name));
+    openPgnText(std::move(text), QStringLiteral("Αρχείο \"%1\": ").arg(name),
+                QStringLiteral("Παιχνίδια του αρχείου \"%1\"").arg(name));
 }
 
 bool MainWindow::openGameOfList(int k) {
@@ -122,7 +124,8 @@ void MainWindow::pasteGame() {
                 return;
             }
         }
-        openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "));
+        openPgnText(std::make_shared<const std::string>(bytes), QStringLiteral("Clipboard: "),
+                    QStringLiteral("Παιχνίδια του clipboard"));
     } catch (const std::exception& e) {
         showError(e);
     }

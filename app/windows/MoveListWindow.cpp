@@ -47,6 +47,9 @@ public:
 
     using QListWidget::QListWidget;
 
+    // The list's own size; a window widened for its title widens it too.
+    QSize sizeHint() const override { return {177, 209}; }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         QListWidget::mousePressEvent(e);
@@ -125,7 +128,9 @@ MoveListWindow::MoveListWindow(QWidget* parent)
     auto* list = new MoveListBox(this);
     lineList = list;
     lineList->setAccessibleName(QStringLiteral("Κατάλογος κινήσεων"));
-    lineList->setFixedSize(177, 209);
+    // The list takes the whole width of a window widened for its title.
+    lineList->setMinimumWidth(177);
+    lineList->setFixedHeight(209);
     setListLook(lineList, Qt::black, Qt::white);
     lineList->setSelectionMode(QAbstractItemView::SingleSelection);
     lineList->setUniformItemSizes(true);

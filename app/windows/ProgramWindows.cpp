@@ -49,6 +49,13 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
          {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
           static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint)})
         if (w) w->setAnchor(m_main);
+    // Widened for their titles now: a place given later counts the frame
+    // only while the size it was given for stays.
+    for (ToolWindow* w :
+         {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
+          static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
+          static_cast<ToolWindow*>(m_about)})
+        if (w) widenForTitle(w);
     m_main->connectWindows(*this);
 }
 

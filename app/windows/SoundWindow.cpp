@@ -26,6 +26,9 @@ SoundWindow::SoundWindow(QWidget* parent)
     cdLabel = new Label3D(QStringLiteral("Μουσική από CD"), this);
     cdDrive = new CdDrive(this);
     cdButtons = new CdButtonRow(this);
+    cdProblemLabel = new QLabel(this);
+    cdProblemLabel->setWordWrap(true);
+    cdProblemLabel->hide();
     noOutputLabel = new QLabel(AudioOutputProbe::noOutputText(), this);
     noOutputLabel->setWordWrap(true);
     noOutputLabel->hide();
@@ -37,13 +40,21 @@ SoundWindow::SoundWindow(QWidget* parent)
     column->addWidget(cdLabel, 0, Qt::AlignLeft);
     column->addSpacing(2);
     column->addWidget(cdButtons, 0, Qt::AlignLeft);
+    column->addWidget(cdProblemLabel);
     column->addWidget(noOutputLabel);
     column->addSpacing(18);
     column->addLayout(buttonRow(okButton, 78, 72));
     layOutNow(this);
 
+    // The drive is opened on every showing: a missing drive is said in the
+    // window, beside its player, not in a box each time. A problem that
+    // comes while the window is hidden goes to the message window.
     connect(cdDrive, &CdDrive::failed, this, [this](const QString& text) {
-        if (m_message) m_message(text);
+        setCdProblem(text);
+        if (!isVisible() && m_message) m_message(text);
+    });
+    connect(cdDrive, &CdDrive::openChanged, this, [this](bool open) {
+        if (open) setCdProblem({});
     });
     connect(cdDrive, &CdDrive::openChanged, cdButtons, &CdButtonRow::setButtonsEnabled);
     connect(cdButtons, &CdButtonRow::clicked, cdDrive, [this](CdButtonRow::Button b) {
@@ -78,6 +89,13 @@ SoundWindow::SoundWindow(QWidget* parent)
 void SoundWindow::setNoAudioOutput(bool none) {
     if (noOutputLabel->isVisibleTo(this) == none) return;
     noOutputLabel->setVisible(none);
+    layout()->activate();
+}
+
+void SoundWindow::setCdProblem(const QString& text) {
+    cdProblemLabel->setText(text);
+    if (cdProblemLabel->isVisibleTo(this) == !text.isEmpty()) return;
+    cdProblemLabel->setVisible(!text.isEmpty());
     layout()->activate();
 }
 

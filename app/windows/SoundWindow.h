@@ -30,10 +30,12 @@ public:
     Label3D* cdLabel;         // "Μουσική από CD"
     CdDrive* cdDrive;
     CdButtonRow* cdButtons; // steers cdDrive
+    QLabel* cdProblemLabel; // why the CD player does not work, while it does not
     QLabel* noOutputLabel;  // shown once the machine is known to have no audio output
     Button3D* okButton;
 
-    // Where the CD drive's problems are told; the message window by default.
+    // Where the CD drive's problems are told while the window is hidden;
+    // while it is shown they stand in cdProblemLabel.
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
 
     // The kept move announcements, shown and reported by their box.
@@ -42,6 +44,7 @@ public:
 
     void openCdDrive();
     void setNoAudioOutput(bool none);
+    void setCdProblem(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,9 @@ namespace skaki {
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {}
 
 void ToolWindow::showEvent(QShowEvent* event) {
+    // No title cut short by the window manager; ProgramWindows has widened
+    // its windows before placing them already.
+    widenForTitle(this);
     if (needsFirstPlacement(this, m_placed)) placeFirstTime();
     QWidget::showEvent(event);
 }

@@ -1,6 +1,9 @@
 #include "app/windows/WindowPlacement.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -24,6 +27,32 @@ QRect AvailableArea(const QWidget* window) {
 }
 
 } // namespace
+
+int titleBarWidth(const QString& title) {
+    // Title bars draw in a font near the application's, often bold; their
+    // icon and three buttons are each about as wide as the font is high and
+    // a few pixels more, and the text keeps some room at both ends.
+    const QFontMetrics metrics(QApplication::font());
+    const int button = metrics.height() + 10;
+    constexpr int Padding = 12;
+    return metrics.horizontalAdvance(title) + 4 * button + Padding;
+}
+
+void widenForTitle(QWidget* window) {
+    const int needed = titleBarWidth(window->windowTitle());
+    QLayout* layout = window->layout();
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        // A layout of fixed size would take the width back: the window keeps
+        // the layout's height and a fixed width of its own.
+        const QSize hint = layout->totalSizeHint();
+        if (hint.width() >= needed) return;
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setFixedSize(needed, hint.height());
+        return;
+    }
+    if (window->minimumWidth() < needed) window->setMinimumWidth(needed);
+    if (window->width() < needed) window->resize(needed, window->height());
+}
 
 QPoint keptInside(const QRect& frame, const QRect& area) {
     const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));

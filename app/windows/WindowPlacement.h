@@ -8,9 +8,18 @@
 class QPoint;
 class QRect;
 class QSize;
+class QString;
 class QWidget;
 
 namespace skaki {
+
+// The width a window needs for the window manager to show its whole title:
+// the title in the application's font and room for the icon and three
+// buttons at the height of such a title bar.
+int titleBarWidth(const QString& title);
+
+// Widens a window that is narrower than its title needs.
+void widenForTitle(QWidget* window);
 
 // Centres the window's frame on its screen.
 void centreOnScreen(QWidget* window);

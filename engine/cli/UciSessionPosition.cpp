@@ -1,6 +1,7 @@
 // "position": the new position, the game that led to it, and what is refused.
 
 #include "engine/cli/UciSession.h"
+#include "rules/PositionCheck.h"
 
 #include <algorithm>
 #include <sstream>
@@ -26,7 +27,27 @@ std::string Unreachable(const ChessEngine& engine) {
             return std::string(colour == ChessEngine::White ? "white" : "black") + " has " +
                    std::to_string(kings[colour]) + " kings, not one";
     if (engine.InCheck(engine.ColourToMove() ^ 1)) return "the side not to move is in check";
-    return {};
+    // The rest of what the game's own check refuses: more pieces than
+    // promotions allow, a check no move gives.
+    std::string squares(64, ' ');
+    for (int s = 0; s < 64; ++s) {
+        const int colour = engine.ColourAt(s);
+        if (colour == ChessEngine::Empty) continue;
+        const char letter = "pnbrqk"[engine.PieceAt(s)];
+        squares[std::size_t(s)] = colour == ChessEngine::White ? char(letter - 'a' + 'A') : letter;
+    }
+    switch (CheckPosition(squares, engine.ColourToMove() == ChessEngine::White)) {
+    case PositionFault::TooManyPieces:
+        return "a side has more than 16 pieces";
+    case PositionFault::TooManyPawns:
+        return "a side has more than 8 pawns";
+    case PositionFault::TooManyPromoted:
+        return "a side has more queens, rooks, bishops or knights than its missing pawns allow";
+    case PositionFault::ImpossibleCheck:
+        return "the side to move is in check from more than two pieces";
+    default:
+        return {};
+    }
 }
 
 // The fifty-move count of a FEN (its fifth field), 0 when it has none.

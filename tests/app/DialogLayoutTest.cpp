@@ -110,6 +110,9 @@ TEST(DialogLayouts, KeepTheirDrawnSizeAtTheDefaultFont) {
         std::unique_ptr<QDialog> dialog(d.make());
         EXPECT_EQ(dialog->size(), d.drawnSize);
         dialog->show();
+        // The line saying this machine has no CD drive is not this test's
+        // business either.
+        if (auto* sound = qobject_cast<SoundWindow*>(dialog.get())) sound->setCdProblem({});
         EXPECT_EQ(dialog->size(), d.drawnSize);
         ExpectNothingCut(dialog.get());
     }

@@ -148,8 +148,11 @@ TEST_F(FilesTest, AnImpossiblePositionIsRefusedAndTheGameStays) {
         {"a second queen beside eight pawns",
          "rnbqkbnrpppppppp" + QByteArray(24, ' ') + "   Q    PPPPPPPPR BQKBNR",
          "στρατιώτες που της λείπουν"},
-        {"black in check with white to move",
-         "    k" + QByteArray(27, ' ') + "    R" + QByteArray(26, ' ') + "K", "σε σαχ"},
+        {"both kings in check", "k      r" + QByteArray(48, ' ') + "R      K",
+         "Και οι δύο βασιλιάδες"},
+        {"black in check from three pieces",
+         "    k   " + QByteArray(8, ' ') + "   N N  " + QByteArray(24, ' ') + "    R       K   ",
+         "περισσότερα από δύο"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +168,29 @@ TEST_F(FilesTest, AnImpossiblePositionIsRefusedAndTheGameStays) {
         EXPECT_EQ(MoveListLines(), lines);
         EXPECT_EQ(board->CurrentMove(), 2);
     }
+}
+
+// A game file holds no side to move: one saved on Black's move with Black in
+// check opens with Black to move, and says so.
+TEST_F(FilesTest, AFileSavedWithBlackInCheckOpensWithBlackToMove) {
+    play({{E2, E4}, {F7, F5}, {D1, H5}});
+    const std::string position = board->Position();
+    const QString path = dir.filePath(QStringLiteral("check.gam"));
+    ASSERT_TRUE(program->mainWindow()->saveGameTo(path));
+    program->mainWindow()->newGame();
+    ClearMessage();
+    ASSERT_TRUE(program->mainWindow()->openGameFrom(path));
+    EXPECT_EQ(board->Position(), position);
+    EXPECT_FALSE(board->WhiteToMove());
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("παίζουν"))) << MessageText().toStdString();
+    EXPECT_TRUE(program->mainWindow()->blackClock().isRunning());
+    EXPECT_FALSE(program->mainWindow()->whiteClock().isRunning());
+    // Black's answer is the record's first line.
+    board->set_ComputerPlaysBlack(false);
+    ASSERT_TRUE(board->Move(G7, G6));
+    const QStringList lines = MoveListLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("G7-G6"))) << lines[1].toStdString();
 }
 
 // Nine queens a side is material a real game can have, and a search of it

@@ -118,9 +118,9 @@ TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
 }
 
 TEST_F(HintTest, ThePiecesFitTheSmallSquares) {
-    const TChessBoard* hint = program->hintWindow()->hintBoard;
+    TChessBoard* hint = program->hintWindow()->hintBoard;
     EXPECT_EQ(hint->SizeOfSquare(), 29);
-    EXPECT_GT(hint->PieceSize(), 20) << "the wooden set, drawn smaller";
-    EXPECT_LE(hint->PieceSize(), hint->SizeOfSquare());
-    EXPECT_EQ(hint->PieceSize(), program->mainWindow()->board()->PieceSize() * 29 / 36);
+    // The main board's wooden set, shown at the small squares' size.
+    EXPECT_EQ(hint->CustomPieceSet(), program->mainWindow()->woodenPieceSet());
+    EXPECT_EQ(hint->ShownPieceSize(), 29);
 }

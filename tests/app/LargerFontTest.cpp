@@ -70,7 +70,8 @@ TEST_F(LargerFont, WindowsGrowAroundTheirTexts) {
         QSize defaultSize;
         bool hasText; // false: only lists, which keep their size
     } rows[] = {
-        {"move list", [] { return std::make_unique<MoveListWindow>(); }, {193, 249}, false},
+        // Its title is the text it grows for.
+        {"move list", [] { return std::make_unique<MoveListWindow>(); }, {193, 249}, true},
         {"captured", [] { return std::make_unique<CapturedPiecesWindow>(); }, {292, 161}, false},
         {"clock", [] { return std::make_unique<DigitalClockWindow>(); }, {252, 49}, true},
         {"hint", [] { return std::make_unique<HintWindow>(); }, {305, 341}, true},

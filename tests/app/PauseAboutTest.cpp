@@ -5,6 +5,7 @@
 #include "app/widgets/FireStrip.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/PauseWindow.h"
+#include "app/windows/WindowPlacement.h"
 
 #include <QLabel>
 #include <QTest>
@@ -71,7 +72,9 @@ TEST_F(PauseTest, ThePausedTimeIsNotCountedForTheSideToMove) {
 }
 
 TEST_F(PauseTest, TheAboutBoxShowsItsTextsAndFlamesOnlyWhileShown) {
-    EXPECT_EQ(program->aboutWindow()->size(), QSize(246, 316));
+    // 246 wide, or as wide as its title needs.
+    EXPECT_EQ(program->aboutWindow()->size(),
+              QSize(std::max(246, titleBarWidth(program->aboutWindow()->windowTitle())), 316));
     EXPECT_EQ(program->aboutWindow()->titleLabel->text(), QStringLiteral("Σκάκι 1.0"));
     const QStringList lines =
         program->aboutWindow()->creditsText->toPlainText().split(QLatin1Char('\n'));
@@ -88,7 +91,9 @@ TEST_F(PauseTest, TheAboutBoxShowsItsTextsAndFlamesOnlyWhileShown) {
     program->aboutWindow()->show();
     EXPECT_LE(program->aboutWindow()->creditsText->document()->size().height(), 248 - 58);
     program->aboutWindow()->hide();
-    EXPECT_EQ(program->aboutWindow()->fire->geometry(), QRect(0, 248, 246, 68));
+    // Across the whole window.
+    EXPECT_EQ(program->aboutWindow()->fire->geometry(),
+              QRect(0, 248, program->aboutWindow()->width(), 68));
     EXPECT_EQ(program->aboutWindow()->fire->interval(), 50);
 
     EXPECT_FALSE(program->aboutWindow()->fire->isAnimating());

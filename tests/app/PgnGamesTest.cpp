@@ -9,6 +9,7 @@
 #include "app/windows/GameFileDialog.h"
 #include "app/windows/GameListDialog.h"
 #include "app/windows/MoveListWindow.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/SoundWindow.h"
 #include "game/GameTexts.h"
 #include "rules/FenPosition.h"
@@ -102,9 +103,13 @@ TEST_F(PgnGamesTest, AGameOpensQuietlyAtItsLastMoveAndStepsBackLikeOnePlayedHere
     EXPECT_EQ(lines.first(), QStringLiteral("1. E2-E4"));
     EXPECT_EQ(lines.last(), QStringLiteral("17. D1-D8"));
     EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 32);
-    // A finished game: no clock runs and the computer does not play on.
+    // A finished game: no clock runs and the computer does not play on,
+    // though the players stay as they were.
     EXPECT_FALSE(board->ComputerPlaysWhite());
-    EXPECT_FALSE(board->ComputerPlaysBlack());
+    EXPECT_TRUE(board->ComputerPlaysBlack());
+    QTest::qWait(50);
+    EXPECT_FALSE(board->Thinking());
+    EXPECT_EQ(MoveListLines().size(), 33);
     const auto before = program->mainWindow()->whiteClock().elapsed() +
                         program->mainWindow()->blackClock().elapsed();
     Advance(std::chrono::seconds(5));
@@ -138,6 +143,32 @@ TEST_F(PgnGamesTest, TheCapturedPiecesOfAGameOpenedAreListed) {
     EXPECT_EQ(captured->whiteList->count() + captured->blackList->count(), 0);
 }
 
+// What a finished game does to the players is not the user's setting: after
+// opening or pasting one, the settings kept for the next run are as before.
+TEST_F(PgnGamesTest, AFinishedGameLeavesThePlayersSettingAsItWas) {
+    const QString path = dir.filePath("opera.pgn");
+    WriteAll(path, GameFile("opera.pgn"));
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("[Result \"0-1\"]\n\n1. e4 e5 2. Nf3 0-1\n"));
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "pasted" : "opened");
+        if (paste)
+            program->mainWindow()->pasteGame();
+        else
+            ASSERT_TRUE(Open(path));
+        Settings settings;
+        settings.computerPlaysBlack = false;
+        settings.computerPlaysWhite = true;
+        program->reportSettings(settings);
+        EXPECT_TRUE(settings.computerPlaysBlack);
+        EXPECT_FALSE(settings.computerPlaysWhite);
+    }
+    // And the computer still does not move in the resigned game.
+    QTest::qWait(50);
+    EXPECT_FALSE(board->Thinking());
+    EXPECT_EQ(MoveListLines().size(), 3);
+}
+
 TEST_F(PgnGamesTest, TheComputerPlaysOnWhenAnUnfinishedGameLeavesItToMove) {
     const QString path = dir.filePath("open.pgn");
     WriteAll(path, "[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n");
@@ -150,7 +181,9 @@ TEST_F(PgnGamesTest, TheComputerPlaysOnWhenAnUnfinishedGameLeavesItToMove) {
 
 TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     const QByteArray file = GameFile("opera.pgn") + GameFile("immortal.pgn") +
-                            "[White \"Κακός\"]\n\n1. e4 e5 2. Ke3 *\n\n" + GameFile("lasker.pgn");
+                            "[White \"Κακός\"]\n\n1. e4 e5 2. Ke3 *\n\n" +
+                            "[White \"\"Mirage\"\"]\n[Black \"B\"]\n\n1. d4 *\n\n" +
+                            GameFile("lasker.pgn");
     const QString path = dir.filePath("many.pgn");
     WriteAll(path, file);
     ASSERT_TRUE(Open(path));
@@ -160,8 +193,14 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     QAbstractItemModel* rows = list->gameTable->model();
-    ASSERT_EQ(rows->rowCount(), 4);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Παιχνίδια του αρχείου \"many.pgn\""));
+    // One row a game, the one with a broken tag included, which says so.
+    ASSERT_EQ(rows->rowCount(), 5);
     const auto cell = [rows](int r, int c) { return rows->index(r, c).data().toString(); };
+    EXPECT_EQ(cell(3, 2), QStringLiteral("B"));
+    EXPECT_TRUE(cell(3, 3).contains(QStringLiteral("Παιχνίδι 4: η ετικέτα")))
+        << cell(3, 3).toStdString();
+    EXPECT_TRUE(cell(3, 3).contains(QStringLiteral("Mirage")));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Anderssen, Adolf"));
     EXPECT_EQ(cell(1, 2), QStringLiteral("Kieseritzky, Lionel"));
     EXPECT_EQ(cell(1, 3), QStringLiteral("London"));
@@ -178,6 +217,11 @@ TEST_F(PgnGamesTest, AFileOfManyGamesOpensTheFirstAndOffersTheList) {
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
 
     list->gameTable->selectRow(3);
+    list->openButton->click();
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("Παιχνίδι 4: η ετικέτα")));
+    EXPECT_EQ(board->Position(), FinalPosition(GameFile("opera.pgn")));
+
+    list->gameTable->selectRow(4);
     list->openButton->click();
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
     EXPECT_EQ(MoveListLines().size(), 35);

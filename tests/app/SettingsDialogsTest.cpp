@@ -153,14 +153,14 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->darkSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, QColor(Qt::black));
+    // Each button's dialog opens at the colour it changes.
+    EXPECT_EQ(startedFrom, dark);
     EXPECT_EQ(board->SquareColorDark(), chosen);
     EXPECT_EQ(board->SquareColorLight(), light);
     EXPECT_EQ(board->BorderColor(), border);
     EXPECT_NE(chosen, dark);
 
-    // A cancelled choice changes nothing, and the next dialog still starts
-    // from the colour last confirmed.
+    // A cancelled choice changes nothing.
     {
         ModalSteps steps;
         steps.On<QColorDialog>([&](QColorDialog* d) {
@@ -171,7 +171,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->lightSquaresButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(startedFrom, light);
     EXPECT_EQ(board->SquareColorLight(), light);
     {
         ModalSteps steps;
@@ -183,7 +183,7 @@ TEST_F(SettingsTest, ColourButtonsSetTheBoardAndCancelChangesNothing) {
         program->boardLookDialog()->borderButton->click();
         EXPECT_TRUE(steps.Done());
     }
-    EXPECT_EQ(startedFrom, chosen);
+    EXPECT_EQ(startedFrom, border);
     EXPECT_EQ(board->BorderColor(), QColor(Qt::darkGreen));
     EXPECT_EQ(board->SquareColorLight(), light);
 }

@@ -56,10 +56,10 @@ TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    // The message window says why, and the sound window stays shown.
-    ASSERT_NE(messages, nullptr);
-    EXPECT_TRUE(messages->isVisible());
-    EXPECT_EQ(messages->messageText->toPlainText(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
+    // The window itself says why, once, beside its player; no message box.
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_TRUE(form.cdProblemLabel->isVisible());
+    EXPECT_EQ(form.cdProblemLabel->text(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.cdDrive->isOpen());
     for (int b = 0; b < CdButtonRow::ButtonCount; ++b)
@@ -76,11 +76,11 @@ TEST(SoundWindow, WithoutDriveTellsWhyAndStaysUsable) {
     // window is tried again on every showing.
     QTest::mouseClick(form.announceMoves, Qt::LeftButton);
     EXPECT_FALSE(form.announceMoves->isChecked());
-    messages->hide();
     QTest::mouseClick(form.okButton, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     form.show();
-    EXPECT_TRUE(messages->isVisible());
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(form.cdProblemLabel->text(), QStringLiteral("Δεν βρέθηκε μονάδα CD."));
     EXPECT_FALSE(form.announceMoves->isChecked()); // kept while hidden
     form.close();
     messages->hide();

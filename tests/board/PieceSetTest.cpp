@@ -85,10 +85,13 @@ TEST_F(PieceSetTest, MaskedDrawingLeavesWhiteMaskPixels) {
     EXPECT_EQ(target.pixel(22, 22), qRgb(0, 255, 0));
     EXPECT_EQ(target.pixel(30, 10), qRgb(0, 255, 0));
 
-    // On the board: E1 is dark, the king's middle is red, its corner the square.
+    // On the board the 20-pixel set is shown at the 40-pixel square, twice
+    // as large and still see-through where its mask is white: E1 is dark,
+    // the king's middle half red, its corner the square.
     const QRect e1 = Cell(E1);
     EXPECT_EQ(At(e1.center().x(), e1.center().y()), qRgb(255, 0, 0));
-    EXPECT_EQ(At(e1.x() + 11, e1.y() + 11), qRgb(128, 128, 128));
+    EXPECT_EQ(At(e1.x() + 12, e1.y() + 12), qRgb(255, 0, 0));
+    EXPECT_EQ(At(e1.x() + 4, e1.y() + 4), qRgb(128, 128, 128));
     const QRect e8 = Cell(E8);
     EXPECT_EQ(At(e8.center().x(), e8.center().y()), qRgb(0, 0, 255));
 }
@@ -141,26 +144,112 @@ TEST_F(PieceSetTest, CustomSetWritesAndTheirLimits) {
     EXPECT_EQ(board->PieceSize(), 64);
 }
 
-TEST_F(PieceSetTest, LargerPiecesOverlapTheirNeighbours) {
-    // The hint window's board: 29-pixel squares, 36-pixel pieces, centred
-    // 3 pixels up and left of the cell's corner.
+TEST_F(PieceSetTest, PiecesFillTheirSquareAndNeverOverlap) {
+    // Opaque pieces of 36 pixels, as the wooden set: on squares close to
+    // their size as they are, centred; on any other square at its size,
+    // so that a piece never hangs into its neighbours.
     const QImage set = MakePieceSet(36, true);
     board->set_CustomPieceSet(&set);
-    board->set_SizeOfSquare(29);
-    ASSERT_EQ(board->width(), 8 * 29 + 48);
     std::string lone(64, ' ');
     lone[E4 - 1] = 'K';
     board->set_PosStr(lone);
-    const QRect e4 = Cell(E4);
+    struct Row {
+        int square, shown;
+    };
+    const Row rows[] = {{16, 16}, {29, 29}, {36, 36}, {38, 36}, {39, 36}, {40, 36}, {41, 41},
+                        {64, 64}, {100, 100}, {119, 119}};
     const QRgb red = qRgb(255, 0, 0);
-    EXPECT_EQ(At(e4.x() - 3, e4.y() - 3), red);
-    EXPECT_EQ(At(e4.x() + 32, e4.y() + 32), red);
-    EXPECT_NE(At(e4.x() - 4, e4.y() + 10), red);
-    EXPECT_NE(At(e4.x() + 33, e4.y() + 10), red);
-    // Clearing a neighbour paints over the part that hung into it.
-    board->ClearSquare(E5);
-    EXPECT_EQ(At(e4.x() + 10, e4.y() - 2), qRgb(128, 128, 128)); // E5 is dark
-    EXPECT_EQ(At(e4.x() + 10, e4.y() + 2), red);
+    for (const Row& r : rows) {
+        board->set_SizeOfSquare(r.square);
+        ASSERT_EQ(board->ShownPieceSize(), r.shown) << r.square;
+        const QRect e4 = Cell(E4);
+        const int inset = (r.square - r.shown) / 2;
+        const QImage canvas = Canvas();
+        EXPECT_EQ(canvas.pixel(e4.x() + inset, e4.y() + inset), red) << r.square;
+        const int far = inset + r.shown - 1;
+        EXPECT_EQ(canvas.pixel(e4.x() + far, e4.y() + far), red) << r.square;
+        EXPECT_NE(canvas.pixel(e4.x() - 1, e4.center().y()), red) << r.square;
+        EXPECT_NE(canvas.pixel(e4.right() + 1, e4.center().y()), red) << r.square;
+        EXPECT_NE(canvas.pixel(e4.center().x(), e4.y() - 1), red) << r.square;
+        EXPECT_NE(canvas.pixel(e4.center().x(), e4.bottom() + 1), red) << r.square;
+        if (r.shown == 36) { // the set's own pixels
+            EXPECT_EQ(board->ShownPieceImage('K'),
+                      board->PieceImages().Image(board->PieceToInt('K')));
+        }
+    }
+}
+
+// The extent of the pixels in the area that differ between two canvases.
+QRect Differing(const QImage& a, const QImage& b, const QRect& area) {
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+TEST_F(PieceSetTest, TheProgramsSetsFillTheSquaresAtEverySize) {
+    const QImage shapes(QStringLiteral(":/pieces/Shapes32.bmp"));
+    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
+    const std::pair<const char*, const QImage*> sets[] = {
+        {"built-in", nullptr}, {"shapes", &shapes}, {"wooden", &wooden}};
+    const std::string empty(64, ' ');
+    std::string kings = empty;
+    kings[E4 - 1] = 'K';
+    kings[B7 - 1] = 'k';
+    for (const auto& [name, set] : sets) {
+        board->set_CustomPieceSet(set);
+        for (int square : {16, 29, 38, 64, 100, 119}) {
+            board->set_SizeOfSquare(square);
+            board->set_PosStr(empty);
+            const QImage bare = Canvas();
+            board->set_PosStr(kings);
+            const QImage canvas = Canvas();
+            for (Square q : {E4, B7}) {
+                const QRect cell = Cell(q);
+                const QRect drawn =
+                    Differing(bare, canvas, cell.adjusted(-square / 2, -square / 2, 0, 0) |
+                                                cell.adjusted(0, 0, square / 2, square / 2));
+                EXPECT_TRUE(cell.contains(drawn)) << name << " " << square << ": " << int(q) << " cell " << cell.x() << "," << cell.y() << " drawn " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+                // The tallest piece stands over most of its square.
+                EXPECT_GE(drawn.height() * 100, square * 75) << name << " " << square;
+                EXPECT_GE(drawn.width() * 100, square * 60) << name << " " << square;
+            }
+        }
+    }
+}
+
+TEST_F(PieceSetTest, TheBestBitmapOfTheBuiltInSetIsTakenAsItIs) {
+    board->set_StandardSize(Size40);
+    board->set_CustomPieceSet(nullptr);
+    board->set_SizeOfSquare(64);
+    TChessBoard size64(host.get());
+    size64.set_StandardSize(Size64);
+    EXPECT_EQ(board->ShownPieceSize(), 64);
+    EXPECT_EQ(board->ShownPieceImage('q'), size64.PieceImages().Image(size64.PieceToInt('q')));
+    EXPECT_EQ(board->PieceSize(), 40) << "the set's own picture stays";
+}
+
+TEST_F(PieceSetTest, EachSetIsRenderedOncePerSize) {
+    const QImage wooden(QStringLiteral(":/pieces/Wooden36.bmp"));
+    board->set_CustomPieceSet(&wooden);
+    ShownPieces::DropRendered();
+    const int before = ShownPieces::RenderCount();
+    board->set_SizeOfSquare(50);
+    EXPECT_EQ(ShownPieces::RenderCount(), before + 1);
+    for (int i = 0; i < 3; ++i)
+        board->Paint();
+    ASSERT_TRUE(board->Move(E2, E4));
+    ASSERT_TRUE(board->MoveBackward());
+    EXPECT_EQ(ShownPieces::RenderCount(), before + 1) << "paints and moves render nothing";
+    // Another board of the same set and size shares the render.
+    TChessBoard other(host.get());
+    other.set_CustomPieceSet(&wooden);
+    other.set_SizeOfSquare(50);
+    EXPECT_EQ(ShownPieces::RenderCount(), before + 1);
+    board->set_SizeOfSquare(60);
+    board->set_SizeOfSquare(50);
+    EXPECT_EQ(ShownPieces::RenderCount(), before + 2);
 }
 
 } // namespace

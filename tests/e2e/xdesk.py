@@ -351,9 +351,9 @@ class Desk:
         left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0,) * 4
         return x - left, y - top, w + left + right, h + top + bottom
 
-    def set_maximized(self, window, on):
-        """Asks the window manager to maximize or restore a window, as its
-        title bar's button does (an EWMH _NET_WM_STATE message)."""
+    def _send_wm_message(self, window, message, data):
+        """Sends the window manager an EWMH client message about a window,
+        as a title bar's buttons do."""
         x11 = ctypes.CDLL("libX11.so.6")
         x11.XOpenDisplay.restype = ctypes.c_void_p
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -370,17 +370,27 @@ class Desk:
         try:
             atom = lambda name: x11.XInternAtom(display, name, 0)
             event = _ClientMessage(type=33, send_event=1, window=window,  # ClientMessage
-                                   message_type=atom(b"_NET_WM_STATE"), format=32)
-            event.data[0] = 1 if on else 0  # _NET_WM_STATE_ADD or _REMOVE
-            event.data[1] = atom(b"_NET_WM_STATE_MAXIMIZED_VERT")
-            event.data[2] = atom(b"_NET_WM_STATE_MAXIMIZED_HORZ")
-            event.data[3] = 1  # from an application
+                                   message_type=atom(message), format=32)
+            for i, value in enumerate(data):
+                event.data[i] = atom(value) if isinstance(value, bytes) else value
             mask = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
             x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask,
                            ctypes.byref(event))
             x11.XFlush(display)
         finally:
             x11.XCloseDisplay(display)
+
+    def set_maximized(self, window, on):
+        """Asks the window manager to maximize or restore a window, as its
+        title bar's button does (an EWMH _NET_WM_STATE message)."""
+        self._send_wm_message(window, b"_NET_WM_STATE",
+                              [1 if on else 0,  # _NET_WM_STATE_ADD or _REMOVE
+                               b"_NET_WM_STATE_MAXIMIZED_VERT", b"_NET_WM_STATE_MAXIMIZED_HORZ",
+                               1])  # from an application
+
+    def close_window(self, window):
+        """Closes a window as its title bar's close button does."""
+        self._send_wm_message(window, b"_NET_CLOSE_WINDOW", [0, 2])  # now, from a pager
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)

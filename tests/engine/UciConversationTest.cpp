@@ -215,6 +215,10 @@ TEST(UciConversation, APositionNoGameReachesIsRefusedAndThePreviousKept) {
         {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1", "a pawn stands on a1"},
         {"4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a pawn stands on a1"},
         {"4k3/8/8/8/8/8/8/4K2r b - - 0 1", "the side not to move is in check"},
+        {"4k3/8/8/8/QQQQ3Q/QQ6/PPPPPPPP/4K3 b - - 0 1",
+         "a side has more queens, rooks, bishops or knights than its missing pawns allow"},
+        {"4k3/8/3N1N2/8/8/8/4R3/4K3 b - - 0 1",
+         "the side to move is in check from more than two pieces"},
     };
     EngineProcess engine;
     engine.Send("position startpos moves e2e4");

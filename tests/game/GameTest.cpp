@@ -120,7 +120,7 @@ TEST_F(GameTest, TheComputerPlaysOnOnceTheRecordIsCutHere) {
     ASSERT_TRUE(game.canContinueFromHere());
     log.clear();
     game.continueFromHere();
-    EXPECT_EQ(log.events, std::vector<std::string>{"record"});
+    EXPECT_EQ(log.events, (std::vector<std::string>{"record", "shown", "clocks"}));
     EXPECT_EQ(game.lineCount(), 1);
     ASSERT_TRUE(computerAnswers());
     EXPECT_EQ(game.lineCount(), 2);
@@ -182,6 +182,45 @@ TEST_F(GameTest, TheClockOfTheSideToMoveRunsAfterMovesStepsAndSideChanges) {
     // A move hands over whatever ran before.
     board().Move(G1, F3);
     EXPECT_EQ(runs(), "black");
+}
+
+// The computer waiting at an earlier position for the user to play on or
+// step on is not thinking: its clock is not charged, and the clock that ran
+// runs again once the game moves on.
+TEST_F(GameTest, NoClockRunsWhileTheComputerWaitsAtAnEarlierPosition) {
+    game.newGame();
+    game.setPlayer(false, Player::builtInEngine(1));
+    ASSERT_TRUE(board().Move(E2, E4));
+    ASSERT_TRUE(computerAnswers());
+    ASSERT_TRUE(board().Move(D2, D4));
+    ASSERT_TRUE(computerAnswers());
+    const double black = game.blackClock().elapsed();
+
+    ASSERT_TRUE(game.showLine(0)); // Black, the computer, to move
+    EXPECT_FALSE(game.clocks().anyRunning());
+    clock.now += 26s;
+    ASSERT_TRUE(game.showLine(1)); // the user to move: their clock runs
+    EXPECT_TRUE(game.whiteClock().isRunning());
+    ASSERT_TRUE(game.showLine(0));
+    EXPECT_FALSE(game.clocks().anyRunning());
+    game.goToEnd();
+    EXPECT_TRUE(game.whiteClock().isRunning());
+    EXPECT_DOUBLE_EQ(game.blackClock().elapsed(), black);
+
+    // Played on from there: the computer's clock runs while it thinks.
+    ASSERT_TRUE(game.showLine(0));
+    clock.now += 26s;
+    game.continueFromHere();
+    EXPECT_TRUE(game.blackClock().isRunning());
+    EXPECT_DOUBLE_EQ(game.blackClock().elapsed(), black);
+    ASSERT_TRUE(computerAnswers());
+    EXPECT_TRUE(game.whiteClock().isRunning());
+
+    // A clock stopped by the game's end stays stopped all the same.
+    game.clocks().stop();
+    ASSERT_TRUE(game.showLine(0));
+    game.goToEnd();
+    EXPECT_FALSE(game.clocks().anyRunning());
 }
 
 TEST_F(GameTest, TheComputersAnswerHandsTheClockBack) {
@@ -403,7 +442,6 @@ TEST_F(GameTest, APgnGameIsReplayedQuietlyAndEndsAsRecorded) {
     EXPECT_EQ(game.end().reason, GameEnd::Reason::Recorded);
     EXPECT_EQ(game.end().result, "1-0");
     EXPECT_FALSE(game.whiteClock().isRunning() || game.blackClock().isRunning());
-    EXPECT_FALSE(board().ComputerPlaysWhite() || board().ComputerPlaysBlack());
     ASSERT_NE(game.openedGame(), nullptr);
     EXPECT_EQ(game.openedGame()->Tag("Event"), "Club");
 
@@ -412,6 +450,57 @@ TEST_F(GameTest, APgnGameIsReplayedQuietlyAndEndsAsRecorded) {
     EXPECT_NE(text.find("[Event \"Club\"]"), std::string::npos) << text;
     EXPECT_NE(text.find("1-0"), std::string::npos) << text;
     EXPECT_EQ(text.find("2026.12.31"), std::string::npos) << text;
+}
+
+// An ended game holds the computer but keeps who plays which side: they are
+// the user's choice, kept between runs, and a game from a file is not.
+TEST_F(GameTest, AGameThatHasEndedKeepsThePlayersAndHoldsTheComputer) {
+    PgnGame pgn;
+    PgnError error;
+    // White resigned with Black, the computer, to move.
+    ASSERT_TRUE(PgnReader::Read("[Result \"0-1\"]\n\n1. e4 e5 2. Nf3 0-1\n", 1, pgn, error));
+    game.newGame(); // Black is the computer's
+    game.playQuietly(pgn);
+    EXPECT_EQ(game.player(false).kind, Player::Kind::BuiltInEngine);
+    EXPECT_EQ(game.player(true).kind, Player::Kind::User);
+    queue.PumpFor(50ms);
+    EXPECT_FALSE(board().Thinking());
+    EXPECT_EQ(game.lineCount(), 3);
+    EXPECT_FALSE(game.computerMayMoveNow());
+    EXPECT_FALSE(game.clocks().anyRunning());
+
+    // Played on by hand from an earlier position, the computer answers again.
+    ASSERT_TRUE(game.showLine(1)); // White to move
+    ASSERT_TRUE(board().Move(D2, D4));
+    ASSERT_TRUE(computerAnswers());
+    EXPECT_EQ(game.lineCount(), 4);
+
+    // A new game starts with the computer free, and so does an open game.
+    game.playQuietly(pgn);
+    game.newGame();
+    EXPECT_FALSE(board().ComputerHeld());
+    ASSERT_TRUE(PgnReader::Read("1. e4 e5 2. Nf3 *\n", 1, pgn, error));
+    game.playQuietly(pgn);
+    ASSERT_TRUE(computerAnswers());
+    EXPECT_EQ(game.lineCount(), 4);
+}
+
+// The movetext's result is kept where the Result tag says otherwise, and the
+// user is told.
+TEST_F(GameTest, AResultTagThatDisagreesWithTheMovesIsSaid) {
+    PgnGame pgn;
+    PgnError error;
+    ASSERT_TRUE(PgnReader::Read("[Result \"1-0\"]\n\n1. e4 e5 1/2-1/2\n", 1, pgn, error));
+    game.playQuietly(pgn);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].find("\"1-0\""), std::string::npos) << log.messages[0];
+    EXPECT_NE(log.messages[0].find("\"1/2-1/2\""), std::string::npos) << log.messages[0];
+    EXPECT_EQ(game.end().result, "1/2-1/2");
+    EXPECT_NE(game.pgnText(2026, 12, 31).find("[Result \"1/2-1/2\"]"), std::string::npos);
+    log.clear();
+    ASSERT_TRUE(PgnReader::Read("[Result \"1-0\"]\n\n1. e4 e5 1-0\n", 1, pgn, error));
+    game.playQuietly(pgn);
+    EXPECT_TRUE(log.messages.empty());
 }
 
 TEST_F(GameTest, AnUnfinishedReplayPlaysOnWithTheComputer) {
@@ -454,6 +543,33 @@ TEST_F(GameTest, AFenIsPlayedOnlyWhenItCanStand) {
     EXPECT_EQ(game.lineCount(), 0);
 }
 
+// A pasted FEN has no tags: the game played on from it is saved with the day
+// and the computer's side named, and counts its half-move clock on.
+TEST_F(GameTest, AGamePlayedOnFromAFenIsSavedWithItsDayPlayersAndClock) {
+    game.newGame(); // the engine plays Black
+    ASSERT_EQ(game.playFen("k7/2K5/8/1B1N4/8/8/8/8 w - - 68 35"), Game::FenOutcome::Played);
+    ASSERT_TRUE(board().Move(B5, A6));
+    ASSERT_TRUE(computerAnswers());
+    const std::string text = game.pgnText(2026, 12, 31);
+    EXPECT_NE(text.find("[Date \"2026.12.31\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Black \"Υπολογιστής\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[White \"?\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[FEN \"k7/2K5/8/1B1N4/8/8/8/8 w - - 68 35\"]"), std::string::npos)
+        << text;
+    EXPECT_EQ(FenPosition::Of(board()).HalfMoveClock, 70);
+
+    // A file's own "?" is kept: it says that nobody knows.
+    PgnGame pgn;
+    PgnError error;
+    ASSERT_TRUE(PgnReader::Read("[Date \"????.??.??\"]\n[Black \"?\"]\n\n1. e4 *\n", 1, pgn,
+                                error));
+    game.playQuietly(pgn);
+    ASSERT_TRUE(computerAnswers());
+    const std::string kept = game.pgnText(2026, 12, 31);
+    EXPECT_NE(kept.find("[Date \"????.??.??\"]"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("[Black \"?\"]"), std::string::npos) << kept;
+}
+
 TEST_F(GameTest, AGameFilesSquaresAreCheckedBeforeTheGameIsGivenUp) {
     game.newGame();
     game.setPlayer(false, Player::user());
@@ -464,4 +580,44 @@ TEST_F(GameTest, AGameFilesSquaresAreCheckedBeforeTheGameIsGivenUp) {
     EXPECT_EQ(game.openSquares(squares), PositionFault::None);
     EXPECT_EQ(std::string(board().PosBuf() + 1), squares);
     EXPECT_TRUE(board().ComputerPlaysBlack());
+}
+
+// A game file holds no side to move: White moves unless only Black can, and
+// a placement that neither side to move makes possible is refused.
+TEST_F(GameTest, AGameFileOpensWithTheOneSideToMoveThatItsPlacementAllows) {
+    const struct {
+        const char* what;
+        const char* placement;
+        PositionFault fault;
+        bool whiteToMove;
+    } rows[] = {
+        {"neither king in check", "Ke1 ke8 Pe4", PositionFault::None, true},
+        {"White in check", "Ke1 ke8 re4", PositionFault::None, true},
+        {"White in double check", "Ke1 ke8 re4 nd3", PositionFault::None, true},
+        {"Black in check", "Ke1 ke8 Qh5 pf5", PositionFault::None, false},
+        {"Black in double check", "Ke1 ke8 Nd6 Re2", PositionFault::None, false},
+        {"both in check", "Ka1 ka8 Ra2 rb1", PositionFault::BothKingsInCheck, true},
+        {"Black in triple check", "Ke1 ke8 Nd6 Nf6 Re2", PositionFault::ImpossibleCheck, true},
+        {"White in triple check", "Ke1 ke8 qe4 nd3 pf2", PositionFault::ImpossibleCheck, true},
+        {"no black king", "Ke1 Qd1", PositionFault::KingCount, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        game.newGame();
+        game.setPlayer(false, Player::user());
+        ASSERT_TRUE(board().Move(E2, E4));
+        log.clear();
+        const std::string squares = Placement(row.placement);
+        EXPECT_EQ(game.openSquares(squares), row.fault);
+        if (row.fault != PositionFault::None) {
+            EXPECT_EQ(game.lineCount(), 1); // the game as it was
+            continue;
+        }
+        EXPECT_EQ(std::string(board().PosBuf() + 1), squares);
+        EXPECT_EQ(board().WhiteToMove(), row.whiteToMove);
+        EXPECT_EQ(game.clocks().white().isRunning(), row.whiteToMove);
+        EXPECT_EQ(game.clocks().black().isRunning(), !row.whiteToMove);
+        EXPECT_EQ(log.messages.size(), row.whiteToMove ? 0u : 1u);
+        EXPECT_EQ(game.lineCount(), 0);
+    }
 }

@@ -103,6 +103,7 @@ TEST(PositionFaultText, OneSentenceForEachFault) {
         PositionFault::KingCount,       PositionFault::PawnOnEdgeRank,
         PositionFault::TooManyPieces,   PositionFault::TooManyPawns,
         PositionFault::TooManyPromoted, PositionFault::WaitingSideInCheck,
+        PositionFault::ImpossibleCheck, PositionFault::BothKingsInCheck,
     };
     std::set<std::string> seen;
     for (const PositionFault fault : faults) {

@@ -1,6 +1,7 @@
 // FEN in and out: known positions, what a board makes of them, and texts
 // that are refused with a reason.
 #include "rules/FenPosition.h"
+#include "rules/PgnGame.h"
 #include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,44 @@ TEST(Fen, MalformedTextsAreRefusedWithAReason) {
         EXPECT_FALSE(FenPosition::Read(text, fen, &why)) << text;
         EXPECT_NE(why.What, FenFault::None) << text;
     }
+}
+
+// A game set up from a FEN counts its half-move clock on from the FEN's, in
+// the FEN copied from the board and in the one a PGN of the record starts
+// from; a capture or a pawn move still starts it again.
+TEST(Fen, TheStartFensHalfMoveClockCountsOn) {
+    const struct {
+        const char* moves;
+        const char* fen;
+    } rows[] = {
+        {"", "k7/2K5/8/1B1N4/8/8/8/8 w - - 68 35"},
+        {"B5-A6 A8-A7 A6-C8", "2B5/k1K5/8/3N4/8/8/8/8 b - - 71 36"},
+        {"D5-B6 A8-A7 B6-C8", "2N5/k1K5/8/1B6/8/8/8/8 b - - 71 36"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.moves);
+        FenPosition start;
+        ASSERT_TRUE(FenPosition::Read("k7/2K5/8/1B1N4/8/8/8/8 w - - 68 35", start));
+        BoardModel board;
+        ASSERT_TRUE(start.SetUp(board));
+        const std::string moves = row.moves;
+        ASSERT_EQ(Play(board, moves), int((moves.size() + 1) / 6));
+        EXPECT_EQ(FenPosition::Of(board).Text(), row.fen);
+        EXPECT_EQ(PgnGame::FromRecord(board).Start.HalfMoveClock, 68);
+    }
+
+    // Back at the start the clock is the FEN's again; after a capture it is 0.
+    FenPosition start;
+    ASSERT_TRUE(FenPosition::Read("k7/2K5/8/1B1N4/1p6/8/8/8 w - - 68 35", start));
+    BoardModel board;
+    ASSERT_TRUE(start.SetUp(board));
+    ASSERT_EQ(Play(board, "B5-A6 B4-B3 A6-C8"), 3);
+    EXPECT_EQ(FenPosition::Of(board).HalfMoveClock, 1);
+    ASSERT_TRUE(board.GotoMove(35, true));
+    EXPECT_EQ(FenPosition::Of(board).HalfMoveClock, 68);
+    // A new game forgets it.
+    board.NewGame();
+    EXPECT_EQ(FenPosition::Of(board).HalfMoveClock, 0);
 }
 
 TEST(Fen, AMoveNumberBeyondTheRecordIsNotSetUp) {

@@ -65,6 +65,25 @@ void BM_OpenTenThousandGameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTenThousandGameFile)->Unit(benchmark::kMillisecond);
 
+// A game of 80,000 distinct tags (about 1.4 MB), as a hostile file brings
+// them: the time grows with the text, not with its square.
+void BM_ReadGameOfManyTags(benchmark::State& state) {
+    std::string text;
+    for (int k = 0; k < state.range(0); ++k)
+        text += "[Tag" + std::to_string(k) + " \"v\"]\n";
+    text += "\n1. e4 *\n";
+    for (auto _ : state) {
+        PgnGame game;
+        PgnError error;
+        if (!PgnReader::Read(text, 1, game, error) ||
+            game.Tags.size() != std::size_t(state.range(0)))
+            throw std::runtime_error("tags misread");
+        benchmark::DoNotOptimize(game.Tags.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_ReadGameOfManyTags)->Arg(80000)->Arg(160000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -108,6 +108,35 @@ TEST(PgnIndex, FindsEachGameAndItsListTags) {
     EXPECT_EQ(ReadOk(std::string(PgnIndex::TextOf(file, index.Games()[4]))).Moves.size(), 2u);
 }
 
+TEST(PgnIndex, AMalformedTagKeepsItsGameOneEntryThatSaysWhatIsWrong) {
+    // The broken line first, among, and last of the tags, and at the end of
+    // the text without its line break.
+    for (const char* tags : {"[White \"\"Mirage\"\"]\n[Black \"B\"]\n",
+                             "[Event \"E\"]\n[White \"\"Mirage\"\"]\n[Black \"B\"]\n",
+                             "[Black \"B\"]\n[White \"\"Mirage\"\"]\n"}) {
+        SCOPED_TRACE(tags);
+        const std::string file = "[Event \"one\"]\n\n1. e4 e5 1-0\n\n" + std::string(tags) +
+                                 "\n1. d4 d5 *\n\n[Event \"three\"]\n\n1. c4 *\n";
+        const PgnIndex index(file);
+        ASSERT_EQ(index.size(), 3u);
+        const PgnIndex::Game& broken = index.Games()[1];
+        EXPECT_EQ(broken.Black, "B");
+        EXPECT_EQ(broken.Fault.What, PgnError::BadTag);
+        EXPECT_EQ(broken.Fault.Game, 2);
+        EXPECT_EQ(broken.Fault.Text, "[White \"\"Mirage\"\"]");
+        EXPECT_EQ(index.Games()[0].Fault.What, PgnError::None);
+        EXPECT_EQ(index.Games()[2].Event, "three");
+
+        // Reading the entry reports the same fault; the games around it read.
+        PgnGame game;
+        PgnError error;
+        EXPECT_FALSE(PgnReader::Read(PgnIndex::TextOf(file, broken), 2, game, error));
+        EXPECT_EQ(error.What, PgnError::BadTag);
+        EXPECT_EQ(error.Text, broken.Fault.Text);
+        EXPECT_EQ(ReadOk(std::string(PgnIndex::TextOf(file, index.Games()[2]))).Moves.size(), 1u);
+    }
+}
+
 TEST(PgnIndex, ABracketInsideACommentStartsNoGame) {
     const std::string file = "[Event \"one\"]\n\n1. e4 {a comment\n[not a tag]\n} e5 *\n\n"
                              "[Event \"two\"]\n\n1. d4 *\n";
@@ -121,6 +150,22 @@ TEST(PgnIndex, EmptyOrBlankTextHoldsNoGame) {
     EXPECT_EQ(PgnIndex("").size(), 0u);
     EXPECT_EQ(PgnIndex(" \n\r\n\t").size(), 0u);
     EXPECT_EQ(PgnIndex("% only an escape\n").size(), 0u);
+}
+
+// Tag values come from files and from the user; whatever bytes they hold,
+// each tag stays one printable line that reads back.
+TEST(PgnWriting, ControlBytesInATagValueBecomeBlanks) {
+    PgnGame game;
+    game.SetTag("White", std::string("Nul\0here", 8));
+    game.SetTag("Black", "tab\tcr\rlf\nesc\x1b del\x7f \"quoted\" back\\slash Ελληνικά");
+    const std::string text = PgnWriter::Write(game);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << int(byte);
+    }
+    const PgnGame back = ReadOk(text);
+    EXPECT_EQ(back.Tag("White"), "Nul here");
+    EXPECT_EQ(back.Tag("Black"), "tab cr lf esc  del  \"quoted\" back\\slash Ελληνικά");
 }
 
 } // namespace

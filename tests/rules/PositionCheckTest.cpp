@@ -60,6 +60,17 @@ TEST(PositionCheck, RefusesWhatNoGameReaches) {
         {"the side to move in check is fine", Placement("Ke1 ke8 Re5"), false, PositionFault::None},
         {"a pawn's check on the king not to move", Placement("Ke1 ke8 Pd7"), true,
          PositionFault::WaitingSideInCheck},
+        {"a triple check", Placement("Ke1 ke8 Nd6 Nf6 Re2"), false, PositionFault::ImpossibleCheck},
+        {"a triple check on White by pawn, knight and queen", Placement("Ke1 ke8 qe4 nd3 pf2"),
+         true, PositionFault::ImpossibleCheck},
+        {"a double check", Placement("Ke1 ke8 Nd6 Re2"), false, PositionFault::None},
+        {"a line blocked gives no check", Placement("Ke1 ke8 Nd6 Bb5 Re2 Pe4"), false,
+         PositionFault::None},
+        {"the same line open", Placement("Ke1 ke8 Nd6 Bb5 Re2 Pd4"), false,
+         PositionFault::ImpossibleCheck},
+        {"a pawn does not take backwards", Placement("Ke1 ke5 Nd7 Rh5 Pd6"), false,
+         PositionFault::None},
+        {"but forwards", Placement("Ke1 ke5 Nd7 Rh5 Pd4"), false, PositionFault::ImpossibleCheck},
     };
     for (const auto& row : rows)
         EXPECT_EQ(CheckPosition(row.placement, row.whiteToMove), row.fault) << row.what;

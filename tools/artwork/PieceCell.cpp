@@ -78,4 +78,15 @@ QImage PieceCell::smooth() const {
     return img;
 }
 
+QImage PieceCell::solidSmooth() const {
+    QImage img(size_, size_, QImage::Format_ARGB32);
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x) {
+            const QRgb c = colour_.pixel(x, y);
+            const int alpha = inside(x, y) ? 255 : int(coverage(x, y) * 255 + 0.5f);
+            img.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alpha));
+        }
+    return img;
+}
+
 } // namespace skaki

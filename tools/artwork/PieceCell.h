@@ -25,6 +25,9 @@ public:
     QImage masked() const;
     // The cell with full antialiasing, for the pictures that carry an alpha channel.
     QImage smooth() const;
+    // Antialiased at the rim but opaque wherever the piece is inside, so that
+    // a reduction of it never lets the square show through the piece.
+    QImage solidSmooth() const;
 
 private:
     int size_ = 0;

@@ -16,6 +16,11 @@ namespace {
 
 // Drawn this many times larger than the cell, then box-filtered down.
 constexpr int kOversample = 8;
+// The large sets: larger than the board's largest square (119 pixels), so
+// the board only ever reduces them. They are reduced again, so they need
+// less oversampling.
+constexpr int kLargeSize = 160;
+constexpr int kLargeOversample = 4;
 
 GlyphPieces::Paint flat(QRgb c) {
     return [c](double, double, const QRectF&) { return c; };
@@ -23,14 +28,32 @@ GlyphPieces::Paint flat(QRgb c) {
 
 std::array<PieceCell, 12> glyphCells(const GlyphPieces& glyphs, int p,
                                      const GlyphPieces::Look& whiteLook,
-                                     const GlyphPieces::Look& blackLook) {
+                                     const GlyphPieces::Look& blackLook,
+                                     int oversample = kOversample) {
     std::array<PieceCell, 12> cells;
     for (int colour = 0; colour < 2; ++colour)
         for (int kind = 0; kind < 6; ++kind)
             cells[size_t(colour * 6 + kind)] = PieceCell::reduce(
-                glyphs.draw(kind, p * kOversample, colour == 0 ? whiteLook : blackLook),
-                kOversample);
+                glyphs.draw(kind, p * oversample, colour == 0 ? whiteLook : blackLook),
+                oversample);
     return cells;
+}
+
+std::array<PieceCell, 12> shapeCells(int p, int oversample) {
+    std::array<PieceCell, 12> cells;
+    for (int colour = 0; colour < 2; ++colour)
+        for (int kind = 0; kind < 6; ++kind)
+            cells[size_t(colour * 6 + kind)] = PieceCell::reduce(
+                PieceShapes::draw(kind, colour == 0, p * oversample), oversample);
+    return cells;
+}
+
+GlyphPieces::Look woodenLook(const WoodGrain& wood, bool white) {
+    if (white) {
+        const QRgb line = qRgb(70, 38, 16);
+        return {wood.paint(1), flat(line), flat(line), 0.05, 0.04};
+    }
+    return {wood.paint(2), flat(qRgb(236, 200, 150)), flat(qRgb(34, 16, 6)), 0.045, 0.03, true};
 }
 
 // Snaps every pixel to the nearest of a few colours, so that the palette
@@ -113,22 +136,42 @@ bool PieceSets::writeBuiltIn() {
 bool PieceSets::writeWooden() {
     const int p = 36;
     const WoodGrain light(WoodGrain::Light), dark(WoodGrain::Dark);
-    const QRgb line = qRgb(70, 38, 16);
-    const GlyphPieces::Look whiteLook{light.paint(1), flat(line), flat(line), 0.05, 0.04};
-    const GlyphPieces::Look blackLook{
-        dark.paint(2), flat(qRgb(236, 200, 150)), flat(qRgb(34, 16, 6)), 0.045, 0.03, true};
-    return finish("Wooden36", PieceSheet::compose(glyphCells(glyphs_, p, whiteLook, blackLook)),
+    return finish("Wooden36", PieceSheet::compose(glyphCells(glyphs_, p, woodenLook(light, true),
+                                                             woodenLook(dark, false))),
                   24);
 }
 
 bool PieceSets::writeShapes() {
-    const int p = 32;
-    std::array<PieceCell, 12> cells;
-    for (int colour = 0; colour < 2; ++colour)
-        for (int kind = 0; kind < 6; ++kind)
-            cells[size_t(colour * 6 + kind)] = PieceCell::reduce(
-                PieceShapes::draw(kind, colour == 0, p * kOversample), kOversample);
-    return finish("Shapes32", PieceSheet::compose(cells), 24);
+    return finish("Shapes32", PieceSheet::compose(shapeCells(32, kOversample)), 24);
+}
+
+bool PieceSets::finishLarge(const QString& name, const QImage& sheet) {
+    const QString path = QDir(outDir_).filePath(name + ".png");
+    if (!sheet.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    const QImage back(path);
+    if (back.size() != sheet.size() || !back.hasAlphaChannel()) {
+        std::fprintf(stderr, "%s does not read back\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool PieceSets::writeLarge() {
+    const int p = kLargeSize, n = kLargeOversample;
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    // The lines of the 40-pixel set, which still read at the smallest squares.
+    const GlyphPieces::Look whiteLook{flat(white), flat(black), flat(black), 0.045, 0.04};
+    const GlyphPieces::Look blackLook{flat(black), flat(white), flat(black), 0.045, 0.04, true};
+    const WoodGrain light(WoodGrain::Light), dark(WoodGrain::Dark);
+    return finishLarge("StandardLarge",
+                       PieceSheet::composeLarge(glyphCells(glyphs_, p, whiteLook, blackLook, n))) &&
+           finishLarge("ShapesLarge", PieceSheet::composeLarge(shapeCells(p, n))) &&
+           finishLarge("WoodenLarge",
+                       PieceSheet::composeLarge(glyphCells(glyphs_, p, woodenLook(light, true),
+                                                           woodenLook(dark, false), n)));
 }
 
 } // namespace skaki

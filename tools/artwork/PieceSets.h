@@ -15,9 +15,12 @@ public:
     bool writeBuiltIn();
     bool writeWooden();
     bool writeShapes();
+    // The three sets once more, large and smooth, for the board to reduce.
+    bool writeLarge();
 
 private:
     bool finish(const QString& name, const QImage& sheet, int bitsPerPixel);
+    bool finishLarge(const QString& name, const QImage& sheet);
 
     const GlyphPieces& glyphs_;
     QString outDir_;

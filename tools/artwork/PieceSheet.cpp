@@ -25,6 +25,18 @@ QImage PieceSheet::compose(const std::array<PieceCell, 12>& cells) {
     return sheet;
 }
 
+QImage PieceSheet::composeLarge(const std::array<PieceCell, 12>& cells) {
+    const int p = cells[0].size();
+    QImage sheet(6 * p, 2 * p, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int colour = 0; colour < 2; ++colour)
+        for (int kind = 0; kind < 6; ++kind)
+            painter.drawImage(kind * p, colour * p, cells[size_t(colour * 6 + kind)].solidSmooth());
+    return sheet;
+}
+
 QImage PieceSheet::preview(const QImage& sheet, int zoom, QRgb light, QRgb dark, QRgb frame) {
     const int p = sheet.height() / 4;
     const int border = 8;

@@ -16,6 +16,11 @@ public:
     // black on the piece and exactly white around it.
     static QImage compose(const std::array<PieceCell, 12>& cells);
 
+    // The large picture that the board reduces to the size of its squares:
+    // six columns by two rows (White's pieces, then Black's), with an alpha
+    // channel in place of the masks.
+    static QImage composeLarge(const std::array<PieceCell, 12>& cells);
+
     // Background pixels of the masks that the cell's edge cannot reach: a
     // piece's inside showing the square through it. A good picture has none.
     static int enclosedBackground(const QImage& sheet);

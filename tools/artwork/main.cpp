@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     PieceSets sets(glyphs, out.filePath("pieces"), preview);
-    if (!sets.writeBuiltIn() || !sets.writeWooden() || !sets.writeShapes()) return 1;
+    if (!sets.writeBuiltIn() || !sets.writeWooden() || !sets.writeShapes() || !sets.writeLarge())
+        return 1;
     if (!CapturedPieces::write(glyphs, out.filePath("captured"))) return 1;
 
     const Names menu = {{"00", "hand-left"}, {"01", "hand-right"}, {"02", "new"},
