@@ -9,6 +9,7 @@
 #include "app/windows/ProgramSettings.h"
 #include "app/windows/ProgramWindows.h"
 #include "app/platform/SingleInstance.h"
+#include "game/EngineProcess.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -85,5 +86,8 @@ int main(int argc, char** argv) {
     }
 
     windows.reset();
+    // The outside engines end on threads of their own: none is left behind,
+    // running or unreaped.
+    EngineProcess::waitUntilAllEnded(2000);
     return 0;
 }

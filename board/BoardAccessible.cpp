@@ -36,8 +36,11 @@ QString BoardAccessible::text(QAccessible::Text t) const {
         return own.isEmpty() ? QStringLiteral("Σκακιέρα") : own;
     }
     case QAccessible::Description:
-        return board()->WhiteToMove() ? QStringLiteral("Παίζουν τα λευκά.")
-                                      : QStringLiteral("Παίζουν τα μαύρα.");
+        // Whose move it is, and the keys that play it.
+        return (board()->WhiteToMove() ? QStringLiteral("Παίζουν τα λευκά. ")
+                                       : QStringLiteral("Παίζουν τα μαύρα. ")) +
+               QStringLiteral("Τα βέλη μετακινούν τον δρομέα, το Enter ή το διάστημα σηκώνει "
+                              "και αφήνει ένα κομμάτι, το Esc το αφήνει.");
     default:
         return QAccessibleWidget::text(t);
     }

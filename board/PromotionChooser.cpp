@@ -81,7 +81,8 @@ QToolButton* PromotionChooser::addPieceButton(const PieceImageList& images, cons
 
 void PromotionChooser::keyPressEvent(QKeyEvent* e) {
     const QList<QToolButton*> buttons{queenButton, rookButton, bishopButton, knightButton};
-    const auto focused = static_cast<int>(buttons.indexOf(qobject_cast<QToolButton*>(focusWidget())));
+    const auto focused =
+        static_cast<int>(buttons.indexOf(qobject_cast<QToolButton*>(focusWidget())));
     switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:

@@ -30,6 +30,15 @@ const char* BuiltInFile(StandardSet size) {
     return nullptr;
 }
 
+// What a screen reader finds of every board, made by Qt when first asked.
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&BoardAccessible::Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
 // Textures are copied as opaque pictures, like the bitmaps they stand for.
 QImage OpaqueCopy(const QImage& picture) {
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
@@ -57,12 +66,8 @@ TChessBoard::TChessBoard(QWidget* parent, ComputerBoard* model)
       m_coordFont(QStringLiteral("DejaVu Sans"), 7) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus); // Tab reaches the keyboard cursor
-    static const bool accessible = [] {
-        QAccessible::installFactory(&BoardAccessible::Factory);
-        return true;
-    }();
-    (void)accessible;
-    setMouseTracking(true);         // the resize grip shows its cursor without a button held
+    setMouseTracking(true);          // the resize grip shows its cursor without a button held
+    InstallAccessibleFactory();
     resize(m_geometry.Side(), m_geometry.Side());
     InitializeBitmaps();
     OrganizeBitmaps();

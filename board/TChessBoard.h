@@ -17,8 +17,8 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -236,12 +236,13 @@ public:
     QRect SquareRect(Square q) const;
 
     // Marks drawn over the squares, one bit each. The selected piece is
-    // always marked; the other two can be switched off.
+    // always marked; the others can be switched off.
     enum SquareMark : std::uint8_t {
         MarkLastMove = 1,
         MarkSelected = 2,
         MarkTarget = 4,
-        MarkCursor = 8
+        MarkCursor = 8,
+        MarkCheck = 16, // the king of the side to move, in check
     };
     std::uint8_t Marks(Square q) const;
     bool ShowLastMove() const { return m_showLastMove; }
@@ -249,6 +250,14 @@ public:
     // The legal target squares of a piece held by a press, a drag or a selection.
     bool ShowLegalTargets() const { return m_showLegalTargets; }
     void setShowLegalTargets(bool value);
+    // A king in check glows red on its square.
+    bool ShowCheck() const { return m_showCheck; }
+    void setShowCheck(bool value);
+    // An arrow from one square to another over the pieces (the hint's move);
+    // None for either square takes it away.
+    void setArrow(Square from, Square to);
+    Square ArrowFrom() const { return m_arrowFrom; }
+    Square ArrowTo() const { return m_arrowTo; }
 
     // The canvas the board draws on (what a paint event shows).
     const QPixmap& Canvas() const;
@@ -326,11 +335,15 @@ private:
     bool StartsTyping(const QKeyEvent* e) const;
     // Tells a screen reader of a changed square, or of the cursor's.
     void NotifySquareChanged(Square q);
+    void NotifySelection(Square q); // picked up or let go
     void NotifyCursorFocus();
 
     // Marks
     void SyncMarks();
     void DrawMarks(QPainter& p, const QRegion& region) const;
+    Square KingInCheck() const;
+    QRect ArrowRect() const;
+    void DrawArrow(QPainter& p) const;
 
     BoardGeometry m_geometry;
     bool m_resizable = false;
@@ -376,6 +389,9 @@ private:
 
     bool m_showLastMove = true;
     bool m_showLegalTargets = true;
+    bool m_showCheck = true;
+    Square m_arrowFrom = None;
+    Square m_arrowTo = None;
     std::array<std::uint8_t, PosBufSize> m_marks{};
 };
 

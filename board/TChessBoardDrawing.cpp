@@ -309,6 +309,7 @@ void TChessBoard::paintEvent(QPaintEvent* e) {
     p.setClipRegion(e->region());
     p.drawPixmap(QPoint(0, 0), m_canvas);
     DrawMarks(p, e->region());
+    DrawArrow(p);
 }
 
 void TChessBoard::resizeEvent(QResizeEvent* e) {

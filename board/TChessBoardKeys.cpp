@@ -55,8 +55,12 @@ void TChessBoard::keyPressEvent(QKeyEvent* e) {
             SyncMarks();
             NotifyCursorFocus();
         } else {
-            MoveCursor(e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0,
-                       e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0);
+            MoveCursor(e->key() == Qt::Key_Left    ? -1
+                       : e->key() == Qt::Key_Right ? 1
+                                                   : 0,
+                       e->key() == Qt::Key_Up     ? -1
+                       : e->key() == Qt::Key_Down ? 1
+                                                  : 0);
         }
         e->accept();
         return;
@@ -115,9 +119,10 @@ void TChessBoard::ActivateCursorSquare() {
         return;
     }
     m_keyboardInUse = true;
-    SyncMarks(); // drops a selection the position has outrun
+    SyncMarks();                                // drops a selection the position has outrun
     if (m_dragState != DragState::Idle) return; // the mouse holds a piece
     const Square q = m_cursor;
+    const Square before = m_selected;
     if (m_selected != None) {
         if (q == m_selected) {
             DropSelection();
@@ -136,7 +141,10 @@ void TChessBoard::ActivateCursorSquare() {
         OnIllegalMove(m_model, q);
     }
     SyncMarks();
-    NotifySquareChanged(q); // its selected state
+    if (m_selected != before) {
+        NotifySelection(before);
+        NotifySelection(m_selected);
+    }
 }
 
 // The cursor shows only while the board has the focus; taking or losing it
@@ -163,6 +171,15 @@ void TChessBoard::focusOutEvent(QFocusEvent* e) {
 void TChessBoard::NotifySquareChanged(Square q) {
     if (!OnBoard(q)) return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(BoardAccessible::IndexOf(*this, q));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TChessBoard::NotifySelection(Square q) {
+    if (!OnBoard(q)) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
     event.setChild(BoardAccessible::IndexOf(*this, q));
     QAccessible::updateAccessibility(&event);
 }

@@ -1,12 +1,17 @@
-// Marks over the squares: the last move's two squares, the selected piece
-// and the legal targets of a held piece. They are drawn over the canvas in
-// the paint event, so changing them repaints only their squares and the
-// canvas keeps the plain board.
+// Marks over the squares: the last move's two squares, the selected piece,
+// the legal targets of a held piece, a king in check, and an arrow. They are
+// drawn over the canvas in the paint event, so changing them repaints only
+// their squares and the canvas keeps the plain board.
 
 #include "board/TChessBoard.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <QRegion>
+
+#include <cmath>
+#include <cstring>
 
 namespace skaki {
 
@@ -34,6 +39,8 @@ const QColor TargetColor{30, 150, 60, 190};
 // The keyboard cursor: magenta with a black edge, unlike every other mark and
 // seen on light and dark squares alike.
 const QColor CursorColor{230, 0, 230};
+const QColor CheckColor{220, 20, 20};
+const QColor ArrowColor{20, 120, 230, 200};
 
 } // namespace
 
@@ -51,6 +58,20 @@ void TChessBoard::setShowLegalTargets(bool value) {
     SyncMarks();
 }
 
+void TChessBoard::setShowCheck(bool value) {
+    m_showCheck = value;
+    SyncMarks();
+}
+
+Square TChessBoard::KingInCheck() const {
+    const char king = WhiteToMove() ? 'K' : 'k';
+    const void* found = std::memchr(PosBuf() + 1, king, 64);
+    if (!found) return None;
+    const auto sq = static_cast<Square>(static_cast<const char*>(found) - PosBuf());
+    const bool check = WhiteToMove() ? WhiteInCheckAfter(sq, sq) : BlackInCheckAfter(sq, sq);
+    return check ? sq : None;
+}
+
 void TChessBoard::SyncMarks() {
     // A selection lasts only as long as the position it was made in.
     if (m_selected != None && m_selectedAt != PositionKey()) DropSelection();
@@ -65,6 +86,8 @@ void TChessBoard::SyncMarks() {
             want[last.NewSq] |= MarkLastMove;
         }
     }
+    if (m_showCheck)
+        if (const Square king = KingInCheck(); king != None) want[king] |= MarkCheck;
     if (m_selected != None) want[m_selected] |= MarkSelected;
     Square held = m_selected;
     if (held == None && (m_dragState == DragState::Armed || m_dragState == DragState::Dragging))
@@ -87,6 +110,17 @@ void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
         if (!marks) continue;
         const QRect cell = ToQRect(m_geometry.CellRect(static_cast<Square>(q)));
         if (!region.intersects(cell)) continue;
+        if (marks & MarkCheck) {
+            // A red glow from the edges, the king left to show in the middle,
+            // and a ring where the last move's would be (never on a king in check).
+            QRadialGradient glow(QPointF(cell.center()) + QPointF(0.5, 0.5), cell.width() * 0.75);
+            glow.setColorAt(0.0, QColor(255, 0, 0, 0));
+            glow.setColorAt(0.35, QColor(255, 0, 0, 0));
+            glow.setColorAt(0.55, QColor(255, 0, 0, 50));
+            glow.setColorAt(1.0, QColor(255, 0, 0, 220));
+            p.fillRect(cell, glow);
+            Frame(p, cell, w, CheckColor);
+        }
         // Outer ring: the last move; inside it the selection or a target.
         if (marks & MarkLastMove) Frame(p, cell, w, LastMoveColor);
         const QRect inner = cell.adjusted(w, w, -w, -w);
@@ -111,6 +145,51 @@ void TChessBoard::DrawMarks(QPainter& p, const QRegion& region) const {
             Frame(p, cell.adjusted(w + 1, w + 1, -w - 1, -w - 1), 1, Qt::black);
         }
     }
+}
+
+void TChessBoard::setArrow(Square from, Square to) {
+    if (!OnBoard(from) || !OnBoard(to) || from == to) from = to = None;
+    if (from == m_arrowFrom && to == m_arrowTo) return;
+    update(ArrowRect());
+    m_arrowFrom = from;
+    m_arrowTo = to;
+    update(ArrowRect());
+}
+
+QRect TChessBoard::ArrowRect() const {
+    if (m_arrowFrom == None) return {};
+    return ToQRect(m_geometry.CellRect(m_arrowFrom))
+        .united(ToQRect(m_geometry.CellRect(m_arrowTo)));
+}
+
+void TChessBoard::DrawArrow(QPainter& p) const {
+    if (m_arrowFrom == None) return;
+    const QPointF from = ToQRect(m_geometry.CellRect(m_arrowFrom)).center();
+    const QPointF to = ToQRect(m_geometry.CellRect(m_arrowTo)).center();
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1) return;
+    const QPointF along = d / length, across(-along.y(), along.x());
+    const double s = m_geometry.SizeOfSquare;
+    const double shaft = std::max(2.0, s / 8), head = std::max(6.0, s / 2.6);
+    // From the middle of the piece's square to the head's point in the
+    // middle of its target, as one shape, so its overlap never doubles.
+    const QPointF base = to - along * head;
+    QPainterPath arrow;
+    arrow.moveTo(from + across * (shaft / 2));
+    arrow.lineTo(base + across * (shaft / 2));
+    arrow.lineTo(base + across * (head / 2));
+    arrow.lineTo(to);
+    arrow.lineTo(base - across * (head / 2));
+    arrow.lineTo(base - across * (shaft / 2));
+    arrow.lineTo(from - across * (shaft / 2));
+    arrow.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ArrowColor);
+    p.drawPath(arrow);
+    p.restore();
 }
 
 } // namespace skaki

@@ -44,7 +44,7 @@ double Chronometer::sinceStart() const {
 
 std::string Chronometer::countdownText(std::int64_t ms) {
     if (ms < 0) ms = 0;
-    char text[32];
+    char text[32]; // room for any long long, which GCC checks under the sanitizers
     if (ms < 10000) {
         const long long tenths = (ms + 99) / 100;
         std::snprintf(text, sizeof text, "00:00:%02lld.%lld", tenths / 10, tenths % 10);

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/CapturedPieces.h"
+#include "game/EngineTexts.h"
 #include "game/GameBoard.h"
 #include "game/GameListener.h"
 #include "game/GameTexts.h"
@@ -34,10 +35,42 @@ private:
 
 } // namespace
 
-Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
-    : m_board(std::make_unique<GameBoard>(*this, std::move(post))), m_clocks(std::move(now)) {}
+namespace {
+int Side(bool white) {
+    return white ? 0 : 1;
+}
+} // namespace
 
-Game::~Game() = default;
+// Counts the engine handlers running, however they end; the last one out
+// lets the retired engines go.
+class Game::HandlerDepth {
+public:
+    explicit HandlerDepth(Game& game) : m_game(game) { ++m_game.m_inEngineHandler; }
+    ~HandlerDepth() {
+        if (--m_game.m_inEngineHandler == 0 && m_game.m_clearRetired) m_game.clearRetiredLater();
+    }
+    HandlerDepth(const HandlerDepth&) = delete;
+    HandlerDepth& operator=(const HandlerDepth&) = delete;
+
+private:
+    Game& m_game;
+};
+
+Game::Game(ComputerBoard::PostToGuiThread post, Chronometer::TimeSource now)
+    : m_post(post), m_board(std::make_unique<GameBoard>(*this, std::move(post))),
+      m_clocks(std::move(now)), m_alive(std::make_shared<Game*>(this)) {
+    m_players[1] = player(false);
+}
+
+Game::~Game() {
+    m_alive.reset();
+    const bool hadEngines = m_outside[0] || m_outside[1] || !m_retired.empty();
+    for (auto& engine : m_outside)
+        engine.reset();
+    m_retired.clear();
+    // No engine outlives the game unreaped; each ends within its bound.
+    if (hadEngines) EngineProcess::waitUntilAllEnded(2 * EngineProcess::QuitBoundMs + 500);
+}
 
 ComputerBoard& Game::board() {
     return *m_board;
@@ -67,16 +100,109 @@ void Game::removeListener(GameListener* listener) {
 // --- Players ---------------------------------------------------------------
 
 Player Game::player(bool white) const {
+    // The board's switches stay the truth of who is a computer: code that
+    // sets them directly (a replay) keeps the outside engine chosen.
     const bool computer = white ? m_board->ComputerPlaysWhite() : m_board->ComputerPlaysBlack();
-    return computer ? Player::builtInEngine(depth()) : Player::user();
+    if (!computer) return Player::user();
+    const Player& chosen = m_players[Side(white)];
+    if (chosen.kind == Player::Kind::OutsideEngine) return chosen;
+    return Player::builtInEngine(depth());
 }
 
 void Game::setPlayer(bool white, const Player& player) {
     if (player.kind == Player::Kind::BuiltInEngine) setDepth(player.depth);
+    const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (engine &&
+        (player.kind != Player::Kind::OutsideEngine || engine->command() != player.engine))
+        retireEngine(white);
+    if (!(player.kind == Player::Kind::OutsideEngine &&
+          m_players[Side(white)].engine == player.engine))
+        m_engineNames[Side(white)].clear();
+    m_players[Side(white)] = player;
     if (white)
         m_board->set_ComputerPlaysWhite(player.isComputer());
     else
         m_board->set_ComputerPlaysBlack(player.isComputer());
+}
+
+// --- Outside engines -----------------------------------------------------------
+
+const OutsideEngine* Game::outsideEngine(bool white) const {
+    return m_outside[Side(white)].get();
+}
+
+bool Game::outsideEngineToMove() const {
+    return player(m_board->WhiteToMove()).kind == Player::Kind::OutsideEngine;
+}
+
+void Game::startOutsideEngine() {
+    const bool white = m_board->WhiteToMove();
+    const Player chosen = player(white);
+    std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (!engine) {
+        engine = std::make_unique<OutsideEngine>(chosen.engine, m_post, m_engineBounds);
+        OutsideEngine::Handlers handlers;
+        handlers.bestMove = [this, white](const PgnMove& move, const std::string& text) {
+            outsideMove(white, move, text);
+        };
+        handlers.identified = [this, white](const UciIdentity& identity) {
+            m_engineNames[Side(white)] = ShownEngineName(identity.name);
+        };
+        handlers.fault = [this, white](OutsideEngine::Fault fault, const std::string& detail) {
+            outsideFault(white, fault, detail);
+        };
+        engine->setHandlers(std::move(handlers));
+    }
+    engine->setLevel(chosen.level);
+    const TimeLeft time = m_timeLeft ? m_timeLeft() : m_clocks.timeLeft();
+    const UciLimit limit = EngineLevelLimit(chosen.level, m_outsideMoveTimeMs);
+    engine->search(UciPositionLine(PgnGame::FromRecord(*m_board)), UciGoLine(time, limit),
+                   OutsideEngine::SearchBound(time, white, limit, m_engineBounds));
+}
+
+void Game::stopOutsideEngines() {
+    for (auto& engine : m_outside)
+        if (engine) engine->stop();
+}
+
+void Game::outsideMove(bool white, const PgnMove& move, const std::string& text) {
+    const HandlerDepth inHandler(*this);
+    // Only the answer to the search the board waits for is played.
+    if (!m_board->Thinking() || m_board->WhiteToMove() != white || !outsideEngineToMove()) return;
+    if (!m_board->DeliverOutsideMove(move))
+        outsideFault(white, OutsideEngine::Fault::IllegalMove, text);
+}
+
+void Game::outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail) {
+    const HandlerDepth inHandler(*this);
+    const std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    const std::string name = engine ? engine->name() : m_players[Side(white)].engine.path;
+    retireEngine(white);
+    // Waiting for an engine that failed would stall the game: the user takes
+    // the side, and the position stays as it was.
+    setPlayer(white, Player::user());
+    const std::string text = EngineFaultText(fault, name, detail) + " " + SideToUserText();
+    tell([&](GameListener& l) { l.message(text); });
+}
+
+void Game::retireEngine(bool white) {
+    std::unique_ptr<OutsideEngine>& engine = m_outside[Side(white)];
+    if (!engine) return;
+    engine->end();
+    m_retired.push_back(std::move(engine));
+    clearRetiredLater();
+}
+
+void Game::clearRetiredLater() {
+    m_post([alive = std::weak_ptr<Game*>(m_alive)] {
+        const auto game = alive.lock();
+        if (!game) return;
+        // A move played from an engine's handler may ask the end-of-game
+        // question, whose event loop runs this: the engine must outlive its
+        // handler, so it goes once the last handler has returned.
+        (*game)->m_clearRetired = (*game)->m_inEngineHandler > 0;
+        if (!(*game)->m_clearRetired) (*game)->m_retired.clear();
+    });
 }
 
 int Game::depth() const {
@@ -165,6 +291,10 @@ void Game::ended(GameEnd::Reason reason) {
         break;
     }
     m_end = end;
+    // Nothing is left for an outside engine to think about; it starts again
+    // if the game goes on after all.
+    retireEngine(true);
+    retireEngine(false);
     if (end.question.empty()) return;
     tell([&](GameListener& l) { l.gameEnded(end); });
     if (m_asker && m_asker(end.question)) {
@@ -383,7 +513,11 @@ void Game::newGame() {
     m_announcement.clear();
     m_clocksWaiting = false;
     m_board->set_ComputerHeld(false);
+    retireEngine(true);
+    retireEngine(false);
     m_board->NewGame();
+    m_players[0] = Player::user();
+    m_players[1] = Player::builtInEngine(m_board->SearchDepth());
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
     m_flagFell = false;
@@ -475,8 +609,10 @@ Game::FenOutcome Game::playFen(const std::string& fen, FenError* why) {
     return FenOutcome::Played;
 }
 
-std::string Game::pgnText(int year, int month, int day) const {
+std::string Game::pgnText(int year, int month, int day,
+                          const std::vector<std::optional<PgnEval>>& evals) const {
     PgnGame game = PgnGame::FromRecord(*m_board);
+    game.Evals = evals;
     const PgnGame* opened = m_opened.get();
     const bool continues =
         opened && SameStart(game.Start, opened->Start) &&
@@ -493,8 +629,14 @@ std::string Game::pgnText(int year, int month, int day) const {
     // and its "?" where nobody knows, are its own.
     if (!continues || opened->Tags.empty()) {
         game.SetTag("Date", PgnWriter::DateTag(year, month, day));
-        if (m_board->ComputerPlaysWhite()) game.SetTag("White", ComputerPlayerName());
-        if (m_board->ComputerPlaysBlack()) game.SetTag("Black", ComputerPlayerName());
+        // An outside engine by the name it gave, once it has given one.
+        for (const bool white : {true, false}) {
+            const Player side = player(white);
+            if (!side.isComputer()) continue;
+            const std::string& name = m_engineNames[Side(white)];
+            const bool named = side.kind == Player::Kind::OutsideEngine && !name.empty();
+            game.SetTag(white ? "White" : "Black", named ? name : ComputerPlayerName());
+        }
         if (m_clocks.limited()) game.SetTag("TimeControl", m_clocks.timeControl().tag());
     }
     if (m_clocks.limited()) game.MoveComments = clockComments(game.Moves.size());

@@ -9,6 +9,7 @@
 #include "engine/ComputerBoard.h"
 #include "game/GameClocks.h"
 #include "game/GameEnd.h"
+#include "game/OutsideEngine.h"
 #include "game/Player.h"
 #include "game/TimeControl.h"
 #include "game/TimeLeft.h"
@@ -44,7 +45,11 @@ public:
     const ComputerBoard& board() const;
 
     // --- Players ------------------------------------------------------------
-    // Who plays a side. Both engine sides search to the board's one depth.
+    // Who plays a side. Both built-in engine sides search to the board's one
+    // depth; an outside engine plays at its own level, started when its side
+    // is first to move and ended when it no longer plays, at a new game, at
+    // the game's end and at a fault (reported in Greek through message();
+    // the side then goes to the user and the position stays).
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
     // How deep the built-in engine searches, on both its sides; 0 is the
@@ -56,6 +61,19 @@ public:
     void setDepth(int depth);
     // Which side is to move, when the user sets it by hand.
     void setWhiteToMove(bool white);
+
+    // --- Outside engines -------------------------------------------------------
+    // What an engine asked to move is told of the clocks; unlimited (and so
+    // its level's depth or move time) unless a source is given.
+    using TimeLeftSource = std::function<TimeLeft()>;
+    void setTimeLeftSource(TimeLeftSource source) { m_timeLeft = std::move(source); }
+    // How long an engine whose level is set by its options thinks on a move
+    // when no clock limits it.
+    void setOutsideMoveTime(int ms) { m_outsideMoveTimeMs = ms; }
+    int outsideMoveTime() const { return m_outsideMoveTimeMs; }
+    void setEngineBounds(const OutsideEngine::Bounds& bounds) { m_engineBounds = bounds; }
+    // The outside engine of a side while it runs, with its info lines.
+    const OutsideEngine* outsideEngine(bool white) const;
 
     // --- Clocks -------------------------------------------------------------
     GameClocks& clocks() { return m_clocks; }
@@ -134,8 +152,10 @@ public:
     const PgnGame* openedGame() const { return m_opened.get(); }
     // The game as PGN: the whole record, with the tags of the game opened
     // last when the record continues it, else today's date and the
-    // computer's sides named.
-    std::string pgnText(int year, int month, int day) const;
+    // computer's sides named. evals: the evaluation after each half-move,
+    // as far as known, written as comments.
+    std::string pgnText(int year, int month, int day,
+                        const std::vector<std::optional<PgnEval>>& evals = {}) const;
 
     // --- Listeners -----------------------------------------------------------
     // Told in the order added; each must be removed before it dies.
@@ -149,6 +169,16 @@ private:
     void castled(Square kingTo);
     void checked();
     void ended(GameEnd::Reason reason);
+
+    // The outside engines, through the board's engine hooks.
+    bool outsideEngineToMove() const;
+    void startOutsideEngine();
+    void stopOutsideEngines();
+    void outsideMove(bool white, const PgnMove& move, const std::string& text);
+    void outsideFault(bool white, OutsideEngine::Fault fault, const std::string& detail);
+    // Ends a side's engine; the object goes later, never inside its handler.
+    void retireEngine(bool white);
+    void clearRetiredLater();
 
     void announce(std::vector<std::string> files);
     void endOnTime(bool white);
@@ -165,6 +195,7 @@ private:
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 
+    ComputerBoard::PostToGuiThread m_post;
     std::unique_ptr<GameBoard> m_board;
     GameClocks m_clocks;
     GameEnd m_end;
@@ -189,6 +220,19 @@ private:
     std::map<int, GameClocks::State> m_clocksAt;
     std::optional<GameClocks::State> m_liveClocks;
     Chronometer::Clock::time_point m_leftLiveAt{};
+
+    Player m_players[2]; // [0] White, [1] Black, as last set
+    std::unique_ptr<OutsideEngine> m_outside[2];
+    std::vector<std::unique_ptr<OutsideEngine>> m_retired;
+    class HandlerDepth;
+    int m_inEngineHandler = 0; // engine handlers on the stack
+    bool m_clearRetired = false;
+    std::string m_engineNames[2]; // as the engines gave them, for the PGN
+    TimeLeftSource m_timeLeft;
+    int m_outsideMoveTimeMs = 1000;
+    OutsideEngine::Bounds m_engineBounds;
+    // Tasks the game posts run only while it lives.
+    std::shared_ptr<Game*> m_alive;
 };
 
 } // namespace skaki

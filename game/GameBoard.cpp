@@ -1,6 +1,7 @@
 #include "game/GameBoard.h"
 
 #include "game/Game.h"
+#include "game/UciProtocol.h"
 
 namespace skaki {
 
@@ -10,6 +11,10 @@ GameBoard::GameBoard(Game& game, PostToGuiThread post)
 void GameBoard::ThinkingRequested() {
     if (m_game.overOnTime()) {
         m_thinking = false;
+        return;
+    }
+    if (m_game.outsideEngineToMove()) {
+        m_game.startOutsideEngine();
         return;
     }
     m_game.thinkingStarts();
@@ -49,6 +54,16 @@ void GameBoard::OnlyTwoKingsLeft(BoardModel* sender) {
 void GameBoard::ThreefoldPosition(BoardModel* sender) {
     ComputerBoard::ThreefoldPosition(sender);
     m_game.ended(GameEnd::Reason::Threefold);
+}
+
+bool GameBoard::DeliverOutsideMove(const PgnMove& move) {
+    m_thinking = false;
+    return NamesItsPromotion(*this, move) && MovePromotingTo(move.From, move.To, move.Promotion);
+}
+
+void GameBoard::StopSearch() {
+    m_game.stopOutsideEngines();
+    ComputerBoard::StopSearch();
 }
 
 } // namespace skaki

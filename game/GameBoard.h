@@ -3,6 +3,7 @@
 // Every handler calls the base first, so the host's OnX events still fire.
 
 #include "engine/ComputerBoard.h"
+#include "rules/PgnMove.h"
 
 namespace skaki {
 
@@ -21,7 +22,14 @@ public:
     void ThreefoldPosition(BoardModel* sender) override;
     bool HearsEndEvents() const override { return true; }
 
+    // An outside engine's move, delivered as the engine thread delivers its
+    // own: Thinking is cleared, then the move goes through Move. A pawn move
+    // to the last rank must name its piece, and no other move may.
+    bool DeliverOutsideMove(const PgnMove& move);
+
 protected:
+    // An outside engine's side searches through the game, not the thread.
+    void StopSearch() override;
     // The engine is told the clocks before it starts, and plays no more in
     // a game decided on time.
     void ThinkingRequested() override;

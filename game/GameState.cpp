@@ -125,9 +125,11 @@ std::string GameStateText(const GameState& state) {
     case R::FiftyMoves:
         return "Κανόνας των 50 κινήσεων: " + draw;
     case R::Time:
-        if (state.result == "1-0") return "Έληξε ο χρόνος των μαύρων: κερδίζουν τα άσπρα" + result;
-        if (state.result == "0-1") return "Έληξε ο χρόνος των άσπρων: κερδίζουν τα μαύρα" + result;
-        return "Έληξε ο χρόνος: " + draw;
+        if (state.result == "1-0")
+            return "Ο χρόνος των μαύρων τελείωσε: κερδίζουν τα άσπρα" + result;
+        if (state.result == "0-1")
+            return "Ο χρόνος των άσπρων τελείωσε: κερδίζουν τα μαύρα" + result;
+        return "Ο χρόνος τελείωσε: " + draw;
     case R::Recorded:
         if (state.result == "1-0" || state.result == "0-1")
             return "Το παιχνίδι έληξε: " + Winner(state.result) + result;

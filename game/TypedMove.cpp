@@ -17,9 +17,9 @@ struct LayoutLetter {
     std::string_view greek;
     char latin;
 };
-constexpr LayoutLetter GreekLayoutLetters[] = {
-    {"α", 'a'}, {"β", 'b'}, {"ψ", 'c'}, {"δ", 'd'}, {"ε", 'e'}, {"φ", 'f'},
-    {"γ", 'g'}, {"η", 'h'}, {"χ", 'x'}, {"ο", 'O'}, {"Ο", 'O'}};
+constexpr LayoutLetter GreekLayoutLetters[] = {{"α", 'a'}, {"β", 'b'}, {"ψ", 'c'}, {"δ", 'd'},
+                                               {"ε", 'e'}, {"φ", 'f'}, {"γ", 'g'}, {"η", 'h'},
+                                               {"χ", 'x'}, {"ο", 'O'}, {"Ο", 'O'}};
 
 std::string WithLatinLayoutLetters(std::string_view text) {
     std::string out;
@@ -93,8 +93,8 @@ TypedMove TypedMove::Read(const BoardModel& board, std::string_view text) {
         result = SanNotation::Read(board, used, typed.move);
     }
     typed.outcome = OutcomeOf(result);
-    typed.promotionGiven = typed.outcome == Outcome::Ok && typed.move.Promotion != 0 &&
-                           EndsWithPieceLetter(used);
+    typed.promotionGiven =
+        typed.outcome == Outcome::Ok && typed.move.Promotion != 0 && EndsWithPieceLetter(used);
     return typed;
 }
 

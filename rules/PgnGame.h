@@ -3,8 +3,10 @@
 // and its result; taken from a board's record, or played out onto a board.
 
 #include "rules/FenPosition.h"
+#include "rules/PgnEval.h"
 #include "rules/PgnMove.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +20,9 @@ struct PgnGame {
     std::vector<std::pair<std::string, std::string>> Tags; // in the order read
     FenPosition Start;
     std::vector<PgnMove> Moves;
+    // The evaluation of the position after each move, as far as known:
+    // read from the comments, written as comments; play never reads it.
+    std::vector<std::optional<PgnEval>> Evals;
     std::string Result = "*";
     // Written as a comment after the move of the same index ("[%clk
     // 0:04:58]"); fewer than the moves, or empty ones, write none.

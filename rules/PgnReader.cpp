@@ -68,7 +68,7 @@ private:
         return Fail(PgnError::Unterminated, text);
     }
     bool ReadTag(PgnGame& game);
-    bool SkipComment();
+    bool SkipComment(PgnGame& game, bool inVariation);
     bool StartBoard(PgnGame& game);
     bool PlayWord(std::string_view word, PgnGame& game);
     bool WhyRefused(std::string_view move, std::string_view word);
@@ -125,10 +125,18 @@ bool Reading::ReadTag(PgnGame& game) {
     return true;
 }
 
-bool Reading::SkipComment() {
+// An evaluation in the comment after a move of the main line is kept with
+// that move; the rest of a comment is passed over.
+bool Reading::SkipComment(PgnGame& game, bool inVariation) {
     const std::size_t close = m_text.find('}', m_pos);
     if (close == std::string_view::npos)
         return Unterminated(PgnError::InComment, m_text.substr(m_pos));
+    if (!inVariation && !game.Moves.empty()) {
+        if (auto eval = PgnEval::FromComment(m_text.substr(m_pos + 1, close - m_pos - 1))) {
+            game.Evals.resize(game.Moves.size());
+            game.Evals.back() = eval;
+        }
+    }
     m_pos = close + 1;
     return true;
 }
@@ -226,7 +234,7 @@ bool Reading::Run(PgnGame& game) {
             if (!StartBoard(game)) return false;
         }
         if (c == '{') {
-            if (!SkipComment()) return false;
+            if (!SkipComment(game, depth > 0)) return false;
             continue;
         }
         if (c == ';') {

@@ -81,22 +81,27 @@ std::string PgnWriter::Write(const PgnGame& game) {
     LineFiller moves;
     auto board = std::make_unique<BoardModel>();
     if (game.Start.SetUp(*board)) {
-        bool first = true;
-        for (const PgnMove& move : game.Moves) {
+        bool first = true, commented = false;
+        for (std::size_t i = 0; i < game.Moves.size(); ++i) {
+            const PgnMove& move = game.Moves[i];
             const int number = board->CurrentMove();
             const bool white = board->WhiteToMove();
             const std::string san = SanNotation::Play(*board, move);
             if (san.empty()) break;
             if (white)
                 moves.Add(std::to_string(number) + ". " + san);
-            else if (first)
+            else if (first || commented) // the export form numbers Black's move after a comment
                 moves.Add(std::to_string(number) + "... " + san);
             else
                 moves.Add(san);
             first = false;
-            const std::size_t k = std::size_t(&move - game.Moves.data());
-            if (k < game.MoveComments.size() && !game.MoveComments[k].empty())
-                moves.Add("{" + Uncurled(game.MoveComments[k]) + "}");
+            std::string comment;
+            if (i < game.Evals.size() && game.Evals[i])
+                comment = "[%eval " + game.Evals[i]->Text() + "]";
+            if (i < game.MoveComments.size() && !game.MoveComments[i].empty())
+                comment += (comment.empty() ? "" : " ") + Uncurled(game.MoveComments[i]);
+            commented = !comment.empty();
+            if (commented) moves.Add("{" + comment + "}");
         }
     }
     moves.Add(game.Result.empty() ? "*" : game.Result);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: "build" for building and
-# playing, "test" for building and running every test, "match" for the
-# engine matches of tools/match (run by hand, not by the tests).
+# playing, "test" for building and running every test (stockfish and
+# gnuchess play the outside-engine games), "match" for the engine matches of
+# tools/match (run by hand, not by the tests).
 set -euo pipefail
 what=${1:-build}
 
@@ -10,7 +11,7 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-de
             fonts-dejavu-core gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils xclip python3-aiosmtpd
            espeak-ng sox desktop-file-utils appstream openbox x11-utils openssl
-           dbus-daemon gnome-keyring)
+           dbus-daemon gnome-keyring stockfish gnuchess at-spi2-core python3-pyatspi)
 match_pkgs=(nodejs npm fairymax gnuchess stockfish)
 
 pkgs=("${build_pkgs[@]}")

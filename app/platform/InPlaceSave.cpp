@@ -49,16 +49,16 @@ struct Record {
 
 QByteArray Encode(const Record& r) {
     const QByteArray path = r.path.toUtf8();
-    return RecordHeader + QByteArray::number(path.size()) + ' ' +
-           QByteArray::number(r.old.size()) + ' ' + QByteArray::number(r.newSize) + ' ' +
-           r.newDigest + '\n' + path + r.old;
+    return RecordHeader + QByteArray::number(path.size()) + ' ' + QByteArray::number(r.old.size()) +
+           ' ' + QByteArray::number(r.newSize) + ' ' + r.newDigest + '\n' + path + r.old;
 }
 
 bool Decode(const QByteArray& bytes, Record& r) {
     if (!bytes.startsWith(RecordHeader)) return false;
     const qsizetype end = bytes.indexOf('\n', RecordHeader.size());
     if (end < 0) return false;
-    const QList<QByteArray> fields = bytes.mid(RecordHeader.size(), end - RecordHeader.size()).split(' ');
+    const QList<QByteArray> fields =
+        bytes.mid(RecordHeader.size(), end - RecordHeader.size()).split(' ');
     if (fields.size() != 4) return false;
     bool ok1 = false, ok2 = false, ok3 = false;
     const qint64 pathSize = fields[0].toLongLong(&ok1);
@@ -105,8 +105,7 @@ bool WriteOver(int fd, const QByteArray& bytes) {
 // A folder where a save surely goes: the user's documents, or his home.
 QString FolderThatTakesSaves() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() &&
-        ::access(QFile::encodeName(documents).constData(), W_OK) == 0)
+    if (!documents.isEmpty() && ::access(QFile::encodeName(documents).constData(), W_OK) == 0)
         return documents;
     return QDir::homePath();
 }
@@ -130,8 +129,8 @@ bool CutOff(const QByteArray& now, const Record& r) {
 }
 
 int OpenForWriting(const QString& path, struct stat& st) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -178,6 +177,9 @@ QStringList RecoverInterruptedSaves() {
     const QString folder = PrivateStateFolder();
     if (folder.isEmpty()) return said;
     const QDir dir(folder);
+    // What a killed save of a kept copy left.
+    for (const QString& name : dir.entryList({QStringLiteral("save-*.kept.*")}, QDir::Files))
+        RemoveStaleTemporaries(folder, name.left(name.indexOf(QLatin1String(".kept.")) + 5));
     for (const QString& name : dir.entryList({QStringLiteral("save-*.kept")}, QDir::Files)) {
         const QString kept = dir.filePath(name);
         QFile file;

@@ -50,7 +50,8 @@ bool Synced(int fd) {
 }
 
 void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -65,26 +66,6 @@ bool ForeignLinkInSharedFolder(const QString& path, const struct stat& link) {
         return true;
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
-}
-
-// Temporary files of earlier saves of this name that nobody writes any more:
-// a save holds its temporary file under a lock until it is renamed.
-void RemoveStaleTemporaries(const QString& folder, const QString& name) {
-    const QString start = name + TemporaryMark;
-    const QDir dir(folder);
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (!entry.startsWith(start) || entry.size() != start.size() + TemporaryLetters) continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(entry));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
-        ::close(fd);
-    }
 }
 
 QString TemporaryName(const QString& target) {
@@ -138,6 +119,26 @@ bool WriteReplacing(const QString& target, const QByteArray& bytes, QString& rea
 }
 
 } // namespace
+
+// Temporary files of earlier saves of this name that nobody writes any more:
+// a save holds its temporary file under a lock until it is renamed.
+void RemoveStaleTemporaries(const QString& folder, const QString& name) {
+    const QString start = name + TemporaryMark;
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (!entry.startsWith(start) || entry.size() != start.size() + TemporaryLetters) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(entry));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
 
 QString WriteFailureText(int error) {
     switch (error) {

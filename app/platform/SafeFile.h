@@ -29,6 +29,10 @@ QStringList RecoverInterruptedSaves();
 // Where a name that is a link leads, or empty when it is not a link.
 QString LinkTarget(const QString& path);
 
+// Removes the temporary files that killed saves of NAME in FOLDER left
+// behind; one that a save still writes stays.
+void RemoveStaleTemporaries(const QString& folder, const QString& name);
+
 // Why a write failed, for the user; empty when the system gave no reason.
 QString WriteFailureText(int error);
 

@@ -44,7 +44,8 @@ SingleInstance::Taken SingleInstance::take(int& error) {
             // The holder's process id, for people and tests; the lock is the flock.
             const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
             [[maybe_unused]] const bool noted =
-                ::ftruncate(fd, 0) == 0 && ::write(fd, pid.constData(), std::size_t(pid.size())) > 0;
+                ::ftruncate(fd, 0) == 0 &&
+                ::write(fd, pid.constData(), std::size_t(pid.size())) > 0;
             m_fd = fd;
             return Taken::Yes;
         }

@@ -1,11 +1,11 @@
 #include "app/windows/BoardLookDialog.h"
 
-#include "app/windows/ProgramSettings.h"
 #include "app/widgets/Button3D.h"
 #include "app/widgets/Label3D.h"
-#include "board/TChessBoard.h"
+#include "app/windows/ProgramSettings.h"
 #include "app/windows/WindowLook.h"
 #include "app/windows/WindowPlacement.h"
+#include "board/TChessBoard.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -67,6 +67,9 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     legalTargetsBox = new QCheckBox(this);
     legalTargetsBox->setChecked(true);
     legalTargetsLabel = new Label3D(QStringLiteral("Σημάδια στις επιτρεπτές κινήσεις"), this);
+    checkBox = new QCheckBox(this);
+    checkBox->setChecked(true);
+    checkLabel = new Label3D(QStringLiteral("Σημάδι στον βασιλιά σε σαχ"), this);
 
     okButton = defaultButton(QStringLiteral("Εντάξει"), this, 69);
 
@@ -84,6 +87,8 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     column->addLayout(checkBoxRow(lastMoveBox, lastMoveLabel));
     column->addSpacing(3);
     column->addLayout(checkBoxRow(legalTargetsBox, legalTargetsLabel));
+    column->addSpacing(3);
+    column->addLayout(checkBoxRow(checkBox, checkLabel));
     column->addSpacing(13);
     column->addLayout(buttonRow(okButton, 66, 62));
     layOutNow(this);
@@ -100,10 +105,12 @@ BoardLookDialog::BoardLookDialog(QWidget* parent)
     connect(borderButton, &QPushButton::clicked, this, &BoardLookDialog::chooseBorderColor);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(pieceSetBox, &QComboBox::activated, this, [this] { choosePieceSet(); });
-    connect(presetBox, &QComboBox::activated, this,
-            [this](int index) { applyPreset(index == 1 ? Preset::HighContrast : Preset::Classic); });
+    connect(presetBox, &QComboBox::activated, this, [this](int index) {
+        applyPreset(index == 1 ? Preset::HighContrast : Preset::Classic);
+    });
     connect(lastMoveBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLastMove);
     connect(legalTargetsBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowLegalTargets);
+    connect(checkBox, &QCheckBox::toggled, this, &BoardLookDialog::setShowCheck);
 }
 
 void BoardLookDialog::setBoard(TChessBoard* board) {
@@ -112,6 +119,7 @@ void BoardLookDialog::setBoard(TChessBoard* board) {
     // The board may have been set up before the dialog: the switches follow it.
     lastMoveBox->setChecked(m_board->ShowLastMove());
     legalTargetsBox->setChecked(m_board->ShowLegalTargets());
+    checkBox->setChecked(m_board->ShowCheck());
 }
 
 bool BoardLookDialog::showLastMove() const {
@@ -130,6 +138,15 @@ bool BoardLookDialog::showLegalTargets() const {
 void BoardLookDialog::setShowLegalTargets(bool value) {
     legalTargetsBox->setChecked(value);
     if (m_board) m_board->setShowLegalTargets(value);
+}
+
+bool BoardLookDialog::showCheck() const {
+    return checkBox->isChecked();
+}
+
+void BoardLookDialog::setShowCheck(bool value) {
+    checkBox->setChecked(value);
+    if (m_board) m_board->setShowCheck(value);
 }
 
 void BoardLookDialog::setPieceSets(const QImage* shapes32, const QImage* wooden36) {
@@ -203,6 +220,7 @@ void BoardLookDialog::applySettings(const Settings& settings) {
         pieceSetBox->setCurrentIndex(int(settings.pieceSet));
     setShowLastMove(settings.markLastMove);
     setShowLegalTargets(settings.markTargets);
+    setShowCheck(settings.markCheck);
 }
 
 } // namespace skaki

@@ -17,7 +17,8 @@ class TChessBoard;
 class Label3D;
 
 // The board dialog: the colours of the main board's squares and border, its
-// piece set, and whether the last move and a held piece's targets are marked.
+// piece set, and whether the last move, a held piece's targets and a king in
+// check are marked.
 class BoardLookDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,12 +32,14 @@ public:
     Button3D* lightSquaresButton; // light squares
     Button3D* borderButton;       // border
     QComboBox* pieceSetBox;       // piece set
-    Label3D* presetLabel;
-    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
     QCheckBox* lastMoveBox;       // mark the last move's squares
     Label3D* lastMoveLabel;
     QCheckBox* legalTargetsBox; // mark a held piece's legal targets
     Label3D* legalTargetsLabel;
+    QComboBox* presetBox; // ready-made colours: the classic ones, high contrast
+    Label3D* presetLabel;
+    QCheckBox* checkBox; // mark a king in check
+    Label3D* checkLabel;
     Button3D* okButton; // close
     QColorDialog* colorDialog;
 
@@ -61,6 +64,8 @@ public:
     void setShowLastMove(bool value);
     bool showLegalTargets() const;
     void setShowLegalTargets(bool value);
+    bool showCheck() const;
+    void setShowCheck(bool value);
     // The kept piece set and marks shown in the dialog (the board holds them).
     void applySettings(const Settings& settings);
 

@@ -1,6 +1,7 @@
 #include "app/windows/CapturedPiecesWindow.h"
 
 #include "app/windows/WindowLook.h"
+#include "board/ShownPieces.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -38,11 +39,9 @@ public:
         const QRect r = option.rect;
         p->save();
         p->fillRect(r, selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-        const QString name = CapturedPiecesWindow::pictureName(text, m_white);
-        if (!name.isEmpty()) {
-            const QPixmap picture(name);
-            p->drawPixmap(r.left(), r.top(), picture);
-        }
+        const QImage picture = CapturedPiecesWindow::picture(
+            text, m_white, LineHeight, p->device() ? p->device()->devicePixelRatioF() : 1.0);
+        if (!picture.isNull()) p->drawImage(QPoint(r.left(), r.top()), picture);
         p->setFont(option.font);
         p->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
         // x is counted from the list's left edge, not from the line.
@@ -102,6 +101,31 @@ void CapturedPiecesWindow::addPiece(bool white, const QString& name) {
 void CapturedPiecesWindow::clear() {
     whiteList->clear();
     blackList->clear();
+}
+
+QImage CapturedPiecesWindow::picture(const QString& lineText, bool white, int side, qreal ratio) {
+    const QString name = pictureName(lineText, white);
+    if (name.isEmpty() || side <= 0) return {};
+    if (side == 32 && ratio == 1.0) return QImage(name);
+    // A denser screen: the built-in set's piece, smooth at the line's size.
+    // Its lists' backgrounds (black for White's, white for Black's) show
+    // around it as around the pictures.
+    static ShownPieces pieces = [] {
+        ShownPieces shown;
+        const QImage set(QStringLiteral(":/pieces/Size32.bmp"));
+        PieceImageList cut;
+        int index[12];
+        cut.Build(set, index);
+        shown.setSource(set, cut);
+        return shown;
+    }();
+    static const char kinds[] = "PBRQN"; // in the order of PieceNames
+    for (int i = 0; i < int(std::size(PieceNames)); ++i)
+        if (lineText == QString::fromUtf8(PieceNames[i])) {
+            const char letter = white ? kinds[i] : char(kinds[i] - 'A' + 'a');
+            return pieces.forSquare(side, ratio).Images[std::size_t(ShownPieces::IndexOf(letter))];
+        }
+    return {};
 }
 
 QString CapturedPiecesWindow::pictureName(const QString& lineText, bool white) {

@@ -1,5 +1,7 @@
 #include "app/windows/GameFileDialog.h"
 
+#include "app/platform/SafeFile.h"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
@@ -111,10 +113,17 @@ void GameFileDialog::prepare(QFileDialog& dialog) const {
 }
 
 bool GameFileDialog::confirmOverwrite(QWidget* parent, const QString& path) const {
-    QMessageBox box(QMessageBox::Question, m_title,
-                    QStringLiteral("Το αρχείο \"%1\" υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;")
-                        .arg(QFileInfo(path).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    // A name that is a link writes where it leads: the question names that file.
+    const QString target = LinkTarget(path);
+    const QString question =
+        target.isEmpty()
+            ? QStringLiteral("Το αρχείο \"%1\" υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;")
+                  .arg(QFileInfo(path).fileName())
+            : QStringLiteral("Το \"%1\" οδηγεί στο αρχείο \"%2\", που υπάρχει ήδη.\nΘέλετε "
+                             "να αντικαταστήσετε το \"%2\";")
+                  .arg(QFileInfo(path).fileName(), target);
+    QMessageBox box(QMessageBox::Question, m_title, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
     box.setDefaultButton(QMessageBox::No);

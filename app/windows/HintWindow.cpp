@@ -2,8 +2,14 @@
 
 #include "app/widgets/Label3D.h"
 #include "app/windows/MainWindow.h"
-#include "board/TChessBoard.h"
 #include "app/windows/WindowLook.h"
+#include "board/TChessBoard.h"
+#include "game/EngineTexts.h"
+#include "game/OutsideEngine.h"
+#include "rules/FenPosition.h"
+#include "rules/PgnGame.h"
+#include "game/GameState.h"
+#include "game/GameTexts.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -75,13 +81,36 @@ HintWindow::HintWindow(QWidget* parent) : ToolWindow(parent) {
     layout->activate();
 }
 
+HintWindow::~HintWindow() = default;
+
+void HintWindow::setHintPlayer(const Player& player) {
+    const bool outside = player.kind == Player::Kind::OutsideEngine;
+    if (m_outside && (!outside || m_outside->command() != player.engine)) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
+    m_hintPlayer = outside ? player : Player::builtInEngine(4);
+}
+
 void HintWindow::askForHint() {
     hintText->clear();
+    hintBoard->setArrow(None, None);
     if (!m_mainBoard) return;
     const bool white = m_mainBoard->WhiteToMove();
-    hintBoard->set_ComputerPlaysWhite(white);
-    hintBoard->set_ComputerPlaysBlack(!white);
-    hintText->clear();
+    const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
+    // Where the main game's board takes no move there is nothing to suggest:
+    // the box says why rather than staying empty.
+    QString why;
+    const GameState state = StateOf(*m_mainBoard);
+    using R = GameEnd::Reason;
+    if (state.end == R::Mate || state.end == R::StaleMate || state.end == R::Threefold)
+        why = QString::fromStdString(GameStateText(state));
+    else if (m_mainBoard->RecordIsFull())
+        why = QString::fromStdString(RecordFullText());
+    hintBoard->set_ComputerPlaysWhite(white && !outside && why.isEmpty());
+    hintBoard->set_ComputerPlaysBlack(!white && !outside && why.isEmpty());
+    if (m_outside) m_outside->stop();
+    m_askedKey.clear();
     // A fresh record for every hint: the suggestions never fill it up, and
     // no earlier hint can be navigated back to.
     hintBoard->NewGame();
@@ -91,16 +120,61 @@ void HintWindow::askForHint() {
     // the main game allows.
     hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
+    if (!why.isEmpty()) hintText->setPlainText(why);
+    if (outside && why.isEmpty() && hintBoard->Model().LegalMoveAvailable()) askOutsideEngine(white);
+}
+
+void HintWindow::askOutsideEngine(bool white) {
+    m_retired.reset();
+    if (!m_outside) {
+        m_outside =
+            std::make_unique<OutsideEngine>(m_hintPlayer.engine, &TChessBoard::PostToGuiThread);
+        OutsideEngine::Handlers handlers;
+        handlers.bestMove = [this](const PgnMove& move, const std::string& text) {
+            // Only for the position it was asked about.
+            if (m_askedKey.empty() || m_askedKey != hintBoard->Model().PositionKey()) return;
+            m_askedKey.clear();
+            if (!NamesItsPromotion(hintBoard->Model(), move) ||
+                !hintBoard->Model().MovePromotingTo(move.From, move.To, move.Promotion))
+                outsideEngineFailed(EngineFaultText(OutsideEngine::Fault::IllegalMove,
+                                                    m_outside ? m_outside->name() : "", text));
+        };
+        handlers.fault = [this](OutsideEngine::Fault fault, const std::string& detail) {
+            const std::string name = m_outside ? m_outside->name() : m_hintPlayer.engine.path;
+            if (m_outside) m_retired = std::move(m_outside);
+            if (m_askedKey.empty()) return; // nothing was asked of it
+            outsideEngineFailed(EngineFaultText(fault, name, detail));
+        };
+        m_outside->setHandlers(std::move(handlers));
+    }
+    m_outside->setLevel(m_hintPlayer.level);
+    // The position shown on the main board, with its record's moves when it
+    // is the end of the record, so that the engine knows the repetitions.
+    const std::string position = m_mainBoard->ShowsEarlierPosition()
+                                     ? "position fen " + FenPosition::Of(*m_mainBoard).Text()
+                                     : UciPositionLine(PgnGame::FromRecord(*m_mainBoard));
+    const UciLimit limit = EngineLevelLimit(m_hintPlayer.level, m_outsideMoveTimeMs);
+    m_askedKey = hintBoard->Model().PositionKey();
+    m_outside->search(position, UciGoLine({}, limit),
+                      OutsideEngine::SearchBound({}, white, limit, m_outside->bounds()));
+}
+
+void HintWindow::outsideEngineFailed(const std::string& text) {
+    if (m_message)
+        m_message(QString::fromStdString(text) +
+                  QStringLiteral(" Τη βοήθεια δίνει η ενσωματωμένη μηχανή."));
+    const bool white = hintBoard->WhiteToMove();
+    hintBoard->set_ComputerPlaysWhite(white);
+    hintBoard->set_ComputerPlaysBlack(!white);
 }
 
 void HintWindow::showHintMove() {
-    const std::vector<std::string> lines = hintBoard->GetMoveList();
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    hintText->setPlainText(text.join(QLatin1Char('\n')));
-    if (text.isEmpty()) return;
-    hintText->setPlainText(MainWindow::moveTextOfLine(text.last()));
+    const std::vector<std::string> lines = MoveListLines(hintBoard->Model(), m_notation);
+    if (lines.empty()) return;
+    hintText->setPlainText(MainWindow::moveTextOfLine(QString::fromStdString(lines.back())));
+    // The slot of the move being made names its squares.
+    const MoveInfo move = hintBoard->GetMove(hintBoard->LastMove, hintBoard->LastWhiteToMove);
+    hintBoard->setArrow(move.OldSq, move.NewSq);
 }
 
 void HintWindow::showEvent(QShowEvent* event) {

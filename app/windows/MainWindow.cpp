@@ -1,9 +1,12 @@
 // The main window's construction, layout and window events.
 #include "app/windows/MainWindow.h"
 
+#include "game/EngineCatalog.h"
+
 #include "app/platform/Application.h"
 #include "app/platform/MediaSoundPlayer.h"
 #include "app/widgets/HintBubble.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
 #include "app/windows/ErrorText.h"
@@ -12,12 +15,13 @@
 #include "app/windows/ProgramWindows.h"
 #include "app/windows/WindowPlacement.h"
 #include "board/TChessBoard.h"
+#include "game/EngineCatalog.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -115,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, Chronometer::TimeSource now)
     HintBubble::install();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     installAppHandlers();
+    m_hintPanel->setText(gameStateText());
 }
 
 MainWindow::~MainWindow() {
@@ -238,6 +243,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeMoveEntry();
         return true;
     }
+    // An entry left empty goes; one with a text waits to be mended.
+    if (watched == m_moveEntry && event->type() == QEvent::FocusOut &&
+        m_moveEntry->text().isEmpty())
+        m_moveEntry->hide();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -277,11 +286,20 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (capturedPiecesWindow())
         capturedPiecesWindow()->setMenuItem(action(Command::CapturedPiecesWindow));
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
+    if (analysisWindow()) {
+        analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
+        connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
+                &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);
+    }
     connectCommandWindows();
 }
 
 AboutWindow* MainWindow::aboutWindow() const {
     return m_windows ? m_windows->aboutWindow() : nullptr;
+}
+AnalysisWindow* MainWindow::analysisWindow() const {
+    return m_windows ? m_windows->analysisWindow() : nullptr;
 }
 BoardLookDialog* MainWindow::boardLookDialog() const {
     return m_windows ? m_windows->boardLookDialog() : nullptr;
@@ -357,9 +375,9 @@ int MainWindow::hintPanelWidth(const QString& text) const {
 }
 
 void MainWindow::showStatusHint() {
-    Application* app = Application::current();
-    if (!app) return;
-    const QString text = app->hint();
+    const Application* app = Application::current();
+    QString text = app ? app->hint() : QString();
+    if (text.isEmpty()) text = gameStateText();
     // A hint longer than its panel takes from the clocks' share rather than
     // losing its end; black's clock keeps its least width.
     QStatusBar* bar = statusBar();
@@ -477,10 +495,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::applySettings(const Settings& settings) {
-    // Both engine sides search to the one depth kept.
-    const Player engine = Player::builtInEngine(settings.depth);
-    m_game->setPlayer(true, settings.computerPlaysWhite ? engine : Player::user());
-    m_game->setPlayer(false, settings.computerPlaysBlack ? engine : Player::user());
+    // Both built-in engine sides search to the one depth kept; an outside
+    // engine is started only when its side is to move.
+    const auto kept = [&](bool computer, const std::string& engine, const std::string& level) {
+        if (!computer) return Player::user();
+        if (engine.empty()) return Player::builtInEngine(settings.depth);
+        return Player::outsideEngine(EngineCatalog::commandFor(engine),
+                                     EngineLevel::fromKey(level).value_or(EngineLevel{}));
+    };
+    m_game->setPlayer(true,
+                      kept(settings.computerPlaysWhite, settings.whiteEngine, settings.whiteLevel));
+    m_game->setPlayer(false,
+                      kept(settings.computerPlaysBlack, settings.blackEngine, settings.blackLevel));
     m_game->setDepth(settings.depth);
     m_game->setTimeControl(settings.timeControl);
     m_board->set_SquareColorDark(settings.darkSquares);
@@ -492,6 +518,8 @@ void MainWindow::applySettings(const Settings& settings) {
     m_board->set_SizeOfSquare(settings.squareSize);
     m_board->setShowLastMove(settings.markLastMove);
     m_board->setShowLegalTargets(settings.markTargets);
+    m_board->setShowCheck(settings.markCheck);
+    setNotation(settings.notation);
     if (settings.mainSize) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         resize(screen ? settings.mainSize->boundedTo(screen->availableSize()) : *settings.mainSize);
@@ -505,6 +533,12 @@ void MainWindow::applySettings(const Settings& settings) {
 void MainWindow::reportSettings(Settings& settings) const {
     settings.computerPlaysWhite = m_game->player(true).isComputer();
     settings.computerPlaysBlack = m_game->player(false).isComputer();
+    for (const bool white : {true, false}) {
+        const Player p = m_game->player(white);
+        const bool outside = p.kind == Player::Kind::OutsideEngine;
+        (white ? settings.whiteEngine : settings.blackEngine) = outside ? p.engine.path : "";
+        (white ? settings.whiteLevel : settings.blackLevel) = outside ? p.level.key() : "";
+    }
     settings.darkSquares = m_board->SquareColorDark();
     settings.lightSquares = m_board->SquareColorLight();
     settings.border = m_board->BorderColor();
@@ -516,6 +550,8 @@ void MainWindow::reportSettings(Settings& settings) const {
     settings.squareSize = m_board->SizeOfSquare();
     settings.markLastMove = m_board->ShowLastMove();
     settings.markTargets = m_board->ShowLegalTargets();
+    settings.markCheck = m_board->ShowCheck();
+    settings.notation = m_notation;
     settings.mainMaximized = isMaximized() || isFullScreen();
     // A window never placed has no place of its own yet; a maximized window
     // keeps the place it is restored to.

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/GameListener.h"
+#include "game/Notation.h"
 #include "rules/ChessTypes.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ class QUrl;
 namespace skaki {
 
 class AboutWindow;
+class AnalysisWindow;
 class BoardLookDialog;
 class BoardModel;
 class CapturedPiecesWindow;
@@ -68,6 +70,9 @@ enum class Command {
     BoardColours,
     PieceSet,
     ReverseBoard,
+    NotationCoordinates,
+    NotationSan,
+    NotationGreekSan,
     Sounds,
     BackOne,
     BackAll,
@@ -91,6 +96,7 @@ enum class Command {
     MoveListWindow,
     ClockWindow,
     CapturedPiecesWindow,
+    AnalysisWindow,
     OpenAllWindows,
     CloseAllWindows,
     About,
@@ -117,6 +123,7 @@ enum class Menu {
     Print,
     Back,
     Forward,
+    Notation,
     WebLinks,
 };
 inline constexpr std::size_t MenuCount = std::size_t(Menu::WebLinks) + 1;
@@ -203,6 +210,16 @@ public:
     // when they are kept.
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
+
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
+    // How the move list, its copy and its print write the moves (the hint
+    // window's move too); the menu's choice follows.
+    Notation notation() const { return m_notation; }
+    void setNotation(Notation notation);
+    // The hint panel's text when no menu or button hint shows: whose move it
+    // is and the state of the position shown.
+    QString gameStateText() const;
 
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
@@ -333,9 +350,14 @@ private:
     void createDialogs();
     void createKeyboardCommands();
     // The game's notifications, shown.
+    void moveMade(Square from, Square to) override;
     void recordChanged() override;
     void positionShown() override;
     void announce(const std::vector<std::string>& soundFiles) override;
+    void gameEnded(const GameEnd& end) override;
+    // The state in the hint panel once the event under way is over: a move
+    // tells its parts one by one, and its state is whole only at its end.
+    void scheduleStatusRefresh();
     void message(const std::string& text) override;
     void installAppHandlers();
     void removeAppHandlers();
@@ -361,6 +383,7 @@ private:
 
     // The other windows, as connectWindows was given them; none before.
     AboutWindow* aboutWindow() const;
+    AnalysisWindow* analysisWindow() const;
     BoardLookDialog* boardLookDialog() const;
     CapturedPiecesWindow* capturedPiecesWindow() const;
     DigitalClockWindow* digitalClockWindow() const;
@@ -410,6 +433,8 @@ private:
     bool m_placedAfterRestore = false;
     QSize m_maximizedSize;
     int m_widestHint = 0; // the longest menu or toolbar hint's panel width
+    Notation m_notation = Notation::Coordinates;
+    bool m_statusPending = false;
 };
 
 } // namespace skaki

@@ -4,6 +4,7 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/windows/AboutWindow.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
@@ -15,6 +16,7 @@
 #include "board/TChessBoard.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,6 +156,13 @@ void MainWindow::createActions() {
         {Command::PieceSet, "Αλλαγή πιονιών", "Αλλαγή των πιονιών", Show(&M::boardLookDialog)},
         {Command::ReverseBoard, "Αναστροφή σκακιέρας", "Αναστροφή της εμφάνισης της σκακιέρας",
          &M::reverseBoard, NoPicture, Qt::Key_R},
+        // The notation of the move list: one of three, ticked.
+        {Command::NotationCoordinates, "E2-E4", "Κινήσεις όπως E2-E4, G1-F3, E1-G1",
+         [](MainWindow& w) { w.setNotation(Notation::Coordinates); }},
+        {Command::NotationSan, "SAN (e4, Nf3)", "Κινήσεις όπως e4, Nf3, O-O, e8=Q",
+         [](MainWindow& w) { w.setNotation(Notation::San); }},
+        {Command::NotationGreekSan, "Ελληνική SAN (e4, Ιf3)", "Κινήσεις όπως e4, Ιf3, O-O, e8=Β",
+         [](MainWindow& w) { w.setNotation(Notation::GreekSan); }},
         {Command::Sounds, "'Ηχοι...", "Τροποποίηση ηχητικών ρυθμίσεων", Show(&M::soundWindow),
          NoPicture, NoKey, "sound", "Ρυθμίσεις ήχου"},
         // Moves.
@@ -207,6 +216,9 @@ void MainWindow::createActions() {
         {Command::CapturedPiecesWindow, "Χαμένα πιόνια", "Εμφάνιση των πιονιών που έχουν χαθεί",
          Show(&M::capturedPiecesWindow, Command::CapturedPiecesWindow), 11, NoKey, "captured",
          "Χαμένα πιόνια"},
+        {Command::AnalysisWindow, "Ανάλυση",
+         "Εμφάνιση της ανάλυσης της θέσης και του γραφήματος του παιχνιδιού",
+         Show(&M::analysisWindow, Command::AnalysisWindow)},
         {Command::OpenAllWindows, "'Ανοιγμα όλων", "'Ανοιγμα όλων των παραθύρων",
          &M::openAllWindows},
         {Command::CloseAllWindows, "Κλείσιμο όλων", "Κλείσιμο όλων των παραθύρων",
@@ -240,10 +252,17 @@ void MainWindow::createActions() {
         connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
         m_actions[std::size_t(c.command)] = action;
     }
-    // The three windows that tick their item while they are shown.
+    // The windows that tick their item while they are shown.
     for (QAction* tick : {action(Command::MoveListWindow), action(Command::ClockWindow),
-                          action(Command::CapturedPiecesWindow)})
+                          action(Command::CapturedPiecesWindow), action(Command::AnalysisWindow)})
         tick->setCheckable(true);
+    auto* notations = new QActionGroup(this);
+    for (const Command c :
+         {Command::NotationCoordinates, Command::NotationSan, Command::NotationGreekSan}) {
+        action(c)->setCheckable(true);
+        notations->addAction(action(c));
+    }
+    action(Command::NotationCoordinates)->setChecked(true);
 }
 
 void MainWindow::createMenus() {
@@ -274,11 +293,18 @@ void MainWindow::createMenus() {
                 {action(Command::CopyMoveList), action(Command::CopyPosition),
                  action(Command::CaptureScreen), separator, action(Command::CopyFen),
                  action(Command::PasteGame)});
-    m_menus[std::size_t(Menu::Settings)] =
-        NewMenu(bar, "Ρυθμίσεις", BarMenu,
-                {action(Command::Players), action(Command::ThinkingTime), separator,
-                 action(Command::BoardColours), action(Command::PieceSet),
-                 action(Command::ReverseBoard), separator, action(Command::Sounds)});
+    m_menus[std::size_t(Menu::Notation)] =
+        NewMenu(bar, "Σημειογραφία", NoPicture,
+                {action(Command::NotationCoordinates), action(Command::NotationSan),
+                 action(Command::NotationGreekSan)});
+    menu(Menu::Notation)
+        ->menuAction()
+        ->setStatusTip(QStringLiteral("Πώς γράφονται οι κινήσεις στον κατάλογο κινήσεων"));
+    m_menus[std::size_t(Menu::Settings)] = NewMenu(
+        bar, "Ρυθμίσεις", BarMenu,
+        {action(Command::Players), action(Command::ThinkingTime), separator,
+         action(Command::BoardColours), action(Command::PieceSet), action(Command::ReverseBoard),
+         menu(Menu::Notation)->menuAction(), separator, action(Command::Sounds)});
     m_menus[std::size_t(Menu::Back)] =
         NewMenu(bar, "Πίσω", NoPicture, {action(Command::BackOne), action(Command::BackAll)});
     m_menus[std::size_t(Menu::Forward)] = NewMenu(
@@ -304,8 +330,8 @@ void MainWindow::createMenus() {
     m_menus[std::size_t(Menu::Windows)] =
         NewMenu(bar, "Παράθυρα", BarMenu,
                 {action(Command::MoveListWindow), action(Command::ClockWindow),
-                 action(Command::CapturedPiecesWindow), separator, action(Command::OpenAllWindows),
-                 action(Command::CloseAllWindows)});
+                 action(Command::CapturedPiecesWindow), action(Command::AnalysisWindow), separator,
+                 action(Command::OpenAllWindows), action(Command::CloseAllWindows)});
     m_menus[std::size_t(Menu::WebLinks)] =
         NewMenu(bar, "Το σκάκι στο Διαδίκτυο", 7,
                 {action(Command::NationalFederation), action(Command::ChessTutorial),

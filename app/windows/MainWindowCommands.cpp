@@ -3,6 +3,7 @@
 // close all).
 #include "app/windows/MainWindow.h"
 
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
@@ -20,7 +21,10 @@ namespace skaki {
 
 void MainWindow::connectCommandWindows() {
     if (pauseWindow()) pauseWindow()->setClocks(&m_game->clocks());
-    if (hintWindow()) hintWindow()->setMainBoard(&m_board->Model());
+    if (hintWindow()) {
+        hintWindow()->setMainBoard(&m_board->Model());
+        hintWindow()->setNotation(m_notation);
+    }
     if (playersDialog()) {
         playersDialog()->setGame(m_game.get());
         connect(playersDialog(), &PlayersDialog::applied, this, &MainWindow::followShownPosition,
@@ -107,11 +111,15 @@ void MainWindow::openAllWindows() {
 
 void MainWindow::closeAllWindows() {
     // Their close handlers remove the ticks; a window that was never shown
-    // gets no close event, so the ticks are cleared here as well.
+    // gets no close event, so the ticks are cleared here as well. The
+    // analysis, which "open all" leaves to be asked for (it keeps a core
+    // busy), closes with the others.
     for (const auto& [window, tick] : tickedWindows()) {
         if (window) window->close();
         tick->setChecked(false);
     }
+    if (analysisWindow()) analysisWindow()->close();
+    action(Command::AnalysisWindow)->setChecked(false);
 }
 
 } // namespace skaki

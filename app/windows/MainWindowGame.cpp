@@ -4,11 +4,15 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/platform/SoundPlayer.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/SoundWindow.h"
 #include "board/TChessBoard.h"
+#include "game/GameAnalysis.h"
+#include "game/GameState.h"
 #include "game/GameTexts.h"
 
 #include <QApplication>
@@ -17,6 +21,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cctype>
 
@@ -52,7 +57,41 @@ QString MainWindow::moveTextOfLine(const QString& line) {
 }
 
 void MainWindow::refreshMoveList() {
-    if (moveListWindow()) moveListWindow()->setLines(m_game->board().GetMoveList());
+    if (moveListWindow()) moveListWindow()->setLines(MoveListLines(m_game->board(), m_notation));
+}
+
+void MainWindow::setNotation(Notation notation) {
+    m_notation = notation;
+    const Command chosen = notation == Notation::San        ? Command::NotationSan
+                           : notation == Notation::GreekSan ? Command::NotationGreekSan
+                                                            : Command::NotationCoordinates;
+    action(chosen)->setChecked(true);
+    if (hintWindow()) hintWindow()->setNotation(notation);
+    refreshMoveList();
+    if (moveListWindow()) moveListWindow()->selectShownLine();
+}
+
+QString MainWindow::gameStateText() const {
+    return QString::fromStdString(GameStateText(StateOf(m_game->board(), m_game->end())));
+}
+
+void MainWindow::scheduleStatusRefresh() {
+    if (m_statusPending) return;
+    m_statusPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_statusPending = false;
+        showStatusHint();
+    });
+}
+
+void MainWindow::refreshBlunderMarks() {
+    if (!moveListWindow() || !analysisWindow() || !analysisWindow()->analysis()) return;
+    // A record that starts with Black has a line for White's move before it.
+    const int offset = m_game->board().FirstWhiteToMove ? 0 : 1;
+    QList<int> lines;
+    for (const int k : analysisWindow()->analysis()->blunders())
+        lines << k + offset;
+    moveListWindow()->setMarkedLines(lines);
 }
 
 bool MainWindow::soundsOn() const {
@@ -78,18 +117,31 @@ void MainWindow::followShownPosition() {
 
 // --- What the game tells -----------------------------------------------------
 
+void MainWindow::moveMade(Square, Square) {
+    scheduleStatusRefresh();
+}
+
 void MainWindow::recordChanged() {
     refreshMoveList();
+    scheduleStatusRefresh();
 }
 
 void MainWindow::positionShown() {
     refreshCapturedPieces();
     if (moveListWindow()) moveListWindow()->selectShownLine();
+    scheduleStatusRefresh();
 }
 
 void MainWindow::announce(const std::vector<std::string>& soundFiles) {
+    // Castling, check, mate and stalemate come after the move's first
+    // squares: the state is asked again after them.
+    scheduleStatusRefresh();
     for (const std::string& file : soundFiles)
         playSound(QString::fromStdString(file));
+}
+
+void MainWindow::gameEnded(const GameEnd&) {
+    scheduleStatusRefresh();
 }
 
 void MainWindow::message(const std::string& text) {

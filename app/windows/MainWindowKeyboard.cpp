@@ -18,8 +18,7 @@ void MainWindow::createKeyboardCommands() {
     m_moveEntry->setObjectName(QStringLiteral("moveEntry"));
     m_moveEntry->setAccessibleName(QStringLiteral("Κίνηση"));
     m_moveEntry->setPlaceholderText(QStringLiteral("Κίνηση, π.χ. e4, Ιf3, e2e4, O-O"));
-    m_moveEntry->setToolTip(
-        QStringLiteral("Γράψτε την κίνηση και πατήστε Enter· Esc για ακύρωση"));
+    m_moveEntry->setToolTip(QStringLiteral("Γράψτε την κίνηση και πατήστε Enter· Esc για ακύρωση"));
     m_moveEntry->setFrame(false);
     m_moveEntry->setMaxLength(40);
     m_moveEntry->hide();

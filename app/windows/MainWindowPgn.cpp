@@ -3,9 +3,11 @@
 // file's games, and the FEN copy and paste.
 #include "app/windows/MainWindow.h"
 
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/ErrorText.h"
 #include "app/windows/GameListDialog.h"
 #include "board/TChessBoard.h"
+#include "game/GameAnalysis.h"
 #include "game/GameSource.h"
 #include "game/GameTexts.h"
 #include "rules/PgnReader.h"
@@ -96,7 +98,11 @@ bool MainWindow::openGameOfList(int k) {
 
 std::string MainWindow::pgnText() const {
     const QDate today = QDate::currentDate();
-    return m_game->pgnText(today.year(), today.month(), today.day());
+    // What the analysis knows of the game goes with it as comments.
+    const GameAnalysis* analysis = analysisWindow() ? analysisWindow()->analysis() : nullptr;
+    return m_game->pgnText(today.year(), today.month(), today.day(),
+                           analysis ? analysis->evaluations()
+                                    : std::vector<std::optional<PgnEval>>{});
 }
 
 void MainWindow::copyFen() {

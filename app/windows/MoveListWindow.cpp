@@ -154,7 +154,22 @@ void MoveListWindow::setLines(const std::vector<std::string>& lines) {
     lineList->clear();
     for (const auto& line : lines)
         lineList->addItem(QString::fromStdString(line));
+    applyMarks();
     selectLine(lineList->count() - 1);
+}
+
+void MoveListWindow::setMarkedLines(const QList<int>& lines) {
+    m_marked = lines;
+    applyMarks();
+}
+
+void MoveListWindow::applyMarks() {
+    for (int i = 0; i < lineList->count(); ++i) {
+        QListWidgetItem* item = lineList->item(i);
+        const bool marked = m_marked.contains(i);
+        item->setForeground(marked ? QColor(255, 64, 64) : QColor(Qt::white));
+        item->setToolTip(marked ? QStringLiteral("Γκάφα: χάνει πάνω από δύο πιόνια") : QString());
+    }
 }
 
 QStringList MoveListWindow::lines() const {

@@ -48,6 +48,9 @@ public:
     // the board is left as it is).
     void setLines(const std::vector<std::string>& lines);
     QStringList lines() const;
+    // Lines shown in red as blunders; kept when the lines are replaced.
+    void setMarkedLines(const QList<int>& lines);
+    const QList<int>& markedLines() const { return m_marked; }
 
     // The printer all printing goes through, so set-up choices carry over.
     QPrinter& printer() { return *m_printer; }
@@ -70,12 +73,14 @@ public:
 private:
     void showLine(int k);
     void selectLine(int k);
+    void applyMarks();
 
     Game* m_game = nullptr;
     QString* m_buffer = nullptr;
     MessageSink m_message;
     PrintConfirm m_confirm;
     std::unique_ptr<QPrinter> m_printer;
+    QList<int> m_marked;
 };
 
 } // namespace skaki

@@ -2,6 +2,7 @@
 
 #include "app/platform/SafeFile.h"
 #include "app/windows/MainWindow.h"
+#include "game/EngineLevel.h"
 
 #include <QColor>
 #include <QDir>
@@ -22,11 +23,14 @@ namespace {
 // The piece sets by Settings::PieceSet.
 const char* const PieceSets[] = {"standard", "shapes", "wooden"};
 
+// The notations by their order in Notation.
+const char* const Notations[] = {"coordinates", "san", "greekSan"};
+
 // The keys of the windows whose place is kept. The pause and message windows
 // are placed on the window they are about each time they show.
 const char* const PlacedWindows[] = {"main",    "moveList", "clock",   "capturedPieces",
                                      "hint",    "sound",    "mail",    "players",
-                                     "boardLook", "about"};
+                                     "boardLook", "about", "analysis"};
 
 // A settings file is a few hundred bytes; a larger one is no settings file
 // and is not read at all, so it costs neither time nor memory.
@@ -55,7 +59,8 @@ Values ReadValues(const QString& path) {
     QString group;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             group = line.mid(1, line.size() - 2).trimmed();
@@ -137,6 +142,28 @@ QString Text(const QSize& size) {
     return QStringLiteral("@Size(%1 %2)").arg(size.width()).arg(size.height());
 }
 
+// An absolute path that a program could lie at; the program itself is
+// looked at only when it is to run.
+std::optional<std::string> ReadPath(const Values& s, const QString& key) {
+    const QString text = Value(s, key);
+    if (!text.startsWith(QLatin1Char('/')) || text.size() > 4096 || text.contains(QChar(0)))
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> ReadLevel(const Values& s, const QString& key) {
+    const std::string text = Value(s, key).toStdString();
+    if (!EngineLevel::fromKey(text)) return std::nullopt;
+    return text;
+}
+
+// The engines added by path, kept as "added0", "added1", …
+constexpr int KeptEngines = 50;
+
+QString AddedKey(int i) {
+    return QStringLiteral("engines/added%1").arg(i);
+}
+
 } // namespace
 
 QString ProgramSettings::standardPath() {
@@ -153,11 +180,19 @@ Settings ProgramSettings::load() const {
         kept.computerPlaysWhite = *white;
     if (auto black = ReadBool(s, Key("players", "computerPlaysBlack")))
         kept.computerPlaysBlack = *black;
-    if (auto depth = ReadInt(s, Key("players", "depth"), Settings::SmallestDepth,
-                             Settings::LargestDepth))
+    if (auto depth =
+            ReadInt(s, Key("players", "depth"), Settings::SmallestDepth, Settings::LargestDepth))
         kept.depth = *depth;
     if (auto control = TimeControl::fromTag(Value(s, Key("players", "timeControl")).toStdString()))
         kept.timeControl = *control;
+    if (auto path = ReadPath(s, Key("players", "whiteEngine"))) kept.whiteEngine = *path;
+    if (auto path = ReadPath(s, Key("players", "blackEngine"))) kept.blackEngine = *path;
+    if (auto level = ReadLevel(s, Key("players", "whiteLevel"))) kept.whiteLevel = *level;
+    if (auto level = ReadLevel(s, Key("players", "blackLevel"))) kept.blackLevel = *level;
+    if (auto path = ReadPath(s, Key("hint", "engine"))) kept.hintEngine = *path;
+    if (auto level = ReadLevel(s, Key("hint", "level"))) kept.hintLevel = *level;
+    for (int i = 0; i < KeptEngines; ++i)
+        if (auto path = ReadPath(s, AddedKey(i))) kept.addedEngines.push_back(*path);
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
     if (auto c = ReadColour(s, Key("board", "lightSquares"))) kept.lightSquares = *c;
     if (auto c = ReadColour(s, Key("board", "border"))) kept.border = *c;
@@ -169,10 +204,15 @@ Settings ProgramSettings::load() const {
         kept.squareSize = *square;
     if (auto on = ReadBool(s, Key("board", "markLastMove"))) kept.markLastMove = *on;
     if (auto on = ReadBool(s, Key("board", "markTargets"))) kept.markTargets = *on;
+    if (auto on = ReadBool(s, Key("board", "markCheck"))) kept.markCheck = *on;
+    const QString notation = Value(s, Key("moveList", "notation"));
+    for (int i = 0; i < int(std::size(Notations)); ++i)
+        if (notation == QLatin1String(Notations[i])) kept.notation = Notation(i);
     if (auto on = ReadBool(s, Key("sound", "announceMoves"))) kept.announceMoves = *on;
     kept.moveListOpen = ReadBool(s, Key("moveList", "open")).value_or(false);
     kept.clockOpen = ReadBool(s, Key("clock", "open")).value_or(false);
     kept.capturedPiecesOpen = ReadBool(s, Key("capturedPieces", "open")).value_or(false);
+    kept.analysisOpen = ReadBool(s, Key("analysis", "open")).value_or(false);
     for (const char* window : PlacedWindows)
         if (auto at = ReadPoint(s, Key(window, "position"))) kept.positions[window] = *at;
     kept.mainSize = ReadSize(s, Key("main", "size"));
@@ -188,6 +228,19 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("players", "computerPlaysBlack")] = Text(kept.computerPlaysBlack);
     s[Key("players", "depth")] = QString::number(kept.depth);
     s[Key("players", "timeControl")] = QString::fromStdString(kept.timeControl.tag());
+    const auto keep = [&s](const QString& key, const std::string& value) {
+        if (!value.empty()) s[key] = QString::fromStdString(value);
+    };
+    keep(Key("players", "whiteEngine"), kept.whiteEngine);
+    keep(Key("players", "blackEngine"), kept.blackEngine);
+    keep(Key("players", "whiteLevel"), kept.whiteLevel);
+    keep(Key("players", "blackLevel"), kept.blackLevel);
+    keep(Key("hint", "engine"), kept.hintEngine);
+    keep(Key("hint", "level"), kept.hintLevel);
+    for (int i = 0; i < int(kept.addedEngines.size()) && i < KeptEngines; ++i)
+        // A line break in a path would end its line in the file.
+        if (kept.addedEngines[i].find('\n') == std::string::npos)
+            keep(AddedKey(i), kept.addedEngines[i]);
     s[Key("board", "darkSquares")] = kept.darkSquares.name();
     s[Key("board", "lightSquares")] = kept.lightSquares.name();
     s[Key("board", "border")] = kept.border.name();
@@ -196,15 +249,17 @@ void ProgramSettings::save(const Settings& kept) const {
     s[Key("board", "squareSize")] = QString::number(kept.squareSize);
     s[Key("board", "markLastMove")] = Text(kept.markLastMove);
     s[Key("board", "markTargets")] = Text(kept.markTargets);
+    s[Key("board", "markCheck")] = Text(kept.markCheck);
+    s[Key("moveList", "notation")] = QLatin1String(Notations[int(kept.notation)]);
     s[Key("sound", "announceMoves")] = Text(kept.announceMoves);
     s[Key("moveList", "open")] = Text(kept.moveListOpen);
     s[Key("clock", "open")] = Text(kept.clockOpen);
     s[Key("capturedPieces", "open")] = Text(kept.capturedPiecesOpen);
+    s[Key("analysis", "open")] = Text(kept.analysisOpen);
     s[Key("main", "maximized")] = Text(kept.mainMaximized);
     for (const auto& [window, at] : kept.positions)
-        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows), [&](const char* w) {
-                return window == w;
-            }) != std::end(PlacedWindows))
+        if (std::find_if(std::begin(PlacedWindows), std::end(PlacedWindows),
+                         [&](const char* w) { return window == w; }) != std::end(PlacedWindows))
             s[Key(window.c_str(), "position")] = Text(at);
     if (kept.mainSize) s[Key("main", "size")] = Text(*kept.mainSize);
     // The INI form Qt writes, grouped, so that either reads the other's.

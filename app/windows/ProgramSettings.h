@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Notation.h"
 #include "game/TimeControl.h"
 
 #include <QColor>
@@ -10,12 +11,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skaki {
 
 // What the user sets and the program keeps between runs: the players and
-// the depth, the board's colours, piece set and size, the move
-// announcements, which of the move list, clock and captured pieces windows
+// the depth, the board's colours, piece set, size and marks, the notation of
+// the move list, the move announcements, which of the move list, clock and captured pieces windows
 // are open, and where every window stands. The defaults are the program's
 // own. The e-mail window keeps its fields in a file of its own: they are
 // kept as a message is sent, with the password in the keyring, not at the
@@ -32,6 +34,14 @@ struct Settings {
     bool computerPlaysBlack = true;
     int depth = 4; // 0: the beginner's level
     TimeControl timeControl; // none: the clocks count up
+    // The outside engine that plays a computer side, by its program's path,
+    // and its level (EngineLevel::key); no path: the built-in engine.
+    std::string whiteEngine, blackEngine;
+    std::string whiteLevel, blackLevel;
+    // Engines the user added by path, beside those found on the system.
+    std::vector<std::string> addedEngines;
+    // The engine that gives hints, as above; no path: the built-in engine.
+    std::string hintEngine, hintLevel;
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive
@@ -39,10 +49,13 @@ struct Settings {
     int squareSize = 38;
     bool markLastMove = true;
     bool markTargets = true;
+    bool markCheck = true;
+    Notation notation = Notation::Coordinates;
     bool announceMoves = true;
     bool moveListOpen = false;
     bool clockOpen = false;
     bool capturedPiecesOpen = false;
+    bool analysisOpen = false;
     // Where the windows stand, by their key ("main", "moveList", ...); a
     // window without one is placed when first shown.
     std::map<std::string, QPoint> positions;

@@ -2,6 +2,7 @@
 #include "app/windows/ProgramWindows.h"
 
 #include "app/windows/AboutWindow.h"
+#include "app/windows/AnalysisWindow.h"
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
@@ -42,19 +43,26 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
         m_about = new AboutWindow();
         m_players = new PlayersDialog();
         m_boardLook = new BoardLookDialog();
+        m_players->setMessageSink(messageSink());
+        m_hint->setMessageSink(messageSink());
+        // The hint window asks the engine the players dialog last applied.
+        QObject::connect(m_players, &PlayersDialog::applied, m_hint,
+                         [this] { m_hint->setHintPlayer(m_players->hintPlayer()); });
+        m_analysis = new AnalysisWindow();
     }
     // The windows that go with the game stand beside the main window, not
     // over its board or over each other.
     for (ToolWindow* w :
          {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
-          static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint)})
+          static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
+          static_cast<ToolWindow*>(m_analysis)})
         if (w) w->setAnchor(m_main);
     // Widened for their titles now: a place given later counts the frame
     // only while the size it was given for stays.
     for (ToolWindow* w :
          {static_cast<ToolWindow*>(m_moveList), static_cast<ToolWindow*>(m_digitalClock),
           static_cast<ToolWindow*>(m_capturedPieces), static_cast<ToolWindow*>(m_hint),
-          static_cast<ToolWindow*>(m_about)})
+          static_cast<ToolWindow*>(m_about), static_cast<ToolWindow*>(m_analysis)})
         if (w) widenForTitle(w);
     m_main->connectWindows(*this);
 }
@@ -71,6 +79,7 @@ template <typename T> void Release(T*& window) {
 // Each handle is cleared as its window goes: a window that reports or asks for
 // another while it is deleted finds none rather than a deleted one.
 ProgramWindows::~ProgramWindows() {
+    Release(m_analysis);
     Release(m_boardLook);
     Release(m_players);
     Release(m_about);
@@ -95,7 +104,7 @@ struct Placed {
 // The other windows whose place is kept, by their key in the settings; the
 // main window keeps its own. The pause and message windows are placed on the
 // window they are about each time they show.
-std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
+std::array<Placed, 10> PlacedWindows(const ProgramWindows& w) {
     return {{{"moveList", w.moveListWindow()},
              {"clock", w.digitalClockWindow()},
              {"capturedPieces", w.capturedPiecesWindow()},
@@ -104,7 +113,8 @@ std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
              {"mail", w.mailWindow()},
              {"players", w.playersDialog()},
              {"boardLook", w.boardLookDialog()},
-             {"about", w.aboutWindow()}}};
+             {"about", w.aboutWindow()},
+             {"analysis", w.analysisWindow()}}};
 }
 
 } // namespace
@@ -112,6 +122,7 @@ std::array<Placed, 9> PlacedWindows(const ProgramWindows& w) {
 void ProgramWindows::applySettings(const Settings& settings) const {
     m_main->applySettings(settings);
     if (m_players) m_players->applySettings(settings);
+    if (m_players && m_hint) m_hint->setHintPlayer(m_players->hintPlayer());
     if (m_boardLook) m_boardLook->applySettings(settings);
     if (m_sound) m_sound->applySettings(settings);
     for (const Placed& p : PlacedWindows(*this)) {
@@ -125,9 +136,10 @@ void ProgramWindows::applySettings(const Settings& settings) const {
 void ProgramWindows::reopenWindows(const Settings& settings) const {
     const std::pair<QWidget*, bool> windows[] = {{m_moveList, settings.moveListOpen},
                                                  {m_digitalClock, settings.clockOpen},
-                                                 {m_capturedPieces, settings.capturedPiecesOpen}};
+                                                 {m_capturedPieces, settings.capturedPiecesOpen},
+                                                 {m_analysis, settings.analysisOpen}};
     const Command ticks[] = {Command::MoveListWindow, Command::ClockWindow,
-                             Command::CapturedPiecesWindow};
+                             Command::CapturedPiecesWindow, Command::AnalysisWindow};
     for (std::size_t k = 0; k < std::size(windows); ++k)
         if (windows[k].first && windows[k].second)
             MainWindow::showWindow(windows[k].first, m_main->action(ticks[k]));
@@ -140,6 +152,7 @@ void ProgramWindows::reportSettings(Settings& settings) const {
     if (m_moveList) settings.moveListOpen = m_moveList->isVisible();
     if (m_digitalClock) settings.clockOpen = m_digitalClock->isVisible();
     if (m_capturedPieces) settings.capturedPiecesOpen = m_capturedPieces->isVisible();
+    if (m_analysis) settings.analysisOpen = m_analysis->isVisible();
     // A window never placed has no place of its own yet.
     for (const Placed& p : PlacedWindows(*this))
         if (p.window && p.window->testAttribute(Qt::WA_Moved))

@@ -17,6 +17,7 @@ class SoundWindow;
 class PauseWindow;
 class HintWindow;
 class AboutWindow;
+class AnalysisWindow;
 class PlayersDialog;
 class BoardLookDialog;
 class MoveListWindow;
@@ -55,6 +56,7 @@ public:
     BoardLookDialog* boardLookDialog() const { return m_boardLook; }
     MoveListWindow* moveListWindow() const { return m_moveList; }
     CapturedPiecesWindow* capturedPiecesWindow() const { return m_capturedPieces; }
+    AnalysisWindow* analysisWindow() const { return m_analysis; }
 
     // Gives every window its part of the kept settings; before the main
     // window is first shown.
@@ -85,6 +87,7 @@ private:
     AboutWindow* m_about = nullptr;
     PlayersDialog* m_players = nullptr;
     BoardLookDialog* m_boardLook = nullptr;
+    AnalysisWindow* m_analysis = nullptr;
 };
 
 } // namespace skaki

@@ -12,8 +12,10 @@ namespace skaki {
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {}
 
 void ToolWindow::showEvent(QShowEvent* event) {
-    // No title cut short by the window manager; ProgramWindows has widened
-    // its windows before placing them already.
+    // No title cut short by the window manager. ProgramWindows widens its
+    // windows before it places them: a resize here, once the native window
+    // exists, would make Qt take a remembered frame position for the
+    // inside's, and the window would come back higher by its title bar.
     widenForTitle(this);
     if (needsFirstPlacement(this, m_placed)) placeFirstTime();
     QWidget::showEvent(event);

@@ -121,6 +121,29 @@ TEST(CaptureWindow, LinesShowPictureThenNameAt34) {
     }
 }
 
+TEST(CaptureWindow, ADenserScreenGetsPicturesOfItsOwnDensity) {
+    // At one device pixel a pixel the 32-pixel pictures themselves; at two,
+    // the built-in set's piece drawn at 64 device pixels, smooth at its
+    // rim, not the 32-pixel picture's pixels doubled.
+    for (bool white : {true, false}) {
+        const QString resource = CapturedPiecesWindow::pictureName(Knight, white);
+        EXPECT_EQ(CapturedPiecesWindow::picture(Knight, white, 32, 1.0), QImage(resource));
+        const QImage dense = CapturedPiecesWindow::picture(Knight, white, 32, 2.0);
+        ASSERT_EQ(dense.size(), QSize(64, 64));
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        int rim = 0, solid = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int a = qAlpha(dense.pixel(x, y));
+                rim += a > 0 && a < 255;
+                solid += a == 255;
+            }
+        EXPECT_GT(rim, 20) << white;
+        EXPECT_GT(solid, 64 * 64 / 8) << white;
+    }
+    EXPECT_TRUE(CapturedPiecesWindow::picture(QStringLiteral("Βασιλιάς"), true, 32, 2.0).isNull());
+}
+
 TEST(CaptureWindow, IdenticalCapturesGiveIdenticalLines) {
     CapturedPiecesWindow form;
     for (int i = 0; i < 3; ++i)

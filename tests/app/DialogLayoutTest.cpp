@@ -30,9 +30,10 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, nullptr, {}); }, {252, 513}},
-    // Grown by the time control under the depth.
-    {"players", [] { return new PlayersDialog; }, {223, 262}},
-    {"board look", [] { return new BoardLookDialog; }, {230, 274}},
+    // Grown by the time control under the depth and by the engines.
+    {"players", [] { return new PlayersDialog; }, {301, 380}},
+    // Grown by the look presets and the check mark's switch.
+    {"board look", [] { return new BoardLookDialog; }, {230, 294}},
     {"sound",
      [] {
          auto* sound = new SoundWindow;

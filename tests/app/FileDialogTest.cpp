@@ -137,6 +137,29 @@ TEST(FileDialogs, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     EXPECT_EQ(fresh.Unexpected(), 0); // no overwrite question for a new file
 }
 
+// A name that is a link is saved where it leads, so the question names that.
+TEST(FileDialogs, TheOverwriteQuestionForALinkNamesTheFileItLeadsTo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("σημειώσεις")));
+    const QString target = Touch(dir, QStringLiteral("σημειώσεις/notes.txt"));
+    const QString link = QDir(dir.path()).filePath(QStringLiteral("partie.pgn"));
+    ASSERT_TRUE(QFile::link(target, link));
+    GameFileDialog save(GameFileDialog::Save);
+    save.setTitle(QStringLiteral("Σώσιμο αρχείου"));
+    QString asked;
+    ModalScript script;
+    script.On<QFileDialog>([&](QFileDialog* d) { ModalScript::ChooseFile(d, link); })
+        .On<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+    ASSERT_TRUE(save.exec());
+    EXPECT_EQ(asked, QStringLiteral("Το \"partie.pgn\" οδηγεί στο αρχείο \"%1\", που υπάρχει "
+                                    "ήδη.\nΘέλετε να αντικαταστήσετε το \"%1\";")
+                         .arg(target));
+    EXPECT_EQ(save.fileName(), link) << "the link's own name, so that the save checks the link";
+}
+
 // Qt's own texts in the dialogs and the fields' menus appear in Greek.
 TEST(FileDialogs, QtOwnTextsAreGreek) {
     QTemporaryDir dir;

@@ -177,12 +177,14 @@ QByteArray SendWhileListening(const QString& socketPath, const QByteArray& bytes
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             qint64 done = 0;
             while (done < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+                const ssize_t n =
+                    ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
                 if (n <= 0) break;
                 done += n;
             }
             char buffer[256];
-            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+                said.append(buffer, n);
         }
         ::close(fd);
         return said;
@@ -261,7 +263,8 @@ TEST(FileHandOff, AFloodOfConnectionsLeavesTheSocketToLaterStarts) {
                 static_cast<long long>(timer.elapsed()));
     EXPECT_EQ(int(held.size()), Flood);
     QThread::msleep(500);
-    for (const int fd : held) ::close(fd);
+    for (const int fd : held)
+        ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &own);
 
     QProcess* second = Start(runtime.path(), {game});

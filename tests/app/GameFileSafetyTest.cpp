@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -86,7 +85,16 @@ QString RunAsNobody(const QString& test, int& exitCode) {
         ::chmod(QFile::encodeName(copy.path()).constData(), 0755) != 0 ||
         ::chmod(QFile::encodeName(exe).constData(), 0755) != 0)
         return QStringLiteral("no copy of the tests for nobody");
+    // A temporary folder of his own: the run's may be root's alone.
+    const QString temporary = copy.filePath(QStringLiteral("tmp"));
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!QDir(copy.path()).mkdir(QStringLiteral("tmp")) ||
+        ::chown(QFile::encodeName(temporary).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return QStringLiteral("no temporary folder for nobody");
     QProcess inner;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary);
+    inner.setProcessEnvironment(env);
     inner.setWorkingDirectory(copy.path());
     inner.setProcessChannelMode(QProcess::MergedChannels);
     inner.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", exe,
@@ -97,7 +105,8 @@ QString RunAsNobody(const QString& test, int& exitCode) {
 }
 
 bool CanRunAsNobody() {
-    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() &&
+    return ::geteuid() == 0 &&
+           !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() &&
            ::getpwnam("nobody") && ::getgrnam("nogroup");
 }
 
@@ -160,8 +169,8 @@ TEST_F(SafetyTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
     if (::geteuid() == 0) {
         if (!CanRunAsNobody()) GTEST_SKIP() << "root writes every folder, and cannot become nobody";
         int code = 0;
-        const QString output =
-            RunAsNobody(QStringLiteral("SafetyTest.AWritableFileInAFolderThatIsNotIsWrittenInPlace"), code);
+        const QString output = RunAsNobody(
+            QStringLiteral("SafetyTest.AWritableFileInAFolderThatIsNotIsWrittenInPlace"), code);
         EXPECT_EQ(code, 0) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
         return;
@@ -221,6 +230,33 @@ TEST_F(SafetyTest, AFailedSaveInPlacePutsTheOldFileBackToItsLength) {
         EXPECT_TRUE(WriteInPlace(path, "new", reason));
         EXPECT_EQ(ReadAll(path), "new");
     }
+}
+
+// In a folder everybody writes and only owners clean (/tmp), another user's
+// link could lead the save into any file of the user's own.
+TEST_F(SafetyTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "a link of another user needs root here";
+    const QString shared = dir.filePath("tmp");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tmp"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString notes = dir.filePath("notes.txt");
+    WriteAll(notes, "private notes\n");
+    const QString planted = QDir(shared).filePath("partie.pgn");
+    ASSERT_TRUE(QFile::link(notes, planted));
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_FALSE(program->mainWindow()->saveGameTo(planted));
+    EXPECT_EQ(ReadAll(notes), "private notes\n");
+    EXPECT_EQ(MessageText(), QStringLiteral("Το αρχείο \"partie.pgn\" δεν ήταν δυνατό να σωθεί.\n"
+                                            "Το \"partie.pgn\" είναι σύνδεσμος άλλου χρήστη σε "
+                                            "κοινόχρηστο φάκελο και δεν ακολουθείται."));
+    // The user's own link there leads where he made it lead.
+    const QString own = QDir(shared).filePath("own.gam");
+    const QString target = dir.filePath("own-target.gam");
+    ASSERT_TRUE(QFile::link(target, own));
+    EXPECT_TRUE(program->mainWindow()->saveGameTo(own)) << MessageText().toStdString();
+    EXPECT_EQ(ReadAll(target), QByteArray(InitialPosition) + '\n');
+    EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link stays a link";
 }
 
 TEST_F(SafetyTest, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {

@@ -3,14 +3,21 @@
 
 #include "tests/app/GameFlowFixture.h"
 
+#include "app/platform/Application.h"
 #include "app/widgets/DigitBox.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
 
 using namespace skaki;
 
@@ -397,4 +404,94 @@ TEST_F(MainWindowTest, ComputersAnswerWaitsForTheAnnouncement) {
     for (const QString& f : Wavs(reply.toLatin1().constData()))
         expected << f << QStringLiteral("end");
     EXPECT_EQ(slow->Played.mid(0, expected.size()), expected);
+}
+
+TEST_F(MainWindowTest, TheStatusBarTellsWhoseMoveItIsAndHowTheGameEnded) {
+    const QLabel* panel = program->mainWindow()->hintPanel();
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return panel->text();
+    };
+    EXPECT_EQ(shown(), QStringLiteral("Παίζουν τα άσπρα"));
+    PlayBothSides();
+    play({{E2, E4}, {F7, F6}, {D1, H5}});
+    EXPECT_EQ(shown(), QStringLiteral("Σαχ! Παίζουν τα μαύρα"));
+    // A hint of the menus or the toolbar covers it, and gives it back.
+    Application::current()->setHint(QStringLiteral("Νέο παιχνίδι"));
+    EXPECT_EQ(shown(), QStringLiteral("Νέο παιχνίδι"));
+    Application::current()->setHint(QString());
+    EXPECT_EQ(shown(), QStringLiteral("Σαχ! Παίζουν τα μαύρα"));
+    // The position shown, not the record's last one.
+    program->mainWindow()->goToStart();
+    EXPECT_EQ(shown(), QStringLiteral("Παίζουν τα μαύρα"));
+
+    const std::map<std::string, QString> said = {
+        {"mate", QStringLiteral("Ματ! Κερδίζουν τα μαύρα (0-1)")},
+        {"stalemate", QStringLiteral("Πατ! Ισοπαλία (1/2-1/2)")},
+        {"two kings", QStringLiteral("Έμειναν μόνο οι δύο βασιλιάδες: ισοπαλία (1/2-1/2)")},
+        {"threefold", QStringLiteral("Τριπλή επανάληψη της θέσης: ισοπαλία (1/2-1/2)")},
+    };
+    for (const GameEndCase& end : GameEnds()) {
+        SCOPED_TRACE(end.name);
+        program->mainWindow()->newGame();
+        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
+        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        BoxAnswerer answerer(QMessageBox::No);
+        for (const auto& [from, to] : end.moves)
+            ASSERT_TRUE(board->Move(from, to));
+        EXPECT_EQ(shown(), said.at(end.name));
+    }
+    // "Yes" to the question: the new game's state.
+    program->mainWindow()->newGame();
+    EXPECT_EQ(shown(), QStringLiteral("Παίζουν τα άσπρα"));
+}
+
+TEST_F(MainWindowTest, TheNotationChosenWritesTheMoveListItsCopyAndItsPrint) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlayBothSides();
+    play({{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, B5}});
+    EXPECT_EQ(ListLines().last(), QStringLiteral("3. F1-B5"));
+
+    program->mainWindow()->action(Command::NotationGreekSan)->trigger();
+    EXPECT_EQ(program->mainWindow()->notation(), Notation::GreekSan);
+    const QString black(14, QLatin1Char(' '));
+    const QStringList greek = {QStringLiteral("1. e4"), black + QStringLiteral("e5"),
+                               QStringLiteral("2. Ιf3"), black + QStringLiteral("Ιc6"),
+                               QStringLiteral("3. Αb5")};
+    EXPECT_EQ(ListLines(), greek);
+    EXPECT_EQ(program->moveListWindow()->lineList->currentRow(), 4) << "the position shown";
+
+    // The next move's line, and its announcement as it always was.
+    sounds->Played.clear();
+    play({{A7, A6}});
+    EXPECT_EQ(ListLines().last(), black + QStringLiteral("a6"));
+    EXPECT_EQ(sounds->Played, Wavs("A7-A6"));
+
+    program->mainWindow()->copyMoveList();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              (greek + QStringList{black + QStringLiteral("a6")}).join(QStringLiteral("\r\n")) +
+                  QStringLiteral("\r\n"));
+
+    const QString pdf = dir.filePath(QStringLiteral("moves.pdf"));
+    program->moveListWindow()->setPrintConfirm([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    program->mainWindow()->printMoveList();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("2. Ιf3"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("3. Αb5"))) << printed.toStdString();
+
+    program->mainWindow()->action(Command::NotationSan)->trigger();
+    EXPECT_EQ(ListLines()[2], QStringLiteral("2. Nf3"));
+    program->mainWindow()->action(Command::NotationCoordinates)->trigger();
+    EXPECT_EQ(ListLines()[2], QStringLiteral("2. G1-F3"));
+    EXPECT_TRUE(program->mainWindow()->action(Command::NotationCoordinates)->isChecked());
+    EXPECT_FALSE(program->mainWindow()->action(Command::NotationSan)->isChecked());
 }

@@ -3,8 +3,11 @@
 #include "tests/app/CommandsFixture.h"
 
 #include "app/windows/HintWindow.h"
+#include "game/Notation.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -112,7 +115,9 @@ TEST_F(HintTest, NoSearchWhenTheGameIsOver) {
     ASSERT_FALSE(board->LegalMoveAvailable());
     program->mainWindow()->action(Command::Hint)->trigger();
     QTest::qWait(1500);
-    EXPECT_TRUE(program->hintWindow()->hintText->toPlainText().isEmpty());
+    // The box says why there is no hint.
+    EXPECT_EQ(program->hintWindow()->hintText->toPlainText(),
+              QStringLiteral("Ματ! Κερδίζουν τα μαύρα (0-1)"));
     EXPECT_FALSE(program->hintWindow()->hintBoard->Thinking());
     EXPECT_EQ(program->hintWindow()->hintBoard->Position(), board->Position());
 }
@@ -123,4 +128,40 @@ TEST_F(HintTest, ThePiecesFitTheSmallSquares) {
     // The main board's wooden set, shown at the small squares' size.
     EXPECT_EQ(hint->CustomPieceSet(), program->mainWindow()->woodenPieceSet());
     EXPECT_EQ(hint->ShownPieceSize(), 29);
+}
+
+TEST_F(HintTest, TheHintIsAnArrowOnItsBoardAndTextInTheNotationChosen) {
+    const QString hint = AskForHint();
+    ExpectLegalOnMainBoardOnly(hint);
+    const TChessBoard* hintBoard = program->hintWindow()->hintBoard;
+    EXPECT_EQ(std::make_pair(hintBoard->ArrowFrom(), hintBoard->ArrowTo()), Squares(hint));
+
+    // In Greek SAN, as the move list writes it; asking again takes the old
+    // arrow away until the new move comes.
+    program->mainWindow()->action(Command::NotationGreekSan)->trigger();
+    play({{G1, F3}});
+    program->hintWindow()->hide();
+    program->mainWindow()->action(Command::Hint)->trigger();
+    EXPECT_EQ(hintBoard->ArrowFrom(), None);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !program->hintWindow()->hintText->toPlainText().isEmpty(); }, 120000));
+    const PgnMove move{hintBoard->ArrowFrom(), hintBoard->ArrowTo(),
+                       static_cast<char>(hintBoard->PosBuf()[hintBoard->ArrowTo()] | 0x20)};
+    EXPECT_TRUE(board->MoveIsLegal(move.From, move.To));
+    EXPECT_EQ(program->hintWindow()->hintText->toPlainText().toStdString(),
+              WriteMove(board->Model(), {move.From, move.To, 0}, Notation::GreekSan));
+}
+
+TEST_F(HintTest, AGameEndedInARepetitionGetsItsReasonInsteadOfAHint) {
+    PlayBothSides();
+    ModalSteps noNewGame; // the question at the repetition is answered "no"
+    noNewGame.On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    play({{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}});
+    ASSERT_TRUE(board->CheckForThreefoldPosition());
+    program->mainWindow()->action(Command::Hint)->trigger();
+    EXPECT_EQ(program->hintWindow()->hintText->toPlainText(),
+              QStringLiteral("Τριπλή επανάληψη της θέσης: ισοπαλία (1/2-1/2)"));
+    QTest::qWait(300);
+    EXPECT_FALSE(program->hintWindow()->hintBoard->Thinking());
+    EXPECT_EQ(program->hintWindow()->hintBoard->ArrowFrom(), None);
 }

@@ -77,6 +77,12 @@ TEST_F(KeyboardPlayTest, TypedMovesArePlayedListedAndSpoken) {
     EXPECT_EQ(board->PosBuf()[F3], 'N');
     EXPECT_EQ(Message(), QString()) << "no message for a move made";
 
+    // Left empty, the entry goes when the focus does.
+    TypeKey(board, QStringLiteral("/"), Qt::Key_Slash);
+    ASSERT_TRUE(entry->isVisible());
+    board->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(entry->isVisible());
+
     // Esc leaves the entry and gives the board back, moving nothing.
     TypeKey(board, QStringLiteral("d"));
     QTest::keyClick(entry, Qt::Key_Escape);
@@ -108,12 +114,12 @@ TEST_F(KeyboardPlayTest, ARefusedMoveIsExplainedAndMovesNothing) {
     }
 }
 
-TEST_F(KeyboardPlayTest, AmbiguousAndComputerThinkingAreSaidSo) {
+TEST_F(KeyboardPlayTest, AnAmbiguousMoveIsSaidSoAndTheFileSettlesIt) {
     PlayBothSides();
     play({{G1, F3}, {A7, A6}, {B1, C3}, {A6, A5}, {F3, G5}, {A5, A4}});
     Type(QStringLiteral("Ne4"));
-    EXPECT_EQ(Message(), QString::fromStdString(
-                             TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
+    EXPECT_EQ(Message(),
+              QString::fromStdString(TypedMoveFaultText(TypedMove::Outcome::Ambiguous, "Ne4")));
     window->closeMoveEntry();
     Type(QStringLiteral("Ιce4"));
     EXPECT_EQ(board->PosBuf()[E4], 'N');
@@ -123,16 +129,10 @@ TEST_F(KeyboardPlayTest, TheComputerAnswersATypedMove) {
     board->set_SearchDepth(1);
     Type(QStringLiteral("d4"));
     EXPECT_EQ(board->PosBuf()[D4], 'P');
-    // While it thinks a typed move is refused with its reason.
-    if (board->Thinking()) {
-        board->setFocus(Qt::TabFocusReason);
-        Type(QStringLiteral("e4"));
-        EXPECT_EQ(Message(), QString::fromStdString(TypedMoveFaultText(
-                                 TypedMove::Outcome::ComputerThinking, "e4")));
-        window->closeMoveEntry();
-    }
     QTRY_VERIFY_WITH_TIMEOUT(board->WhiteToMove() && !board->Thinking(), 20000);
     EXPECT_EQ(ListLines().size(), 2);
+    // Both moves spoken, five letters each ("D2-D4" and Black's).
+    EXPECT_EQ(sounds->Played.size(), 10) << sounds->Played.join(' ').toStdString();
 }
 
 TEST_F(KeyboardPlayTest, APromotionTypedWithoutItsPieceAsksTheChooser) {

@@ -383,7 +383,9 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
                  "-", "Αντιγραφή θέσης σε FEN", "Επικόλληση θέσης ή παιχνιδιού"}));
     EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Settings)),
               U({"Παίκτες...", "Χρόνος σκέψης...", "-", "Αλλαγή σκακιέρας...", "Αλλαγή πιονιών",
-                 "Αναστροφή σκακιέρας", "-", "'Ηχοι..."}));
+                 "Αναστροφή σκακιέρας", "Σημειογραφία", "-", "'Ηχοι..."}));
+    EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Notation)),
+              U({"E2-E4", "SAN (e4, Nf3)", "Ελληνική SAN (e4, Ιf3)"}));
     EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Moves)),
               U({"Πίσω", "Εμπρός", "Διακοπή επεξεργασίας", "Συνέχεια από εδώ", "-",
                  "Διακοπή παιχνιδιού"}));
@@ -398,7 +400,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
               U({"Αποστολή κινήσεων με E-mail...", "'Ανοιγμα προγράμματος E-mail..."}));
     EXPECT_EQ(
         Captions(program->mainWindow()->menu(Menu::Windows)),
-        U({"Κατάλογος κινήσεων", "Ρολόι", "Χαμένα πιόνια", "-", "'Ανοιγμα όλων", "Κλείσιμο όλων"}));
+        U({"Κατάλογος κινήσεων", "Ρολόι", "Χαμένα πιόνια", "Ανάλυση", "-", "'Ανοιγμα όλων", "Κλείσιμο όλων"}));
     EXPECT_EQ(Captions(program->mainWindow()->menu(Menu::Help)),
               U({"Σχετικά με το πρόγραμμα...", "Επισκεφθείτε την ιστοσελίδα μας!", "-",
                  "Το σκάκι στο Διαδίκτυο"}));
@@ -536,9 +538,11 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
     EXPECT_TRUE(HintBubble::instance()->isVisible());
     EXPECT_EQ(HintBubble::instance()->text(), QStringLiteral("Ρολόι"));
 
+    // Without a hint the panel tells the game's state.
+    const QString state = QStringLiteral("Παίζουν τα άσπρα");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QString());
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), state);
     EXPECT_FALSE(HintBubble::instance()->isVisible());
 
     // A menu item's hint while it is highlighted.
@@ -562,7 +566,7 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarAndAsABubble) {
     QApplication::sendEvent(&other, &enterOther);
     EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QStringLiteral("Εντάξει"));
     QApplication::sendEvent(&other, &leave);
-    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), QString());
+    EXPECT_EQ(program->mainWindow()->hintPanel()->text(), state);
 }
 
 TEST_F(MainWindowTest, ColourDepthWarningBelow256Colours) {

@@ -337,6 +337,14 @@ TEST_F(PgnGamesTest, FenGoesToTheClipboardAndAFenOrPgnComesBackFromIt) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(GameFile("lasker.pgn")));
     program->mainWindow()->pasteGame();
     EXPECT_EQ(board->Position(), FinalPosition(GameFile("lasker.pgn")));
+    // Typed with Greek piece letters, as the move list shows them in Greek.
+    PlayBothSides();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1. e4 e5 2. Ιf3 Ιc6 3. Αb5 a6 *"));
+    program->mainWindow()->pasteGame();
+    EXPECT_EQ(MoveListLines().size(), 6);
+    EXPECT_EQ(board->PosBuf()[B5], 'B');
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(GameFile("lasker.pgn")));
+    program->mainWindow()->pasteGame();
 
     // Neither: a message, and the game stays.
     for (const char* text :

@@ -5,6 +5,7 @@
 #include "app/windows/BoardLookDialog.h"
 #include "app/windows/CapturedPiecesWindow.h"
 #include "app/windows/DigitalClockWindow.h"
+#include "app/windows/HintWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/MoveListWindow.h"
 #include "app/windows/PlayersDialog.h"
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+
+#include <sys/stat.h>
 
 using namespace skaki;
 
@@ -39,6 +43,8 @@ struct Shown {
     int pieceSize, square;
     bool announce;
     bool moveList, clock, captured;
+    bool markCheck;
+    Notation notation;
     bool operator==(const Shown&) const = default;
 };
 
@@ -56,7 +62,9 @@ Shown Now(const std::unique_ptr<ProgramWindows>& program) {
             program->soundWindow()->announceMoves->isChecked(),
             program->moveListWindow()->isVisible(),
             program->digitalClockWindow()->isVisible(),
-            program->capturedPiecesWindow()->isVisible()};
+            program->capturedPiecesWindow()->isVisible(),
+            b->ShowCheck(),
+            program->mainWindow()->notation()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
@@ -64,7 +72,8 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
                << " colours " << s.dark.name().toStdString() << s.light.name().toStdString()
                << s.border.name().toStdString() << " pieces " << s.customPieces << "/"
                << s.pieceSize << " square " << s.square << " sound " << s.announce << " windows "
-               << s.moveList << s.clock << s.captured;
+               << s.moveList << s.clock << s.captured << " check mark " << s.markCheck
+               << " notation " << int(s.notation);
 }
 
 class ProgramSettingsTest : public ::testing::Test {
@@ -130,6 +139,8 @@ TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
     shown.pieceSet = Settings::PieceSet::Other;
     shown.squareSize = shown.markLastMove = shown.markTargets = shown.announceMoves = 0;
     shown.moveListOpen = shown.clockOpen = shown.capturedPiecesOpen = shown.mainMaximized = true;
+    shown.markCheck = false;
+    shown.notation = Notation::GreekSan;
     program->reportSettings(shown);
     const Settings defaults;
     EXPECT_EQ(shown.computerPlaysWhite, defaults.computerPlaysWhite);
@@ -143,6 +154,8 @@ TEST_F(ProgramSettingsTest, TheDefaultsAreWhatTheWindowsStartWith) {
     EXPECT_EQ(shown.squareSize, defaults.squareSize);
     EXPECT_EQ(shown.markLastMove, defaults.markLastMove);
     EXPECT_EQ(shown.markTargets, defaults.markTargets);
+    EXPECT_EQ(shown.markCheck, defaults.markCheck);
+    EXPECT_EQ(shown.notation, defaults.notation);
     EXPECT_EQ(shown.announceMoves, defaults.announceMoves);
     EXPECT_EQ(shown.moveListOpen, defaults.moveListOpen);
     EXPECT_EQ(shown.clockOpen, defaults.clockOpen);
@@ -166,6 +179,8 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     program->boardLookDialog()->choosePieceSet();
     board->set_SizeOfSquare(30);
     program->boardLookDialog()->lastMoveBox->setChecked(false);
+    program->boardLookDialog()->checkBox->setChecked(false);
+    program->mainWindow()->action(Command::NotationGreekSan)->trigger();
     program->soundWindow()->announceMoves->setChecked(false);
     program->mainWindow()->action(Command::MoveListWindow)->trigger();
     program->mainWindow()->action(Command::CapturedPiecesWindow)->trigger();
@@ -196,6 +211,8 @@ TEST_F(ProgramSettingsTest, WhatTheUserSetIsThereAfterARestart) {
     EXPECT_FALSE(program->mainWindow()->board()->ShowLastMove());
     EXPECT_FALSE(program->boardLookDialog()->lastMoveBox->isChecked());
     EXPECT_TRUE(program->mainWindow()->board()->ShowLegalTargets());
+    EXPECT_FALSE(program->boardLookDialog()->checkBox->isChecked());
+    EXPECT_TRUE(program->mainWindow()->action(Command::NotationGreekSan)->isChecked());
 }
 
 TEST_F(ProgramSettingsTest, AMaximizedWindowStartsMaximizedAndKeepsItsNormalPlace) {
@@ -228,8 +245,8 @@ TEST_F(ProgramSettingsTest, AMissingOrDamagedFileGivesTheDefaults) {
         {"values that make no sense",
          "[players]\ncomputerPlaysWhite=maybe\ncomputerPlaysBlack=1\ndepth=99\n"
          "[board]\ndarkSquares=zzz\nlightSquares=red\nborder=#12345\npieceSet=glass\n"
-         "squareSize=-4\n[sound]\nannounceMoves=\n"
-         "[moveList]\nopen=yes\nposition=@Point(a b)\n[main]\nsize=@Size(0 0)\n"
+         "squareSize=-4\nmarkCheck=often\n[sound]\nannounceMoves=\n"
+         "[moveList]\nopen=yes\nposition=@Point(a b)\nnotation=1\n[main]\nsize=@Size(0 0)\n"
          "maximized=2\n"},
         {"other types", "[players]\ndepth=@Point(1 2)\n[board]\nsquareSize=@Size(40 40)\n"},
         {"places past any desktop",
@@ -273,4 +290,108 @@ TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
     }
     EXPECT_EQ(program->capturedPiecesWindow()->pos(), screen.topLeft() + QPoint(20, 30))
         << "a place on the screen is kept as it is";
+}
+
+// An outside engine on a side, the engines added by path and the engine of
+// the hints are kept as paths and levels; nonsense there leaves the built-in
+// engine. Nothing is started for it until its side is to move.
+TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
+    const QByteArray engines = "[players]\ncomputerPlaysWhite=true\ncomputerPlaysBlack=false\n"
+                               "whiteEngine=/usr/games/stockfish\nwhiteLevel=elo 1500\n"
+                               "[hint]\nengine=/opt/engines/toga2\nlevel=depth 3\n"
+                               "[engines]\nadded0=/opt/engines/toga2\nadded1=relative/engine\n";
+    Write(engines);
+    Start();
+    const Player white = program->mainWindow()->game().player(true);
+    EXPECT_EQ(white,
+              Player::outsideEngine({"/usr/games/stockfish", {}}, {EngineLevel::Kind::Elo, 1500}));
+    EXPECT_EQ(program->mainWindow()->game().player(false), Player::user());
+    EXPECT_EQ(program->playersDialog()->hintPlayer(),
+              Player::outsideEngine({"/opt/engines/toga2", {}}, {EngineLevel::Kind::Depth, 3}));
+    EXPECT_EQ(program->hintWindow()->hintPlayer(), program->playersDialog()->hintPlayer());
+    End();
+    program.reset();
+
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (const char* line :
+         {"whiteEngine=/usr/games/stockfish", "whiteLevel=elo 1500", "engine=/opt/engines/toga2",
+          "level=depth 3", "added0=/opt/engines/toga2"})
+        EXPECT_TRUE(written.contains(line)) << line << "\n" << written.toStdString();
+    EXPECT_FALSE(written.contains("relative/engine"));
+    file.close();
+
+    Write("[players]\ncomputerPlaysWhite=true\nwhiteEngine=stockfish\nwhiteLevel=elo 1500\n"
+          "[hint]\nengine=/opt/x\nlevel=fast\n");
+    Start();
+    EXPECT_EQ(program->mainWindow()->game().player(true).kind, Player::Kind::BuiltInEngine);
+    EXPECT_EQ(program->playersDialog()->hintPlayer().engine.path, "/opt/x");
+    EXPECT_EQ(program->playersDialog()->hintPlayer().level, EngineLevel{}); // the weakest depth
+}
+
+// What is no settings file: a FIFO (once the start waited on it for good),
+// binary garbage (once kept and written back as garbage keys), and a file of
+// 100 MB (once read whole, and written back whole). Only the known keys are
+// read, of a file of a sensible size, and only they are written back.
+TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
+    std::mt19937 random(27);
+    QByteArray garbage(20 * 1024, Qt::Uninitialized);
+    for (char& c : garbage)
+        c = char(random());
+    const QByteArray known = "\n[board]\nsquareSize=30\n";
+    const struct {
+        const char* name;
+        QByteArray text; // empty: a FIFO
+        qint64 size;     // the file's length, made sparse past its text
+        int square;
+    } files[] = {
+        {"a FIFO", {}, 0, 38},
+        {"binary garbage around a known key", garbage + known + garbage, 0, 30},
+        {"100 MB", known.mid(1), 100 << 20, 38},
+    };
+    const QStringList keys = {"computerPlaysWhite",
+                              "computerPlaysBlack",
+                              "depth",
+                              "darkSquares",
+                              "lightSquares",
+                              "border",
+                              "pieceSet",
+                              "squareSize",
+                              "markLastMove",
+                              "markTargets",
+                              "announceMoves",
+                              "open",
+                              "position",
+                              "size",
+                              "maximized",
+                              "timeControl",
+                              "markCheck",
+                              "notation"};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(path());
+        if (f.text.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        } else {
+            Write(f.text);
+            if (f.size) {
+                ASSERT_TRUE(QFile::resize(path(), f.size));
+            }
+        }
+        Start();
+        EXPECT_EQ(program->mainWindow()->board()->SizeOfSquare(), f.square);
+        End();
+        program.reset();
+        const QFileInfo written(path());
+        EXPECT_TRUE(written.isFile());
+        EXPECT_LT(written.size(), 2048);
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('[')) continue;
+            EXPECT_TRUE(keys.contains(QString::fromLatin1(line.left(line.indexOf('=')))))
+                << line.toStdString();
+        }
+    }
 }

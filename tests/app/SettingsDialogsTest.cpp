@@ -236,6 +236,7 @@ TEST_F(SettingsTest, TheHighContrastLookIsChosenFromTheKeyboardAndUndone) {
 }
 
 TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
+    PlayBothSides();
     program->mainWindow()->action(Command::BoardColours)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program->boardLookDialog()));
     EXPECT_TRUE(program->boardLookDialog()->lastMoveBox->isChecked());
@@ -258,6 +259,18 @@ TEST_F(SettingsTest, TheMarkSwitchesTurnTheBoardsMarksOnAndOff) {
     EXPECT_FALSE(program->boardLookDialog()->showLegalTargets());
     program->boardLookDialog()->setShowLegalTargets(true);
     EXPECT_TRUE(board->ShowLegalTargets());
+
+    // The check mark's switch, beside them.
+    EXPECT_TRUE(program->boardLookDialog()->checkBox->isChecked());
+    ASSERT_TRUE(board->Move(F7, F6));
+    ASSERT_TRUE(board->Move(D1, H5));
+    ASSERT_EQ(board->Marks(E8) & TChessBoard::MarkCheck, TChessBoard::MarkCheck);
+    QTest::mouseClick(program->boardLookDialog()->checkBox, Qt::LeftButton);
+    EXPECT_FALSE(board->ShowCheck());
+    EXPECT_EQ(board->Marks(E8), 0);
+    program->boardLookDialog()->setShowCheck(true);
+    EXPECT_TRUE(program->boardLookDialog()->checkBox->isChecked());
+    EXPECT_EQ(board->Marks(E8), TChessBoard::MarkCheck);
 }
 
 namespace {

@@ -341,7 +341,8 @@ TEST(SingleInstance, AnotherUsersSocketAndLockInTheSharedFolderAreNeverUsed) {
               QFile::Permissions());
     char got[4096];
     const ssize_t n = ::read(heard[0], got, sizeof got);
-    EXPECT_LE(n, 0) << "the other user heard: " << std::string(got, std::size_t(std::max<ssize_t>(n, 0)));
+    EXPECT_LE(n, 0) << "the other user heard: "
+                    << std::string(got, std::size_t(std::max<ssize_t>(n, 0)));
     victim.kill();
     victim.waitForFinished(10000);
     ::kill(attacker, SIGKILL);

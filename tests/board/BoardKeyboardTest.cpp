@@ -9,6 +9,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -135,6 +136,36 @@ TEST_F(KeyboardTest, TheCursorIsAFrameOfItsOwnShownOnlyWithTheFocus) {
     QTest::keyClick(board, Qt::Key_Left);
     EXPECT_TRUE(board->CursorShown());
     EXPECT_EQ(board->CursorSquare(), E4) << "the first key shows it where it stood";
+}
+
+// Collects the regions of the paint events the board receives.
+class PaintProbe : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(KeyboardTest, TheCursorRepaintsOnlyTheSquaresItLeavesAndReaches) {
+    PaintProbe probe;
+    board->installEventFilter(&probe);
+    const auto repainted = [&probe](auto act) {
+        QApplication::processEvents();
+        probe.painted = QRegion();
+        act();
+        QApplication::processEvents();
+        return probe.painted;
+    };
+    EXPECT_EQ(repainted([this] { QTest::keyClick(board, Qt::Key_Up); }),
+              QRegion(board->SquareRect(E2)) + board->SquareRect(E3));
+    EXPECT_EQ(repainted([this] { board->clearFocus(); }), QRegion(board->SquareRect(E3)));
+    EXPECT_EQ(repainted([this] { board->setFocus(Qt::TabFocusReason); }),
+              QRegion(board->SquareRect(E3)));
+    board->removeEventFilter(&probe);
 }
 
 TEST_F(KeyboardTest, EnterPicksUpAndDropsAsTheMouseDoes) {

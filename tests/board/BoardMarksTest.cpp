@@ -2,7 +2,9 @@
 
 #include <QPaintEvent>
 
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 using namespace skaki;
 
@@ -123,6 +125,95 @@ TEST_F(MarksTest, SwitchedOffMarksRepaintTheirSquaresOnce) {
     EXPECT_EQ(Marked(TChessBoard::MarkSelected), std::vector<Square>{G8});
     EXPECT_TRUE(Marked(TChessBoard::MarkTarget).empty());
     EXPECT_EQ(Repainted([&] { board->setShowLegalTargets(true); }), Cells({F6, H6}));
+}
+
+// A position from pieces such as "Ke1 pd5" (letter, square), its record
+// starting there.
+bool Arrange(TChessBoard& board, const std::string& pieces, bool white, CanStillCastle rights) {
+    MoveInfo info;
+    std::memset(info.PosStr + 1, ' ', 64);
+    for (std::size_t i = 0; i + 3 <= pieces.size(); i += 4) {
+        const int file = pieces[i + 1] - 'a' + 1, rank = pieces[i + 2] - '0';
+        info.PosStr[BoardModel::MouseToSquare(file, rank)] = pieces[i];
+    }
+    info.Castling = rights;
+    info.EnPassant = None;
+    return board.SetUpPosition(info, 1, white);
+}
+
+// Plays "E2-E4 E7-E5 ..."; false at the first move refused.
+bool Play(TChessBoard& board, const std::string& moves) {
+    for (std::size_t i = 0; i + 5 <= moves.size(); i += 6) {
+        const auto sq = [&](std::size_t k) {
+            return BoardModel::MouseToSquare(moves[k] - 'A' + 1, moves[k + 1] - '0');
+        };
+        if (!board.Move(sq(i), sq(i + 3))) return false;
+    }
+    return true;
+}
+
+TEST_F(MarksTest, AKingInCheckGlowsOnItsSquareOnceTheMoveIsWhole) {
+    const struct {
+        const char* pieces; // nullptr: the start position
+        bool white;
+        CanStillCastle rights;
+        const char* moves;
+        std::vector<Square> marked;
+    } cases[] = {
+        {nullptr, true, 0, "E2-E4 E7-E5", {}},
+        {nullptr, true, 0, "E2-E4 F7-F6 D1-H5", {E8}},
+        {nullptr, true, 0, "F2-F3 E7-E5 G2-G4 D8-H4", {E1}}, // mate
+        {"Kc6 ka8 Qb1", true, 0, "B1-B6", {}},               // stalemate
+        // The check comes from the castling rook, the pawn taken en passant
+        // and the promoted piece, each after the move's first squares.
+        {"Kd1 ke8 ra8", false, BlackQueenSide, "E8-C8", {D1}},
+        {"Ka1 kh8 Pe5 pd7 Bb2", false, 0, "D7-D5 E5-D6", {H8}},
+        {"Kh1 ke8 Pa7", true, 0, "A7-A8", {E8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pieces ? c.pieces : "start") + " " + c.moves);
+        if (c.pieces)
+            ASSERT_TRUE(Arrange(*board, c.pieces, c.white, c.rights));
+        else
+            board->NewGame();
+        ASSERT_TRUE(Play(*board, c.moves));
+        EXPECT_EQ(Marked(TChessBoard::MarkCheck), c.marked);
+    }
+
+    // Drawn over the square on screen, red at its edge, the king left to show.
+    board->NewGame();
+    ASSERT_TRUE(Play(*board, "E2-E4 F7-F6"));
+    const QRegion painted = Repainted([&] { ASSERT_TRUE(board->Move(D1, H5)); });
+    EXPECT_EQ(painted, Cells({D1, H5, F7, F6, E8}));
+    const QColor edge(Shown(Cell(E8).topLeft() + QPoint(1, 1)));
+    EXPECT_GT(edge.red(), 200);
+    EXPECT_LT(edge.green(), 60);
+    EXPECT_EQ(Shown(Centre(E8)), At(Centre(E8).x(), Centre(E8).y()));
+    // The answer takes it away, and only the king's square besides the move's.
+    EXPECT_EQ(Repainted([&] { ASSERT_TRUE(board->Move(G7, G6)); }), Cells({D1, H5, G7, G6, E8}));
+    EXPECT_TRUE(Marked(TChessBoard::MarkCheck).empty());
+}
+
+TEST_F(MarksTest, TheCheckMarkIsSwitchedOffLikeTheOthers) {
+    ASSERT_TRUE(Play(*board, "E2-E4 F7-F6 D1-H5"));
+    EXPECT_EQ(Repainted([&] { board->setShowCheck(false); }), Cells({E8}));
+    EXPECT_TRUE(Marked(TChessBoard::MarkCheck).empty());
+    EXPECT_EQ(Repainted([&] { board->setShowCheck(true); }), Cells({E8}));
+    EXPECT_EQ(Marked(TChessBoard::MarkCheck), std::vector<Square>{E8});
+}
+
+TEST_F(MarksTest, AnArrowRepaintsTheSquaresItSpansOnly) {
+    const QRegion shown = Repainted([&] { board->setArrow(G1, F3); });
+    EXPECT_EQ(shown, Cell(G1).united(Cell(F3)));
+    // Over the squares on the screen, between their middles, not into the canvas.
+    const QPoint middle = (Centre(G1) + Centre(F3)) / 2;
+    EXPECT_NE(Shown(middle), At(middle.x(), middle.y()));
+    EXPECT_EQ(Shown(Centre(A8)), At(Centre(A8).x(), Centre(A8).y()));
+    EXPECT_EQ(Repainted([&] { board->setArrow(G1, F3); }), QRegion());
+    EXPECT_EQ(Repainted([&] { board->setArrow(None, None); }), Cell(G1).united(Cell(F3)));
+    EXPECT_EQ(Shown(middle), At(middle.x(), middle.y()));
+    board->setArrow(E2, E2); // no arrow
+    EXPECT_EQ(board->ArrowFrom(), None);
 }
 
 } // namespace

@@ -252,4 +252,22 @@ TEST_F(PieceSetTest, EachSetIsRenderedOncePerSize) {
     EXPECT_EQ(ShownPieces::RenderCount(), before + 2);
 }
 
+TEST(ShownPiecesRule, ADenserScreenGetsPiecesAtItsOwnDensity) {
+    // Twice as many device pixels: the built-in set's 40-pixel bitmap would
+    // be doubled; the large picture is reduced to 80 device pixels instead.
+    const QImage set(QStringLiteral(":/pieces/Size40.bmp"));
+    PieceImageList cut;
+    int index[12];
+    cut.Build(set, index);
+    ShownPieces pieces;
+    pieces.setSource(set, cut);
+    const ShownPieces::Pieces& dense = pieces.forSquare(40, 2.0);
+    EXPECT_EQ(dense.Size, 40);
+    EXPECT_EQ(dense.Images[0].size(), QSize(80, 80));
+    EXPECT_EQ(dense.Images[0].devicePixelRatio(), 2.0);
+    EXPECT_EQ(pieces.forSquare(40, 1.0).Images[0], cut.Image(0)) << "its own bitmap as it is";
+    EXPECT_EQ(pieces.forSquare(0, 1.0).Size, 0);
+    EXPECT_TRUE(pieces.forSquare(-3, 1.0).Images[0].isNull());
+}
+
 } // namespace

@@ -335,12 +335,12 @@ class Session:
     def two_people(self):
         desk = self.desk
         dialog = self.players_dialog()
-        x, y, _, height = desk.geometry(dialog)
+        x, y, w, h = desk.geometry(dialog)
         self.shot("players dialog")
         desk.click(x + 18, y + 50)  # "Ο υπολογιστής παίζει με τα μαύρα"
         time.sleep(0.2)
         self.shot("computer no longer plays Black")
-        desk.click(x + 117, y + height - 19)  # "Εντάξει", under the time control
+        desk.click(x + w // 2, y + h - 18)  # "Εντάξει", centred at the bottom
         wait_until("the players dialog stays open", 5, lambda: not desk.windows(PLAYERS_TITLE))
 
     def tutorial_page(self, shell_log):
@@ -540,7 +540,7 @@ class Session:
         desk = self.desk
         check(desk.title(self.window) == MAIN_TITLE,
               f"the main window's title is {desk.title(self.window)!r}")
-        self.menu(6, 3)  # Παράθυρα > 'Ανοιγμα όλων
+        self.menu(6, 4)  # Παράθυρα > 'Ανοιγμα όλων
         frames = {"main": desk.frame(self.window)}
         self.others = {}
         for title in GAME_WINDOWS:

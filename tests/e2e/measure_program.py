@@ -69,9 +69,9 @@ def move_count(desk, move_list):
 
 def computer_on_both_sides(desk, session):
     players = session.players_dialog()
-    x, y, _, _ = desk.geometry(players)
+    x, y, w, h = desk.geometry(players)
     desk.click(x + 18, y + 26)  # "Ο υπολογιστής παίζει με τα άσπρα"
-    desk.click(x + 117, y + 180)  # "Εντάξει"
+    desk.click(x + w // 2, y + h - 18)  # "Εντάξει", centred at the bottom
 
 
 def self_play(desk, session, move_list, half_moves):

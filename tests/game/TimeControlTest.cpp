@@ -99,7 +99,7 @@ TEST_F(TimedGameTest, ClocksCountDownAndEarnTheirIncrementAfterTheMove) {
     // reads back.
     const std::string pgn = game.pgnText(2026, 12, 31);
     EXPECT_NE(pgn.find("[TimeControl \"180+2\"]"), std::string::npos) << pgn;
-    EXPECT_NE(pgn.find("1. e4 {[%clk 0:02:57]} e5 {[%clk 0:02:52]} *"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("1. e4 {[%clk 0:02:57]} 1... e5 {[%clk 0:02:52]} *"), std::string::npos) << pgn;
     PgnGame read;
     PgnError error;
     ASSERT_TRUE(PgnReader::Read(pgn, 1, read, error)) << pgn;

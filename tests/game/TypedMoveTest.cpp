@@ -1,7 +1,7 @@
 // Moves typed on the keyboard, read against the position on the board, and
 // what the user is told when a text names no single legal move.
-#include "game/GameTexts.h"
 #include "game/TypedMove.h"
+#include "game/GameTexts.h"
 #include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +101,21 @@ TEST_P(TypedMoveTable, ReadsTheMoveOrSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TypedMoveTable, testing::ValuesIn(TypedCases));
+
+// A board whose engine is busy, as between the user's move and its answer.
+class ThinkingBoard : public BoardModel {
+public:
+    void SetThinking(bool value) { m_thinking = value; }
+};
+
+TEST(TypedMove, NothingIsReadWhileTheComputerThinks) {
+    ThinkingBoard board;
+    board.SetThinking(true);
+    EXPECT_EQ(TypedMove::Read(board, "e4").outcome, Outcome::ComputerThinking);
+    EXPECT_EQ(TypedMove::Read(board, "  ").outcome, Outcome::Empty);
+    board.SetThinking(false);
+    EXPECT_EQ(TypedMove::Read(board, "e4").outcome, Outcome::Ok);
+}
 
 TEST(TypedMove, FaultTextsNameTheText) {
     EXPECT_EQ(TypedMoveFaultText(Outcome::NoSuchMove, "e5"),

@@ -70,7 +70,7 @@ TEST(PgnRoundTrip, MoveCommentsAreWrittenAfterTheirMovesAndReadPast) {
     PgnGame game = ReadOk("1. e4 e5 2. Nf3 *");
     game.MoveComments = {"[%clk 0:04:58]", "", "a } that would end it\nearly"};
     const std::string text = PgnWriter::Write(game);
-    EXPECT_NE(text.find("1. e4 {[%clk 0:04:58]} e5 2. Nf3 {a   that would end it early} *"),
+    EXPECT_NE(text.find("1. e4 {[%clk 0:04:58]} 1... e5 2. Nf3 {a   that would end it early} *"),
               std::string::npos)
         << text;
     EXPECT_EQ(ReadOk(text).Moves, game.Moves);

@@ -1,0 +1,60 @@
+#pragma once
+// The analysis window: for the position on the board, the evaluation from
+// White's side, the depth reached and the best line, deepening as the search
+// goes on; below it the graph of the whole game, a click on which shows that
+// position. It analyses only while it is shown.
+
+#include "app/windows/ToolWindow.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace skaki {
+
+class EvaluationGraph;
+class Game;
+class GameAnalysis;
+
+class AnalysisWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
+
+    QLabel* evaluationText;
+    QLabel* depthText;
+    QLabel* lineText;
+    QLabel* stateText; // why the analysis waits, when it does
+    QPushButton* copyButton;
+    EvaluationGraph* graph;
+
+    // The game analysed; the main window gives it at start.
+    void setGame(Game* game);
+    GameAnalysis* analysis() const { return m_analysis.get(); }
+
+    // The best line to the clipboard.
+    void copyLine();
+    // The graph's half-move clicked: the board shows the position after it.
+    void showHalfMove(int halfMove);
+
+signals:
+    // The graph's points or blunders changed.
+    void graphChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refreshLive();
+    void refreshGraph();
+
+    Game* m_game = nullptr;
+    std::unique_ptr<GameAnalysis> m_analysis;
+    QTimer* m_computerWatch;
+};
+
+} // namespace skaki

@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""A save under a file size limit (ulimit -f) smaller than the game, on a
+real X server: the installed program is not killed by the signal such a
+write raises; it says in its message window that the save failed, leaves no
+file behind, and ends normally afterwards.
+
+Usage: saves_under_x.py BUILD_DIR SHOTS_DIR
+Screenshots and the program's output of a failed run are written to SHOTS_DIR."""
+
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import xdesk
+from xdesk import Failure, MAIN_TITLE, wait_until
+
+SAVE_TITLE = "Σώσιμο αρχείου"
+MESSAGE_TITLE = "Σκάκι - Μήνυμα"
+# A game file holds 65 bytes: the position and a line break.
+FILE_SIZE_LIMIT = 32
+
+
+def limited():
+    xdesk._die_with_parent()
+    _, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_SIZE_LIMIT, hard))
+
+
+def main():
+    build_dir, shots_dir = sys.argv[1], sys.argv[2]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    shutil.rmtree(shots_dir, ignore_errors=True)
+    work = tempfile.mkdtemp(prefix="skaki e2e saves ")
+    prefix = os.path.join(work, "installed program")
+    games = os.path.join(work, "games")
+    os.makedirs(games)
+    desk = None
+    output = []
+    step = "install"
+    try:
+        xdesk.install(build_dir, prefix)
+        desk = xdesk.Desk(work)
+        # Its output through a pipe, which no file size limit cuts short.
+        program = subprocess.Popen([os.path.join(prefix, "bin", "skaki")], env=desk.env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, preexec_fn=limited)
+        desk.children.append(program)
+        reader = threading.Thread(target=lambda: output.extend(program.stdout), daemon=True)
+        reader.start()
+        step = "start under the limit"
+        window = desk.wait_window(MAIN_TITLE, 30, program)
+        time.sleep(0.5)
+        print(f"ok: {step}", flush=True)
+
+        step = "save past the limit"
+        desk.keys(window, "ctrl+s")
+        dialog = desk.wait_window(SAVE_TITLE, 10, program)
+        time.sleep(0.3)
+        desk.focus(dialog)
+        desk.xdotool("type", "--delay", 20, os.path.join(games, "game.gam"))
+        desk.xdotool("key", "Return")
+        try:
+            wait_until("saved", 2, lambda: not desk.windows(SAVE_TITLE))
+        except Failure:
+            desk.xdotool("key", "Return")  # a completion list took the first one
+            wait_until(f"\"{SAVE_TITLE}\" stays open", 5, lambda: not desk.windows(SAVE_TITLE))
+        message = desk.wait_window(MESSAGE_TITLE, 10, program)
+        desk.keep(desk.grab(), "the message")
+        if program.poll() is not None:
+            raise Failure(f"the program ended with {program.returncode}")
+        left = os.listdir(games)
+        if left:
+            raise Failure(f"the failed save left {left}")
+        print(f"ok: {step}", flush=True)
+
+        step = "quit"
+        desk.keys(message, "Return")
+        wait_until("the message stays open", 5, lambda: not desk.windows(MESSAGE_TITLE))
+        desk.keys(window, "ctrl+q")
+        try:
+            code = program.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("Ctrl+Q did not end the program within 15 s")
+        if code != 0:
+            raise Failure(f"the program ended with {code}, not 0")
+        print(f"ok: {step}", flush=True)
+    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
+        print(f"FAILED at {step}: {e}", flush=True)
+        if desk:
+            try:
+                desk.keep(desk.grab(), "at failure")
+            except Exception:
+                pass
+            desk.save_kept(shots_dir)
+            with open(os.path.join(shots_dir, "program.log"), "wb") as log:
+                log.write(b"".join(output))
+            print(f"screenshots and the program's output kept in {shots_dir}", flush=True)
+        return 1
+    finally:
+        if desk:
+            desk.close()
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
