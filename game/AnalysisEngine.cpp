@@ -80,7 +80,7 @@ void AnalysisEngine::run() {
         m_searchJob = m_job;
         m_searchIndex = static_cast<int>(m_next);
         m_searchWhite = position.WhiteToMove;
-        const bool growing = m_growing;
+        const bool growing = m_searchGrowing = m_growing;
         m_searching = true;
         ++m_searches;
         lock.unlock();
@@ -113,7 +113,7 @@ void AnalysisEngine::run() {
 
 void AnalysisEngine::iterationDone(void* context, const ChessEngine& engine) {
     auto* self = static_cast<AnalysisEngine*>(context);
-    if (!self->m_growing) return;
+    if (!self->m_searchGrowing) return;
     AnalysisReport report = self->reportOf(engine, false);
     // A mate within the depth searched is the shortest there is; deeper
     // iterations would only find it again.

@@ -103,6 +103,7 @@ private:
     std::uint64_t m_searchJob = 0;
     int m_searchIndex = 0;
     bool m_searchWhite = true;
+    bool m_searchGrowing = false;
 
     std::atomic<std::uint64_t> m_searches{0};
     std::atomic<std::uint64_t> m_nodes{0};

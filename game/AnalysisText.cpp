@@ -1,7 +1,6 @@
 #include "game/AnalysisText.h"
 
 #include "rules/BoardModel.h"
-#include "rules/SanNotation.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,15 +18,21 @@ std::string EvaluationText(const PgnEval& eval, bool mated) {
 
 namespace {
 
-// One place for the notation of the line, so that it can follow the
-// program's notation setting.
-std::string MoveInNotation(BoardModel& board, const PgnMove& move) {
-    return SanNotation::Play(board, move);
+// The move in the notation, then played; empty when the board refuses it.
+std::string PlayInNotation(BoardModel& board, const PgnMove& move, Notation notation) {
+    std::string text = WriteMove(board, move, notation);
+    if (text.empty()) return text;
+    const char previous = board.PromotionPiece;
+    if (move.Promotion) board.PromotionPiece = move.Promotion;
+    const bool moved = board.Move(move.From, move.To);
+    board.PromotionPiece = previous;
+    return moved ? text : std::string();
 }
 
 } // namespace
 
-std::string AnalysisLineText(const AnalysisPosition& from, const std::vector<PgnMove>& line) {
+std::string AnalysisLineText(const AnalysisPosition& from, const std::vector<PgnMove>& line,
+                             Notation notation) {
     auto board = std::make_unique<BoardModel>();
     // The record starts at move 1 whatever the position's number, which the
     // board's record could not always hold; the numbers are added back.
@@ -40,7 +45,7 @@ std::string AnalysisLineText(const AnalysisPosition& from, const std::vector<Pgn
     for (const PgnMove& move : line) {
         const int number = board->CurrentMove() + offset;
         const bool white = board->WhiteToMove();
-        const std::string san = MoveInNotation(*board, move);
+        const std::string san = PlayInNotation(*board, move, notation);
         if (san.empty()) break;
         if (!text.empty()) text += ' ';
         if (white)

@@ -3,6 +3,7 @@
 // a position in the notation the program writes.
 
 #include "game/AnalysisPosition.h"
+#include "game/Notation.h"
 #include "rules/PgnEval.h"
 #include "rules/PgnMove.h"
 
@@ -16,7 +17,9 @@ namespace skaki {
 std::string EvaluationText(const PgnEval& eval, bool mated);
 
 // The moves from the position with their numbers ("12. Nf3 Nc6 13. Bb5",
-// "12... Nc6 13. Bb5"), as far as they are legal one after another.
-std::string AnalysisLineText(const AnalysisPosition& from, const std::vector<PgnMove>& line);
+// "12... Nc6 13. Bb5") in the notation, as far as they are legal one after
+// another.
+std::string AnalysisLineText(const AnalysisPosition& from, const std::vector<PgnMove>& line,
+                             Notation notation = Notation::San);
 
 } // namespace skaki

@@ -516,8 +516,11 @@ void Game::newGame() {
     retireEngine(true);
     retireEngine(false);
     m_board->NewGame();
+    // A new game puts the computer on Black; an outside engine chosen for
+    // Black stays the opponent (its process starts afresh when it is to move).
     m_players[0] = Player::user();
-    m_players[1] = Player::builtInEngine(m_board->SearchDepth());
+    if (m_players[1].kind != Player::Kind::OutsideEngine)
+        m_players[1] = Player::builtInEngine(m_board->SearchDepth());
     m_board->set_ComputerPlaysBlack(true);
     m_board->set_ComputerPlaysWhite(false);
     m_flagFell = false;

@@ -159,7 +159,7 @@ std::string GameAnalysis::depthText() const {
 }
 
 std::string GameAnalysis::lineText() const {
-    return m_live ? AnalysisLineText(m_livePosition, m_live->line) : std::string();
+    return m_live ? AnalysisLineText(m_livePosition, m_live->line, m_notation) : std::string();
 }
 
 std::optional<PgnEval> GameAnalysis::evaluationAfter(int k) const {

@@ -8,6 +8,7 @@
 
 #include "game/AnalysisEngine.h"
 #include "game/GameListener.h"
+#include "game/Notation.h"
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ public:
     // The deepest the shown position is searched; the engine takes minutes
     // long before it.
     static constexpr int LiveDepth = 20;
-    // The graph's depth: a 40-move game in well under a minute on one core.
-    static constexpr int DefaultGraphDepth = 4;
+    // The graph's depth: a 40-move game in about two seconds on one core
+    // (depth 6 takes five times as long).
+    static constexpr int DefaultGraphDepth = 5;
     // A half-move that loses more than this for its side (in centipawns)
     // is a blunder.
     static constexpr int BlunderDrop = 200;
@@ -52,7 +54,9 @@ public:
     const std::optional<AnalysisReport>& live() const { return m_live; }
     std::string evaluationText() const;
     std::string depthText() const;
+    // The best line in the notation the user reads (SAN unless set).
     std::string lineText() const;
+    void setNotation(Notation notation) { m_notation = notation; }
 
     // --- The game's graph ------------------------------------------------------
     int halfMoves() const { return static_cast<int>(m_positions.size()) - 1; }
@@ -101,6 +105,7 @@ private:
     bool m_active = false;
     bool m_paused = false;
     int m_graphDepth = DefaultGraphDepth;
+    Notation m_notation = Notation::San;
 
     AnalysisPosition m_livePosition;
     std::string m_liveKey;

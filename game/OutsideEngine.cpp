@@ -128,7 +128,8 @@ void OutsideEngine::line(const std::string& text) {
         if (reply.kind == UciReply::Kind::IdName) m_identity.name = reply.text;
         if (reply.kind == UciReply::Kind::IdAuthor) m_identity.author = reply.text;
         // An option line that cannot be read is left out, not held against it.
-        if (reply.kind == UciReply::Kind::Option && !reply.bad)
+        if (reply.kind == UciReply::Kind::Option && !reply.bad &&
+            m_identity.options.size() < KeptOptions)
             m_identity.options.push_back(reply.option);
         if (reply.kind == UciReply::Kind::UciOk) {
             m_process->clearDeadline();

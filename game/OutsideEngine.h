@@ -88,8 +88,10 @@ public:
     // The bound for a search with these clocks or this limit.
     static int SearchBound(const TimeLeft& time, bool whiteToMove, const UciLimit& limit,
                            const Bounds& bounds);
-    // At most this many info lines are kept for one search.
+    // At most this many info lines are kept for one search, and options of
+    // an engine.
     static constexpr std::size_t KeptInfoLines = 512;
+    static constexpr std::size_t KeptOptions = 1000;
 
 private:
     enum class State { Off, AwaitUciOk, AwaitReadyOk, Idle, Searching, Stopping };

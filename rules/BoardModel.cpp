@@ -106,8 +106,12 @@ void BoardModel::set_WhiteToMove(bool value) {
     CancelThinking();
     // The en-passant square belongs to the move just made by the other side;
     // after a change of sides no pawn may take there.
-    if (value != WhiteToMove()) m_enPassant = None;
+    const bool changed = value != WhiteToMove();
+    if (changed) m_enPassant = None;
     m_whiteToMove = value;
+    // No square changes, but what a view marks for the side to move (the
+    // move that led here, a king in check) does.
+    if (changed) NotifyPositionChanged(m_posBuf);
 }
 
 void BoardModel::set_EnPassant(Square value) {

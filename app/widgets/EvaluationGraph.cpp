@@ -71,7 +71,7 @@ int EvaluationGraph::halfMoveAt(qreal x) const {
 
 void EvaluationGraph::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(32, 32, 32));
+    p.fillRect(rect(), QColor(24, 28, 48));
     const QRectF area = plotArea();
     const qreal middle = area.center().y();
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/GameAnalysis.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -34,9 +35,14 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     lineText->setWordWrap(true);
     lineText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lineText->setMinimumWidth(scaledPixels(260));
+    // Room for four lines, fixed, so that the window and its graph stay where
+    // they are as the line grows with the depth; the copy takes it whole.
+    lineText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineText->setFixedHeight(lineText->fontMetrics().lineSpacing() * 4 + 2);
     stateText = new QLabel(this);
     copyButton = new QPushButton(QStringLiteral("Αντιγραφή γραμμής"), this);
-    copyButton->setToolTip(QStringLiteral("Αντιγραφή της καλύτερης συνέχειας στο clipboard"));
+    copyButton->setToolTip(
+        QStringLiteral("Αντιγραφή της καλύτερης συνέχειας στο clipboard (Ctrl+C)"));
     graph = new EvaluationGraph(this);
     graph->setToolTip(QStringLiteral("Η εκτίμηση μετά από κάθε κίνηση· κλικ για μετάβαση"));
 
@@ -51,6 +57,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     layout->addWidget(graph, 1);
 
     connect(copyButton, &QPushButton::clicked, this, &AnalysisWindow::copyLine);
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &AnalysisWindow::copyLine);
     connect(graph, &EvaluationGraph::halfMoveClicked, this, &AnalysisWindow::showHalfMove);
     m_computerWatch->setInterval(ComputerWatchMs);
     connect(m_computerWatch, &QTimer::timeout, this, [this] {
@@ -67,10 +77,17 @@ void AnalysisWindow::setGame(Game* game) {
     m_analysis.reset();
     if (!game) return;
     m_analysis = std::make_unique<GameAnalysis>(*game, &TChessBoard::PostToGuiThread);
+    m_analysis->setNotation(m_notation);
     m_analysis->onLiveChanged = [this] { refreshLive(); };
     m_analysis->onGraphChanged = [this] { refreshGraph(); };
     m_analysis->setActive(isVisible());
     refreshGraph();
+}
+
+void AnalysisWindow::setNotation(Notation notation) {
+    m_notation = notation;
+    if (m_analysis) m_analysis->setNotation(notation);
+    refreshLive();
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 // position. It analyses only while it is shown.
 
 #include "app/windows/ToolWindow.h"
+#include "game/Notation.h"
 
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     // The game analysed; the main window gives it at start.
     void setGame(Game* game);
     GameAnalysis* analysis() const { return m_analysis.get(); }
+    // The notation the best line is written in.
+    void setNotation(Notation notation);
 
     // The best line to the clipboard.
     void copyLine();
@@ -53,6 +56,7 @@ private:
     void refreshGraph();
 
     Game* m_game = nullptr;
+    Notation m_notation = Notation::San;
     std::unique_ptr<GameAnalysis> m_analysis;
     QTimer* m_computerWatch;
 };

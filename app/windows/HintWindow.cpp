@@ -5,11 +5,11 @@
 #include "app/windows/WindowLook.h"
 #include "board/TChessBoard.h"
 #include "game/EngineTexts.h"
+#include "game/GameState.h"
+#include "game/GameTexts.h"
 #include "game/OutsideEngine.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnGame.h"
-#include "game/GameState.h"
-#include "game/GameTexts.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -97,7 +97,6 @@ void HintWindow::askForHint() {
     hintBoard->setArrow(None, None);
     if (!m_mainBoard) return;
     const bool white = m_mainBoard->WhiteToMove();
-    const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
     // Where the main game's board takes no move there is nothing to suggest:
     // the box says why rather than staying empty.
     QString why;
@@ -107,10 +106,12 @@ void HintWindow::askForHint() {
         why = QString::fromStdString(GameStateText(state));
     else if (m_mainBoard->RecordIsFull())
         why = QString::fromStdString(RecordFullText());
+    const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
     hintBoard->set_ComputerPlaysWhite(white && !outside && why.isEmpty());
     hintBoard->set_ComputerPlaysBlack(!white && !outside && why.isEmpty());
     if (m_outside) m_outside->stop();
     m_askedKey.clear();
+    hintText->clear();
     // A fresh record for every hint: the suggestions never fill it up, and
     // no earlier hint can be navigated back to.
     hintBoard->NewGame();
@@ -120,8 +121,10 @@ void HintWindow::askForHint() {
     // the main game allows.
     hintBoard->set_CastlingAllowed(m_mainBoard->CastlingAllowed());
     hintBoard->set_EnPassant(m_mainBoard->EnPassant());
-    if (!why.isEmpty()) hintText->setPlainText(why);
-    if (outside && why.isEmpty() && hintBoard->Model().LegalMoveAvailable()) askOutsideEngine(white);
+    if (!why.isEmpty())
+        hintText->setPlainText(why);
+    else if (outside && hintBoard->Model().LegalMoveAvailable())
+        askOutsideEngine(white);
 }
 
 void HintWindow::askOutsideEngine(bool white) {
@@ -175,6 +178,15 @@ void HintWindow::showHintMove() {
     // The slot of the move being made names its squares.
     const MoveInfo move = hintBoard->GetMove(hintBoard->LastMove, hintBoard->LastWhiteToMove);
     hintBoard->setArrow(move.OldSq, move.NewSq);
+}
+
+void HintWindow::hideEvent(QHideEvent* event) {
+    ToolWindow::hideEvent(event);
+    // A search still running lands as the built-in engine's does.
+    if (m_outside && m_askedKey.empty()) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
 }
 
 void HintWindow::showEvent(QShowEvent* event) {

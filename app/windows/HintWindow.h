@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/windows/ToolWindow.h"
+#include "game/Notation.h"
 #include "game/Player.h"
 
 #include <functional>
 #include <memory>
-#include "game/Notation.h"
 
 class QPlainTextEdit;
 
@@ -17,11 +17,10 @@ class TChessBoard;
 class Label3D;
 
 // The hint window: a second board of its own takes the main game's position
-// and lets its engine play the side to move once; that move is the hint. The
-// engine is the hint board's own, or an outside engine chosen for hints.
 // and lets its engine play the side to move once; that move is the hint,
-// shown as text and as an arrow on the board. Where the side to move has no
-// move, the text says why.
+// shown as text and as an arrow on the board; where the side to move has no
+// move, the text says why. The engine is the hint board's own, or an outside
+// engine chosen for hints.
 class HintWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -54,6 +53,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // An outside engine with nothing to answer is ended with the window.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void askOutsideEngine(bool white);

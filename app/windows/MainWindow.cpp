@@ -288,6 +288,7 @@ void MainWindow::connectWindows(ProgramWindows& windows) {
     if (digitalClockWindow()) digitalClockWindow()->setMenuItem(action(Command::ClockWindow));
     if (analysisWindow()) {
         analysisWindow()->setGame(m_game.get());
+        analysisWindow()->setNotation(m_notation);
         analysisWindow()->setMenuItem(action(Command::AnalysisWindow));
         connect(analysisWindow(), &AnalysisWindow::graphChanged, this,
                 &MainWindow::refreshBlunderMarks, Qt::UniqueConnection);

@@ -211,8 +211,6 @@ public:
     void applySettings(const Settings& settings);
     void reportSettings(Settings& settings) const;
 
-    // The move list's marks of the blunders the analysis found.
-    void refreshBlunderMarks();
     // How the move list, its copy and its print write the moves (the hint
     // window's move too); the menu's choice follows.
     Notation notation() const { return m_notation; }
@@ -221,6 +219,8 @@ public:
     // is and the state of the position shown.
     QString gameStateText() const;
 
+    // The move list's marks of the blunders the analysis found.
+    void refreshBlunderMarks();
     // The move list from the game's record; the clock panels and the
     // digital clock from the game's clocks.
     void refreshMoveList();

@@ -67,6 +67,7 @@ void MainWindow::setNotation(Notation notation) {
                                                             : Command::NotationCoordinates;
     action(chosen)->setChecked(true);
     if (hintWindow()) hintWindow()->setNotation(notation);
+    if (analysisWindow()) analysisWindow()->setNotation(notation);
     refreshMoveList();
     if (moveListWindow()) moveListWindow()->selectShownLine();
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace skaki;
@@ -61,6 +62,15 @@ TEST_F(AnalysisWindowTest, ShownFromTheMenuItFollowsTheBoardAndClosedItStops) {
 
     window()->copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), window()->lineText->text());
+
+    // The line follows the notation chosen for the move list.
+    const QRegularExpression coordinates(QStringLiteral("[A-H][1-8]-[A-H][1-8]"));
+    program->mainWindow()->setNotation(Notation::Coordinates);
+    EXPECT_TRUE(window()->lineText->text().contains(coordinates))
+        << window()->lineText->text().toStdString();
+    program->mainWindow()->setNotation(Notation::San);
+    EXPECT_FALSE(window()->lineText->text().contains(coordinates))
+        << window()->lineText->text().toStdString();
 
     window()->close();
     EXPECT_FALSE(tick()->isChecked());

@@ -114,9 +114,14 @@ TEST_F(OutsideEnginesTest, TheHintComesFromTheEngineChosenForHints) {
     EXPECT_EQ(board->Position(), std::string(InitialPosition));
     EXPECT_TRUE(MessageText().isEmpty());
 
+    // Closed with nothing to answer, the window ends its engine (and the
+    // engines the dialog found have answered and ended by then).
+    EXPECT_GE(EngineProcess::running(), 1); // it waits for the next hint
+    hint->hide();
+    EXPECT_TRUE(QTest::qWaitFor([] { return EngineProcess::running() == 0; }, 10000));
+
     // An engine that fails: told, and the hint board's own engine answers.
     hint->setHintPlayer(Player::outsideEngine({"/bin/true", {}}, {}));
-    hint->hide();
     program->mainWindow()->action(Command::Hint)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hint->hintText->toPlainText().isEmpty(); }, 60000));
     EXPECT_TRUE(MessageText().contains(QStringLiteral("Τη βοήθεια δίνει η ενσωματωμένη μηχανή")))

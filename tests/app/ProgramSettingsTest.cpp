@@ -360,6 +360,8 @@ TEST_F(ProgramSettingsTest, OnlyTheKnownKeysOfASensibleFileAreReadAndWritten) {
                               "squareSize",
                               "markLastMove",
                               "markTargets",
+                              "markCheck",
+                              "notation",
                               "announceMoves",
                               "open",
                               "position",

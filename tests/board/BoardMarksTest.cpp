@@ -194,6 +194,14 @@ TEST_F(MarksTest, AKingInCheckGlowsOnItsSquareOnceTheMoveIsWhole) {
     EXPECT_TRUE(Marked(TChessBoard::MarkCheck).empty());
 }
 
+TEST_F(MarksTest, TheCheckMarkFollowsASideToMoveSetByHand) {
+    ASSERT_TRUE(Arrange(*board, "Ke1 ke8 qe2", true, 0));
+    EXPECT_EQ(Marked(TChessBoard::MarkCheck), std::vector<Square>{E1});
+    EXPECT_EQ(Repainted([&] { board->set_WhiteToMove(false); }), Cells({E1}));
+    EXPECT_TRUE(Marked(TChessBoard::MarkCheck).empty());
+    EXPECT_EQ(Repainted([&] { board->set_WhiteToMove(false); }), QRegion());
+}
+
 TEST_F(MarksTest, TheCheckMarkIsSwitchedOffLikeTheOthers) {
     ASSERT_TRUE(Play(*board, "E2-E4 F7-F6 D1-H5"));
     EXPECT_EQ(Repainted([&] { board->setShowCheck(false); }), Cells({E8}));

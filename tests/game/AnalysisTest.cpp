@@ -83,6 +83,11 @@ TEST(AnalysisEngine, GrowingDepthReportsEachDepthAndEndsAtAMateItHasSeen) {
             EXPECT_EQ(last.depth, 1) << row.fen;
             const std::string line = AnalysisLineText(FromFen(row.fen), last.line);
             EXPECT_NE(line.find('#'), std::string::npos) << line;
+            // The queen's move, in the Greek letters where asked for.
+            const std::string greek =
+                AnalysisLineText(FromFen(row.fen), last.line, Notation::GreekSan);
+            EXPECT_EQ(greek, WithGreekPieceLetters(line)) << greek;
+            EXPECT_NE(greek, line);
         }
         // Nothing is left to do once the last depth is in.
         EXPECT_TRUE(t.queue.PumpUntil([&] { return !t.engine.hasWork(); }));

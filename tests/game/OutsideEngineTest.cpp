@@ -6,6 +6,7 @@
 
 #include "game/EngineCatalog.h"
 #include "game/EngineTexts.h"
+#include "game/GameAnalysis.h"
 #include "game/GameTexts.h"
 #include "tests/game/GameFixture.h"
 
@@ -70,6 +71,28 @@ TEST_F(OutsideEngineGame, OurOwnEngineAnswersAsBlack) {
     EXPECT_EQ(engine->info().back().depth, 2);
     EXPECT_FALSE(engine->info().back().pv.empty());
     EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
+    // A game saved names it as it named itself.
+    EXPECT_NE(game.pgnText(2026, 12, 31).find("[Black \"Skaki 1.0\"]"), std::string::npos);
+}
+
+TEST_F(OutsideEngineGame, TheAnalysisWaitsWhileItThinks) {
+    GameAnalysis analysis(game, queue.Poster());
+    analysis.setActive(true);
+    openWith(Player::outsideEngine({SKAKI_ENGINE_PATH, {}}, {EngineLevel::Kind::Depth, 5}));
+    EXPECT_TRUE(analysis.paused());
+    const std::uint64_t live = analysis.liveEngine().searchesStarted();
+    const std::uint64_t graph = analysis.graphEngine().searchesStarted();
+    bool searchedMeanwhile = false;
+    ASSERT_TRUE(queue.PumpUntil([&] {
+        if (board().Thinking())
+            searchedMeanwhile |= analysis.liveEngine().searchesStarted() != live ||
+                                 analysis.graphEngine().searchesStarted() != graph;
+        return board().WhiteToMove() || !log.messages.empty();
+    }));
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_FALSE(searchedMeanwhile);
+    EXPECT_FALSE(analysis.paused());
+    EXPECT_TRUE(queue.PumpUntil([&] { return analysis.live().has_value(); }));
 }
 
 TEST_F(OutsideEngineGame, IsToldThePositionAndTheClocks) {
@@ -187,23 +210,28 @@ TEST_F(OutsideEngineGame, TheEngineOutlivesTheQuestionItsMateAsks) {
     EXPECT_TRUE(log.messages.empty());
     ASSERT_EQ(log.ends.size(), 1u);
     EXPECT_EQ(log.ends[0].result, "0-1");
-    // The new game has begun: the built-in engine plays Black now.
+    // The new game has begun, against the same engine.
     EXPECT_EQ(game.lineCount(), 0);
-    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
     queue.PumpFor(std::chrono::milliseconds(20));
     EXPECT_TRUE(NoProcessLeft());
 }
 
-TEST_F(OutsideEngineGame, ANewGameEndsTheEngine) {
+TEST_F(OutsideEngineGame, ANewGameEndsTheEngineProcessButKeepsItAsBlack) {
     openWith(Fake("good"));
     ASSERT_TRUE(blackAnswered());
     ASSERT_NE(game.outsideEngine(false), nullptr);
     EXPECT_EQ(EngineProcess::running(), 1);
     game.newGame();
     EXPECT_EQ(game.outsideEngine(false), nullptr);
-    EXPECT_EQ(game.player(false), Player::builtInEngine(game.depth()));
+    // It stays Black's player; its process starts afresh when it is to move.
+    EXPECT_EQ(game.player(false).kind, Player::Kind::OutsideEngine);
     queue.PumpFor(std::chrono::milliseconds(10));
     EXPECT_TRUE(NoProcessLeft());
+    ASSERT_TRUE(board().Move(D2, D4));
+    ASSERT_TRUE(blackAnswered());
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(game.lineCount(), 2); // d4 and the engine's answer
 }
 
 TEST_F(OutsideEngineGame, AnEngineThatIgnoresQuitIsKilled) {

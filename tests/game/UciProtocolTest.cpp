@@ -124,6 +124,23 @@ TEST(UciLines, Moves) {
     }
 }
 
+TEST(UciLines, APromotionNamesItsPieceAndNothingElseDoes) {
+    BoardModel board;
+    board.set_PosStr(std::string("    k   ") + "P       " + std::string(32, ' ') + "       p" +
+                     "    K   ");
+    const struct {
+        const char* move;
+        bool fits;
+    } rows[] = {
+        {"a7a8q", true}, {"a7a8", false},  // White's pawn reaches the last rank
+        {"h2h1n", true}, {"h2h1", false},  // so does Black's
+        {"e1d1", true},  {"e1d1q", false}, // no other move names a piece
+        {"a7b8", false}, {"e8e7r", false}, // not its rank, and a king
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(NamesItsPromotion(board, *ParseUciMove(row.move)), row.fits) << row.move;
+}
+
 TEST(UciCommands, PositionOfARecord) {
     BoardModel board;
     PgnGame game = PgnGame::FromRecord(board);
