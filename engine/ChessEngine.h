@@ -62,6 +62,10 @@ public:
         return std::uint32_t(from) | std::uint32_t(to) << 8 | std::uint32_t(promotion) << 16 |
                std::uint32_t(flags) << 24;
     }
+    // The board's letter for a promotion piece (Knight ... Queen).
+    static char PromotionLetter(int piece) {
+        return piece == Knight ? 'n' : piece == Bishop ? 'b' : piece == Rook ? 'r' : 'q';
+    }
     // Coordinate text such as "e2e4" or "e7e8q".
     static std::string MoveText(std::uint32_t move);
     static std::string SquareName(int square);

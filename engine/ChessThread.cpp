@@ -14,24 +14,6 @@ namespace skaki {
 
 std::atomic<int> ChessThread::m_running{0};
 
-namespace {
-
-// The board's letter for the engine's promotion piece (1 knight ... 4 queen).
-char PromotionLetter(int piece) {
-    switch (piece) {
-    case ChessEngine::Knight:
-        return 'n';
-    case ChessEngine::Bishop:
-        return 'b';
-    case ChessEngine::Rook:
-        return 'r';
-    default:
-        return 'q';
-    }
-}
-
-} // namespace
-
 ChessThread::ChessThread(const char* PosBuf, const std::atomic<bool>& WhiteToMove,
                          const std::atomic<Square>& EnPassant,
                          const std::atomic<CanStillCastle>& CastlingAllowed,
@@ -78,13 +60,14 @@ void ChessThread::Execute() {
         ++m_searches;
         const SideClock clock = m_clocks[m_whiteToMove.load() ? 0 : 1];
         const auto since = m_clocksSince;
+        const bool byClockAlone = m_byClockAlone;
         lock.unlock();
         CopyPosition();
         const TimeBudget budget = TimeManager::ForClock(clock);
         if (budget.limited())
             m_engine.SetDeadlines(since + std::chrono::milliseconds(budget.SoftMs),
                                   since + std::chrono::milliseconds(budget.HardMs));
-        const std::uint32_t best = FindMove();
+        const std::uint32_t best = FindMove(budget.limited() && byClockAlone);
         m_engine.ClearDeadlines();
         lock.lock();
         m_searching = false;
@@ -95,9 +78,10 @@ void ChessThread::Execute() {
         } else {
             const int from = ChessEngine::MoveFrom(best);
             const int to = ChessEngine::MoveTo(best);
-            const char promotion = (ChessEngine::MoveFlags(best) & ChessEngine::MovePromote)
-                                       ? PromotionLetter(ChessEngine::MovePromotion(best))
-                                       : '\0';
+            const char promotion =
+                (ChessEngine::MoveFlags(best) & ChessEngine::MovePromote)
+                    ? ChessEngine::PromotionLetter(ChessEngine::MovePromotion(best))
+                    : '\0';
             const auto square = [](int engineSquare) {
                 return engineSquare >= 0 && engineSquare < 64
                            ? static_cast<Square>(engineSquare + 1)
@@ -106,7 +90,7 @@ void ChessThread::Execute() {
             // Thinking stays true until the delivery clears it, so no user
             // move can slip in between.
             m_post([self = shared_from_this(), generation, oldSq = square(from), newSq = square(to),
-                   promotion] {
+                    promotion] {
                 if (self->IsCurrent(generation)) self->DeliverMove(oldSq, newSq, promotion);
             });
         }
@@ -141,12 +125,17 @@ void ChessThread::CopyPosition() {
     m_engine.LoadPosition(squares, m_whiteToMove.load(), castle, ep >= 0 && ep < 64 ? ep : -1);
 }
 
-std::uint32_t ChessThread::FindMove() {
+std::uint32_t ChessThread::FindMove(bool byClockAlone) {
     if (m_beginner.load()) {
         m_random = m_random * 6364136223846793005ULL + 1442695040888963407ULL;
         return BeginnerLevel::Pick(m_engine, double(m_random >> 11) * 0x1.0p-53);
     }
-    m_engine.Search(m_searchDepth);
+    if (byClockAlone) {
+        const std::atomic<int> deepest{ChessEngine::MaxPly - 1};
+        m_engine.Search(deepest);
+    } else {
+        m_engine.Search(m_searchDepth);
+    }
     // Out of time before the first iteration ended (a machine too busy to
     // let the search run): any legal move beats none.
     if (m_engine.TimedOut() && m_engine.CompletedDepth() == 0) return AnyLegalMove();
@@ -165,8 +154,9 @@ std::uint32_t ChessThread::AnyLegalMove() {
     return 0;
 }
 
-void ChessThread::SetClocks(const SideClock& white, const SideClock& black) {
+void ChessThread::SetClocks(const SideClock& white, const SideClock& black, bool byClockAlone) {
     std::lock_guard guard(m_lock);
+    m_byClockAlone = byClockAlone;
     m_clocks[0] = white;
     m_clocks[1] = black;
     m_clocksSince = ChessEngine::Clock::now();

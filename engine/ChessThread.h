@@ -46,8 +46,9 @@ public:
     void AbortSearch();
     // GUI thread. The two sides' clocks as they stand now; a search for a
     // side with a limit ends within its time share, counted from this call,
-    // and plays the best move found so far.
-    void SetClocks(const SideClock& white, const SideClock& black);
+    // and plays the best move found so far. byClockAlone: such a search
+    // goes as deep as its time share lets it, past SearchDepth.
+    void SetClocks(const SideClock& white, const SideClock& black, bool byClockAlone = false);
     // GUI thread. The beginner's level instead of the search to SearchDepth.
     void SetBeginner(bool beginner);
     bool Beginner() const { return m_beginner.load(); }
@@ -87,7 +88,8 @@ public:
 private:
     void Execute();
     void CopyPosition();
-    std::uint32_t FindMove(); // the engine thread's move of the copied position
+    // The engine thread's move of the copied position.
+    std::uint32_t FindMove(bool byClockAlone);
     std::uint32_t AnyLegalMove();
     void ApplyPriorityLocked(); // m_lock held, engine thread known
     bool IsCurrent(std::uint64_t generation) const;
@@ -117,6 +119,7 @@ private:
     std::uint64_t m_generation = 0;
     SideClock m_clocks[2]; // white, black
     ChessEngine::Clock::time_point m_clocksSince{};
+    bool m_byClockAlone = false;
     std::uint64_t m_random;
     int m_tid = 0;
     int m_baseNice = 0;

@@ -21,19 +21,6 @@ Square BoardSquare(int engineSquare) {
     return engineSquare >= 0 && engineSquare < 64 ? static_cast<Square>(engineSquare + 1) : None;
 }
 
-char PromotionLetter(int piece) {
-    switch (piece) {
-    case ChessEngine::Knight:
-        return 'n';
-    case ChessEngine::Bishop:
-        return 'b';
-    case ChessEngine::Rook:
-        return 'r';
-    default:
-        return 'q';
-    }
-}
-
 } // namespace
 
 // What a posted report needs of its engine on the GUI thread; the engine
@@ -161,7 +148,7 @@ AnalysisReport AnalysisEngine::reportOf(const ChessEngine& engine, bool last) co
                          BoardSquare(ChessEngine::MoveTo(move)), 0};
             if (step.From == None || step.To == None) break;
             if (ChessEngine::MoveFlags(move) & ChessEngine::MovePromote)
-                step.Promotion = PromotionLetter(ChessEngine::MovePromotion(move));
+                step.Promotion = ChessEngine::PromotionLetter(ChessEngine::MovePromotion(move));
             report.line.push_back(step);
         }
     }

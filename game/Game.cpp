@@ -356,7 +356,27 @@ void Game::thinkingStarts() {
         white = {left.whiteMs, left.whiteIncMs, left.movesToGo};
         black = {left.blackMs, left.blackIncMs, left.movesToGo};
     }
-    m_board->Thread()->SetClocks(white, black);
+    m_board->Thread()->SetClocks(white, black, depth() >= ClockDepth);
+}
+
+std::vector<std::string> Game::clockComments(std::size_t moves) const {
+    // Each move's comment: the mover's time left as the move was made.
+    std::vector<std::string> comments(moves);
+    const int first = BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove);
+    const TimeControl& control = m_clocks.timeControl();
+    for (std::size_t k = 0; k < moves; ++k) {
+        const int after = first + int(k) + 1;
+        const auto at = m_clocksAt.find(after);
+        if (at == m_clocksAt.end()) continue;
+        const int mover = (after - 1) % 2; // white's moves stand at even indices
+        const double left = double(control.baseMs + at->second.earnedMs[mover]) / 1000.0 -
+                            at->second.elapsed[mover];
+        const long long seconds = left > 0 ? static_cast<long long>(left) : 0;
+        comments[k] = "[%clk " + std::to_string(seconds / 3600) + ":" +
+                      (seconds % 3600 / 60 < 10 ? "0" : "") + std::to_string(seconds % 3600 / 60) +
+                      ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60) + "]";
+    }
+    return comments;
 }
 
 int Game::shownIndex() const {
@@ -627,6 +647,7 @@ std::string Game::pgnText(int year, int month, int day,
         }
         if (m_clocks.limited()) game.SetTag("TimeControl", m_clocks.timeControl().tag());
     }
+    if (m_clocks.limited()) game.MoveComments = clockComments(game.Moves.size());
     if (m_end.reason == GameEnd::Reason::Time && !m_board->ShowsEarlierPosition()) {
         game.Result = m_end.result;
         game.SetTag("Termination", "time forfeit");

@@ -53,8 +53,11 @@ public:
     Player player(bool white) const;
     void setPlayer(bool white, const Player& player);
     // How deep the built-in engine searches, on both its sides; 0 is the
-    // beginner's level (one ply, a move picked by weighted chance).
+    // beginner's level (one ply, a move picked by weighted chance). Under a
+    // time limit, ClockDepth and deeper search as deep as the engine's time
+    // share lets them.
     int depth() const;
+    static constexpr int ClockDepth = 5;
     void setDepth(int depth);
     // Which side is to move, when the user sets it by hand.
     void setWhiteToMove(bool white);
@@ -188,6 +191,8 @@ private:
     void thinkingStarts();
     bool overOnTime() const { return m_end.reason == GameEnd::Reason::Time || m_flagFell; }
     int shownIndex() const;
+    // The [%clk] comments of the record's first `moves` moves.
+    std::vector<std::string> clockComments(std::size_t moves) const;
     void restoreShownClocks();
     bool computerToMoveAlone() const;
     // The side to move is the computer's, whether or not it may start.

@@ -10,6 +10,8 @@ GameClocks::GameClocks(Chronometer::TimeSource now)
       m_white(m_now), m_black(m_now) {}
 
 void GameClocks::restart() {
+    m_paused = false;
+    m_heldByPause = false;
     m_white.reset();
     m_black.reset();
     m_earnedMs[0] = m_earnedMs[1] = 0;
@@ -27,6 +29,12 @@ void GameClocks::handOver(bool whiteToMove) {
         m_earnedMs[mover] += m_control.baseMs;
     m_whiteRunning = whiteToMove;
     (whiteToMove ? m_black : m_white).stop();
+    // A move made during a pause (the computer's, found meanwhile) hands
+    // the clock over for the pause's end to start.
+    if (m_paused) {
+        m_heldByPause = true;
+        return;
+    }
     (whiteToMove ? m_white : m_black).start();
 }
 
@@ -43,6 +51,8 @@ void GameClocks::setSide(bool whiteToMove, bool running) {
 }
 
 void GameClocks::pause() {
+    if (m_paused) return;
+    m_paused = true;
     m_heldByPause = current().isRunning();
     current().stop();
 }
@@ -50,6 +60,7 @@ void GameClocks::pause() {
 void GameClocks::resume() {
     if (m_heldByPause) current().start();
     m_heldByPause = false;
+    m_paused = false;
 }
 
 std::int64_t GameClocks::leftMs(bool white) const {

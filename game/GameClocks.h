@@ -82,6 +82,7 @@ private:
     Chronometer m_black;
     bool m_whiteRunning = true;
     bool m_heldByPause = false;
+    bool m_paused = false;
     TimeControl m_control;
     std::int64_t m_earnedMs[2] = {0, 0}; // white, black
     int m_moves[2] = {0, 0};

@@ -121,7 +121,7 @@ std::string GameStateText(const GameState& state) {
     case R::BareKings:
         return "Έμειναν μόνο οι δύο βασιλιάδες: " + draw;
     case R::InsufficientMaterial:
-        return "Δεν μένουν κομμάτια για ματ: " + draw;
+        return "Δεν μένουν αρκετά κομμάτια για ματ: " + draw;
     case R::FiftyMoves:
         return "Κανόνας των 50 κινήσεων: " + draw;
     case R::Time:

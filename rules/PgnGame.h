@@ -24,6 +24,9 @@ struct PgnGame {
     // read from the comments, written as comments; play never reads it.
     std::vector<std::optional<PgnEval>> Evals;
     std::string Result = "*";
+    // Written as a comment after the move of the same index ("[%clk
+    // 0:04:58]"); fewer than the moves, or empty ones, write none.
+    std::vector<std::string> MoveComments;
 
     // The value of a tag, or "" when the game has none of that name.
     std::string Tag(std::string_view name) const;

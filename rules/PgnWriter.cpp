@@ -31,6 +31,13 @@ std::string TagLine(std::string_view name, std::string_view value) {
     return line + "\"]\n";
 }
 
+// A comment ends at its first closing brace: none may stand inside.
+std::string Uncurled(std::string text) {
+    for (char& c : text)
+        if (c == '}' || c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
 bool IsRosterOrSetUp(std::string_view name) {
     for (const Roster& tag : SevenTags)
         if (name == tag.name) return true;
@@ -88,8 +95,13 @@ std::string PgnWriter::Write(const PgnGame& game) {
             else
                 moves.Add(san);
             first = false;
-            commented = i < game.Evals.size() && game.Evals[i];
-            if (commented) moves.Add("{[%eval " + game.Evals[i]->Text() + "]}");
+            std::string comment;
+            if (i < game.Evals.size() && game.Evals[i])
+                comment = "[%eval " + game.Evals[i]->Text() + "]";
+            if (i < game.MoveComments.size() && !game.MoveComments[i].empty())
+                comment += (comment.empty() ? "" : " ") + Uncurled(game.MoveComments[i]);
+            commented = !comment.empty();
+            if (commented) moves.Add("{" + comment + "}");
         }
     }
     moves.Add(game.Result.empty() ? "*" : game.Result);

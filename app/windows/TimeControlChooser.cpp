@@ -18,6 +18,7 @@ TimeControlChooser::TimeControlChooser(QWidget* parent) : QFrame(parent) {
     for (const TimeControl& preset : TimeControl::presets())
         presetList->addItem(QString::fromStdString(preset.label()));
     presetList->addItem(QStringLiteral("Άλλος..."));
+    presetList->setAccessibleName(heading->text());
 
     customFields = new QWidget(this);
     const auto spin = [this](int low, int high, int value) {

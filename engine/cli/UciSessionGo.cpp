@@ -237,10 +237,10 @@ void UciSession::Watch(Limits limits) {
             return;
         }
         if (now - m_lastInfo >= 1s) {
+            // Sent under the lock: once the search is done no line of the
+            // watcher can follow its bestmove.
             m_lastInfo = now;
-            lock.unlock();
             SendProgress();
-            lock.lock();
         }
     }
 }
@@ -282,7 +282,6 @@ void UciSession::SearchBody(Limits limits) {
         // "go infinite" answers only when told to stop.
         if (limits.Infinite) m_wake.wait(lock, [this] { return m_stopAsked; });
     }
-    watch.join();
     std::uint32_t best = m_bestMove;
     if (best == 0) {
         // Stopped before the first iteration ended: any legal move it may
@@ -299,7 +298,9 @@ void UciSession::SearchBody(Limits limits) {
             }
         }
     }
+    // The answer does not wait for the watcher to wake on a busy machine.
     Send(best ? "bestmove " + ChessEngine::MoveText(best) : "bestmove 0000");
+    watch.join();
 }
 
 } // namespace skaki

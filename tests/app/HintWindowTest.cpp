@@ -145,11 +145,11 @@ TEST_F(HintTest, TheHintIsAnArrowOnItsBoardAndTextInTheNotationChosen) {
     EXPECT_EQ(hintBoard->ArrowFrom(), None);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !program->hintWindow()->hintText->toPlainText().isEmpty(); }, 120000));
-    const PgnMove move{hintBoard->ArrowFrom(), hintBoard->ArrowTo(),
-                       static_cast<char>(hintBoard->PosBuf()[hintBoard->ArrowTo()] | 0x20)};
+    // No promotion stands on the board this early.
+    const PgnMove move{hintBoard->ArrowFrom(), hintBoard->ArrowTo(), 0};
     EXPECT_TRUE(board->MoveIsLegal(move.From, move.To));
     EXPECT_EQ(program->hintWindow()->hintText->toPlainText().toStdString(),
-              WriteMove(board->Model(), {move.From, move.To, 0}, Notation::GreekSan));
+              WriteMove(board->Model(), move, Notation::GreekSan));
 }
 
 TEST_F(HintTest, AGameEndedInARepetitionGetsItsReasonInsteadOfAHint) {

@@ -11,7 +11,9 @@
 #include "app/windows/ProgramSettings.h"
 #include "app/windows/TimeControlChooser.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,8 +91,12 @@ TEST_F(TimedWindowsTest, ACustomControlIsKeptWithTheSettings) {
     main()->action(Command::Players)->trigger();
     TimeControlChooser* chooser = dialog()->timeControlChooser;
     EXPECT_FALSE(chooser->customFields->isVisibleTo(chooser));
+    const int height = dialog()->height();
     chooser->presetList->setCurrentIndex(chooser->presetList->count() - 1);
     EXPECT_TRUE(chooser->customFields->isVisibleTo(chooser));
+    QApplication::processEvents();
+    EXPECT_GT(dialog()->height(), height) << "the dialog grows around the fields";
+    EXPECT_GE(dialog()->height(), dialog()->layout()->totalMinimumSize().height());
     chooser->minutesBox->setValue(2);
     chooser->incrementBox->setValue(1);
     dialog()->okButton->click();

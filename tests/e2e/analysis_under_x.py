@@ -18,7 +18,7 @@ import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, MAIN_TITLE, wait_until
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
 
 ANALYSIS_TITLE = "Ανάλυση"
 GRAPH_BACKGROUND = (24, 28, 48)  # the graph's own dark blue, found in no text
@@ -169,19 +169,8 @@ def main():
         if idle > 0.1:
             raise Failure(f"closed, the analysis still takes {idle:.2f} of a core")
         print(f"ok: {step} ({busy:.2f} of a core open, {idle:.3f} closed)", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
-        if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
-            log = os.path.join(work, "program.log")
-            if os.path.exists(log):
-                shutil.copy(log, shots_dir)
-            print(f"screenshots and logs kept in {shots_dir}", flush=True)
-        return 1
+    except SESSION_ERRORS as e:
+        return report_failure(desk, step, e, shots_dir, work, ("program.log",))
     finally:
         if desk:
             desk.close()

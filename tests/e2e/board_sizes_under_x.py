@@ -19,7 +19,7 @@ import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, LIGHT, DARK, MAIN_TITLE, wait_until
+from xdesk import Board, Failure, SESSION_ERRORS, LIGHT, DARK, MAIN_TITLE, wait_until, report_failure
 
 WIDTH, HEIGHT = 1280, 1000
 PIECE_SETS = ("standard", "shapes", "wooden")
@@ -240,16 +240,8 @@ def main():
         for step, action in steps:
             action()
             print(f"ok: {step}", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
-        if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
-            print(f"screenshots kept in {shots_dir}", flush=True)
-        return 1
+    except SESSION_ERRORS as e:
+        return report_failure(desk, step, e, shots_dir)
     finally:
         if desk:
             desk.close()

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, MAIN_TITLE, wait_until
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 
@@ -82,19 +82,8 @@ def main():
         if first.poll() is not None:
             raise Failure("the first copy ended")
         print(f"ok: {step}", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
-        if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
-            log = os.path.join(work, "first.log")
-            if os.path.exists(log):
-                shutil.copy(log, shots_dir)
-            print(f"screenshots and logs kept in {shots_dir}", flush=True)
-        return 1
+    except SESSION_ERRORS as e:
+        return report_failure(desk, step, e, shots_dir, work, ("first.log",))
     finally:
         if desk:
             desk.close()

@@ -14,14 +14,13 @@ Screenshots of a failed run are written to SHOTS_DIR."""
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 import urllib.parse
 
 import xdesk
-from xdesk import Board, Failure, MAIN_TITLE, wait_until
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
@@ -648,20 +647,8 @@ def main():
                           ("quit again", session.quit)):
             run()
             print(f"ok: {step}", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
-        if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
-            for log in ("first.log", "second.log", "restarted.log", "openbox.log"):
-                path = os.path.join(work, log)
-                if os.path.exists(path):
-                    shutil.copy(path, shots_dir)
-            print(f"screenshots and logs kept in {shots_dir}", flush=True)
-        return 1
+    except SESSION_ERRORS as e:
+        return report_failure(desk, step, e, shots_dir, work, ("first.log", "second.log", "restarted.log", "openbox.log"))
     finally:
         if desk:
             desk.close()

@@ -20,7 +20,7 @@ import tempfile
 import time
 
 import xdesk
-from xdesk import Failure, MAIN_TITLE, wait_until
+from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
 
 SKIPPED = 77
 BOARD_NAME = "Σκακιέρα"
@@ -279,20 +279,8 @@ def main():
                           ("quit", session.quit)):
             run()
             print(f"ok: {step}", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
-        if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
-            for log in ("program.log", "openbox.log", "dbus.log"):
-                path = os.path.join(work, log)
-                if os.path.exists(path):
-                    shutil.copy(path, shots_dir)
-            print(f"screenshots and logs kept in {shots_dir}", flush=True)
-        return 1
+    except SESSION_ERRORS as e:
+        return report_failure(desk, step, e, shots_dir, work, ("program.log", "openbox.log", "dbus.log"))
     finally:
         if desk:
             desk.close()

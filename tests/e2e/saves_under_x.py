@@ -18,7 +18,7 @@ import threading
 import time
 
 import xdesk
-from xdesk import Failure, MAIN_TITLE, wait_until
+from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
 
 SAVE_TITLE = "Σώσιμο αρχείου"
 MESSAGE_TITLE = "Σκάκι - Μήνυμα"
@@ -90,18 +90,12 @@ def main():
         if code != 0:
             raise Failure(f"the program ended with {code}, not 0")
         print(f"ok: {step}", flush=True)
-    except (Failure, OSError, ValueError, subprocess.SubprocessError) as e:
-        print(f"FAILED at {step}: {e}", flush=True)
+    except SESSION_ERRORS as e:
         if desk:
-            try:
-                desk.keep(desk.grab(), "at failure")
-            except Exception:
-                pass
-            desk.save_kept(shots_dir)
+            os.makedirs(shots_dir, exist_ok=True)
             with open(os.path.join(shots_dir, "program.log"), "wb") as log:
                 log.write(b"".join(output))
-            print(f"screenshots and the program's output kept in {shots_dir}", flush=True)
-        return 1
+        return report_failure(desk, step, e, shots_dir)
     finally:
         if desk:
             desk.close()

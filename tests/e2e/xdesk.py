@@ -451,6 +451,31 @@ class Desk:
             self.xdotool("mouseup", 1)
 
 
+# What ends a session at its step: its own failures and those of the
+# programs, files and tools it drives.
+SESSION_ERRORS = (Failure, OSError, ValueError, subprocess.SubprocessError)
+
+
+def report_failure(desk, step, error, shots_dir, work=None, logs=()):
+    """Says at which step a session failed and keeps, for whoever reads the
+    test's output, the screen at the failure, the screenshots kept on the
+    way and those of the logs named that `work` holds. Returns 1, the
+    session's exit code."""
+    print(f"FAILED at {step}: {error}", flush=True)
+    if desk:
+        try:
+            desk.keep(desk.grab(), "at failure")
+        except Exception:
+            pass
+        desk.save_kept(shots_dir)
+        for log in logs:
+            path = os.path.join(work, log)
+            if os.path.exists(path):
+                shutil.copy(path, shots_dir)
+        print(f"screenshots and logs kept in {shots_dir}", flush=True)
+    return 1
+
+
 def wait_until(what, seconds, test, step=0.1):
     """Calls test() until it answers something true; fails after seconds."""
     deadline = time.monotonic() + seconds

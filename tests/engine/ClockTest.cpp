@@ -71,16 +71,17 @@ TEST(TimeShare, PlansWithinTheClockLessTheOverhead) {
     } rows[] = {
         // The last move of a period keeps a quarter back.
         {1000, 0, 1, 30, 242, 727},
-        // Sudden death: a thirtieth, three shares at most.
-        {2000, 0, 0, 30, 32, 195},
-        {60000, 0, 0, 30, 999, 5997},
-        // The increment counts three quarters.
-        {10000, 2000, 0, 30, 916, 5496},
+        // Sudden death: a thirtieth of what is left once 30 moves' latency
+        // is kept back, three shares at most.
+        {2000, 0, 0, 30, 18, 108},
+        {60000, 0, 0, 30, 985, 5910},
+        // The increments of the moves to come count.
+        {10000, 2000, 0, 30, 1118, 6708},
         // 40 moves in the period.
         {41000, 0, 40, 0, 500, 3000},
-        // Less than the overhead left: answer at once.
+        // Less than the latency of the moves to come: answer at once.
+        {800, 0, 0, 30, 0, 1},
         {50, 0, 0, 30, 0, 1},
-        {10, 5000, 0, 30, 0, 1},
         {0, 0, 0, 30, 0, 1},
     };
     for (const Row& r : rows) {

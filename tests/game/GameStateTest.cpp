@@ -36,7 +36,7 @@ TEST(GameState, TellsWhoseMoveItIsAndEachEndOfAGame) {
         {"Ke1 ke8 qe2", true, "E1-E2", R::BareKings,
          "Έμειναν μόνο οι δύο βασιλιάδες: ισοπαλία (1/2-1/2)"},
         {"Ke1 ke8 Nb1", true, "", R::InsufficientMaterial,
-         "Δεν μένουν κομμάτια για ματ: ισοπαλία (1/2-1/2)"},
+         "Δεν μένουν αρκετά κομμάτια για ματ: ισοπαλία (1/2-1/2)"},
         {"Ke1 ke8 Bc1 bf8 bh6", true, "", R::InsufficientMaterial, nullptr}, // one colour
         {"Ke1 ke8 Bc1 bc8", true, "", R::None, nullptr},                     // both colours
         {"Ke1 ke8 Nb1 nb8", true, "", R::None, nullptr},

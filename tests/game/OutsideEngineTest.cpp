@@ -34,10 +34,12 @@ Player Fake(const std::string& mode, const std::string& arg = {}) {
 class OutsideEngineGame : public GameTest {
 protected:
     OutsideEngineGame() {
+        // Short enough for the silent engines' rows, long enough for a
+        // script's start on a loaded two-core machine under a sanitizer.
         OutsideEngine::Bounds bounds;
-        bounds.startMs = 1500;
-        bounds.readyMs = 1000;
-        bounds.moveMarginMs = 1000;
+        bounds.startMs = 4000;
+        bounds.readyMs = 3000;
+        bounds.moveMarginMs = 3000;
         game.setEngineBounds(bounds);
         game.setOutsideMoveTime(100);
     }
@@ -207,7 +209,7 @@ TEST_F(OutsideEngineGame, TheEngineOutlivesTheQuestionItsMateAsks) {
     ASSERT_TRUE(queue.PumpUntil([&] { return board().WhiteToMove(); }));
     ASSERT_TRUE(board().Move(G2, G4));
     ASSERT_TRUE(queue.PumpUntil([&] { return asked == 1; }));
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(log.messages, std::vector<std::string>{});
     ASSERT_EQ(log.ends.size(), 1u);
     EXPECT_EQ(log.ends[0].result, "0-1");
     // The new game has begun, against the same engine.

@@ -4,8 +4,10 @@
 
 #include "tests/game/GameFixture.h"
 
+#include "engine/ChessThread.h"
 #include "game/MatingMaterial.h"
 #include "game/TimeControl.h"
+#include "rules/PgnReader.h"
 
 using namespace skaki;
 using namespace std::chrono_literals;
@@ -93,8 +95,15 @@ TEST_F(TimedGameTest, ClocksCountDownAndEarnTheirIncrementAfterTheMove) {
     EXPECT_EQ(told.blackMs, 172000);
     EXPECT_EQ(told.whiteIncMs, 2000);
     EXPECT_EQ(told.movesToGo, 0);
-    EXPECT_EQ(game.pgnText(2026, 12, 31).find("[TimeControl \"180+2\"]") != std::string::npos,
-              true);
+    // The PGN names the control and each mover's clock after its move, and
+    // reads back.
+    const std::string pgn = game.pgnText(2026, 12, 31);
+    EXPECT_NE(pgn.find("[TimeControl \"180+2\"]"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("1. e4 {[%clk 0:02:57]} 1... e5 {[%clk 0:02:52]} *"), std::string::npos) << pgn;
+    PgnGame read;
+    PgnError error;
+    ASSERT_TRUE(PgnReader::Read(pgn, 1, read, error)) << pgn;
+    EXPECT_EQ(read.Moves.size(), 2u);
 }
 
 TEST_F(TimedGameTest, EachPeriodOfMovesBringsItsTimeAgain) {
@@ -218,9 +227,16 @@ TEST_F(TimedGameTest, APauseHoldsTheCountdown) {
     game.checkTime();
     EXPECT_FALSE(game.end().over());
     EXPECT_EQ(left(true), 290000);
+    // A move made meanwhile (the computer's) starts no clock before the end
+    // of the pause.
+    board().Move(E2, E4);
+    clock.now += 5s;
+    EXPECT_FALSE(game.clocks().anyRunning());
+    EXPECT_EQ(left(false), 300000);
     game.clocks().resume();
     clock.now += 1s;
-    EXPECT_EQ(left(true), 289000);
+    EXPECT_EQ(left(true), 290000);
+    EXPECT_EQ(left(false), 299000);
 }
 
 TEST_F(TimedGameTest, ANewTimeControlWaitsForTheNextGameOnceMovesWereMade) {
@@ -250,6 +266,21 @@ TEST_F(TimedGameTest, TheComputerPlaysOnItsClockAndNoMoreOnceItsFlagFell) {
         ASSERT_TRUE(computerAnswers()) << depth;
         EXPECT_EQ(left(false), 181000) << depth;
         EXPECT_TRUE(game.clocks().white().isRunning());
+    }
+    // At the deepest level the clock alone ends the search, below it the
+    // depth: with 2 s left a king and pawn ending goes deeper than 5.
+    for (int depth : {4, Game::ClockDepth}) {
+        start(TimeControl::suddenDeath(1));
+        ASSERT_TRUE(Arrange(board(), "Ke1 Pa2 ke8", false));
+        game.followShownPosition();
+        clock.now += 58s;
+        game.setPlayer(false, Player::builtInEngine(depth));
+        ASSERT_TRUE(computerAnswers()) << depth;
+        const int reached = board().Thread()->Engine().CompletedDepth();
+        if (depth == 4)
+            EXPECT_EQ(reached, 4);
+        else
+            EXPECT_GT(reached, Game::ClockDepth);
     }
     // Black's flag falls while it thinks: its move is never played.
     start(TimeControl::suddenDeath(1));

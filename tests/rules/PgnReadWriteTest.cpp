@@ -66,6 +66,16 @@ TEST(PgnRoundTrip, ARecordWithoutMovesStartsFromThePositionShown) {
     EXPECT_EQ(game.Start.Text(), "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
 }
 
+TEST(PgnRoundTrip, MoveCommentsAreWrittenAfterTheirMovesAndReadPast) {
+    PgnGame game = ReadOk("1. e4 e5 2. Nf3 *");
+    game.MoveComments = {"[%clk 0:04:58]", "", "a } that would end it\nearly"};
+    const std::string text = PgnWriter::Write(game);
+    EXPECT_NE(text.find("1. e4 {[%clk 0:04:58]} 1... e5 2. Nf3 {a   that would end it early} *"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(ReadOk(text).Moves, game.Moves);
+}
+
 TEST(PgnReading, CommentsVariationsAndAnnotationsArePassedOver) {
     const std::string plain = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *";
     const std::string busy =
