@@ -419,10 +419,15 @@ int Game::lineCount() const {
     return static_cast<int>(m_board->GetMoveList().size());
 }
 
+// The slot of the first line's half-move: White's of the first move, also
+// where that is the "..." line of a record that starts with Black.
+int Game::firstLineSlot() const {
+    return BoardModel::HalfMoveIndex(m_board->FirstMove, true);
+}
+
 int Game::shownLine() const {
-    const int first = BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove);
     const int shown = BoardModel::HalfMoveIndex(m_board->CurrentMove(), m_board->WhiteToMove());
-    return std::max(0, shown - first - 1);
+    return std::max(0, shown - firstLineSlot() - 1);
 }
 
 // Line k stands for the position right after its half-move: the record's
@@ -430,11 +435,14 @@ int Game::shownLine() const {
 // "..." line for White's move).
 bool Game::showLine(int k) {
     if (k < 0) return false;
-    const int slot =
-        BoardModel::HalfMoveIndex(m_board->FirstMove, m_board->FirstWhiteToMove) + k + 1;
+    const int slot = firstLineSlot() + k + 1;
     if (!m_board->GotoMove(slot / 2, slot % 2 == 0)) return false;
     followShownPosition();
     return true;
+}
+
+bool Game::showHalfMove(int k) {
+    return k >= 0 && showLine(k + (m_board->FirstWhiteToMove ? 0 : 1));
 }
 
 void Game::goToStart() {

@@ -106,6 +106,9 @@ public:
     int shownLine() const;
     // Shows the position after line k's half-move; false when there is none.
     bool showLine(int k);
+    // The position right after the record's k-th half-move played (0: the
+    // first), whichever side began.
+    bool showHalfMove(int k);
     void goToStart();
     void goToEnd();
     // One half-move back or forward; against the computer (exactly one
@@ -197,6 +200,7 @@ private:
     bool computerToMoveAlone() const;
     // The side to move is the computer's, whether or not it may start.
     bool computerToMove() const;
+    int firstLineSlot() const;
     bool step(bool (BoardModel::*halfMove)());
     template <class F> void tell(F f);
 

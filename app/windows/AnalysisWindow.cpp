@@ -142,7 +142,7 @@ void AnalysisWindow::copyLine() {
 }
 
 void AnalysisWindow::showHalfMove(int halfMove) {
-    if (m_game) m_game->showLine(halfMove);
+    if (m_game) m_game->showHalfMove(halfMove);
 }
 
 } // namespace skaki

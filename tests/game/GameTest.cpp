@@ -543,6 +543,38 @@ TEST_F(GameTest, AFenIsPlayedOnlyWhenItCanStand) {
     EXPECT_EQ(game.lineCount(), 0);
 }
 
+// A record that starts with Black opens with White's "..." line: each line
+// still shows the position right after its own half-move.
+TEST_F(GameTest, LinesOfARecordThatStartsWithBlackShowTheirOwnPositions) {
+    ASSERT_EQ(game.playFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 12"), Game::FenOutcome::Played);
+    game.setPlayer(false, Player::user()); // two players share the board
+    ASSERT_FALSE(board().Thinking());
+    const std::string start = board().Position();
+    ASSERT_TRUE(board().Move(E8, D8));
+    const std::string afterBlack = board().Position();
+    ASSERT_TRUE(board().Move(E2, E4));
+    const std::string afterWhite = board().Position();
+    ASSERT_TRUE(board().Move(D8, C8));
+    ASSERT_EQ(game.lineCount(), 4); // "12. ...", Kd8, 13. e4, Kc8
+    EXPECT_EQ(game.shownLine(), 3);
+
+    const struct {
+        int line;
+        const std::string& position;
+    } rows[] = {{0, start}, {1, afterBlack}, {2, afterWhite}};
+    for (const auto& r : rows) {
+        ASSERT_TRUE(game.showLine(r.line)) << r.line;
+        EXPECT_EQ(board().Position(), r.position) << r.line;
+        EXPECT_EQ(game.shownLine(), r.line);
+    }
+    // Half-moves count from the first one played, as the analysis graph does.
+    ASSERT_TRUE(game.showHalfMove(0));
+    EXPECT_EQ(board().Position(), afterBlack);
+    game.goToEnd();
+    EXPECT_FALSE(board().ShowsEarlierPosition());
+    EXPECT_EQ(game.shownLine(), 3);
+}
+
 // A pasted FEN has no tags: the game played on from it is saved with the day
 // and the computer's side named, and counts its half-move clock on.
 TEST_F(GameTest, AGamePlayedOnFromAFenIsSavedWithItsDayPlayersAndClock) {
