@@ -2,6 +2,7 @@
 
 #include "game/AnalysisText.h"
 #include "game/Game.h"
+#include "rules/FenPosition.h"
 #include "rules/PgnGame.h"
 
 #include <algorithm>
@@ -26,9 +27,12 @@ void GameAnalysis::setActive(bool active) {
     if (!active) {
         m_liveEngine.stop();
         m_graphEngine.stop();
+        // Not analysing, it holds no process.
+        if (m_outside) m_outside->end();
         m_liveKey.clear();
         return;
     }
+    m_outsideFailed = false;
     followRecord();
     followComputer();
     followShownPosition();
@@ -47,6 +51,12 @@ void GameAnalysis::followComputer() {
     m_paused = pause;
     m_liveEngine.setPaused(pause);
     m_graphEngine.setPaused(pause);
+    if (m_outside) {
+        if (pause)
+            m_outside->stop();
+        else if (!m_liveKey.empty())
+            startLive();
+    }
     if (onLiveChanged) onLiveChanged();
 }
 
@@ -84,7 +94,74 @@ void GameAnalysis::followShownPosition() {
     m_livePosition = shown;
     m_liveKey = key;
     m_live.reset();
-    m_liveEngine.analyse(shown, LiveDepth);
+    startLive();
+    if (onLiveChanged) onLiveChanged();
+}
+
+void GameAnalysis::startLive() {
+    const bool outside = m_outsideCommand && !m_outsideFailed;
+    if (!outside && m_outside) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
+    if (outside && !m_outside) {
+        m_retired.reset();
+        m_outside = std::make_unique<OutsideAnalysis>(*m_outsideCommand, m_post, m_outsideBounds,
+                                                      m_outsideSilenceMs);
+        m_outside->setHandlers([this](const AnalysisReport& report) { liveReport(report); },
+                               [this](const std::string& text) { outsideFailed(text); });
+    }
+    const BoardModel& board = m_game.board();
+    // Where the side to move has no move there is nothing to search, and an
+    // endless search of it might never say so: the built-in engine tells
+    // mate from stalemate at once.
+    if (!m_outside || !board.LegalMoveAvailable()) {
+        if (m_outside) m_outside->stop();
+        m_liveEngine.analyse(m_livePosition, LiveDepth);
+        return;
+    }
+    m_liveEngine.stop();
+    m_outside->stop();
+    if (m_paused) return;
+    // The record's moves when the end of the record is shown, so that the
+    // engine knows the repetitions; during a move the record does not hold
+    // it yet, so the engine is asked once the event is over.
+    m_post([this, alive = std::weak_ptr<bool>(m_alive), key = m_liveKey] {
+        if (alive.expired() || !m_outside || !m_active || m_paused || key != m_liveKey) return;
+        const BoardModel& now = m_game.board();
+        m_outside->analyse(m_livePosition, now.ShowsEarlierPosition()
+                                               ? "position fen " + FenPosition::Of(now).Text()
+                                               : UciPositionLine(PgnGame::FromRecord(now)));
+    });
+}
+
+void GameAnalysis::setOutsideEngine(const std::optional<EngineCommand>& command) {
+    if (command == m_outsideCommand && !m_outsideFailed) return;
+    m_outsideCommand = command;
+    m_outsideFailed = false;
+    if (m_outside && (!command || m_outside->command() != *command)) {
+        m_outside->end();
+        m_retired = std::move(m_outside);
+    }
+    if (!m_active) return;
+    m_live.reset();
+    if (!m_liveKey.empty()) startLive();
+    if (onLiveChanged) onLiveChanged();
+}
+
+void GameAnalysis::setOutsideBounds(OutsideEngine::Bounds bounds, int silenceMs) {
+    m_outsideBounds = bounds;
+    m_outsideSilenceMs = silenceMs;
+}
+
+void GameAnalysis::outsideFailed(const std::string& text) {
+    // The process has gone; the object goes once its handler is over.
+    m_retired = std::move(m_outside);
+    m_outsideFailed = true;
+    if (onOutsideFault) onOutsideFault(text);
+    if (!m_active) return;
+    m_live.reset();
+    if (!m_liveKey.empty()) startLive();
     if (onLiveChanged) onLiveChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "game/AnalysisEngine.h"
 #include "game/GameListener.h"
 #include "game/Notation.h"
+#include "game/OutsideAnalysis.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,18 @@ public:
     std::string lineText() const;
     void setNotation(Notation notation) { m_notation = notation; }
 
+    // --- An outside engine for the position shown --------------------------------
+    // The shown position is analysed by this engine instead of the built-in
+    // one (nothing: the built-in one). A fault is told through onOutsideFault
+    // and the built-in engine takes over until the engine is chosen again or
+    // the analysis is turned on again.
+    void setOutsideEngine(const std::optional<EngineCommand>& command);
+    void setOutsideBounds(OutsideEngine::Bounds bounds, int silenceMs = OutsideAnalysis::SilenceMs);
+    // The outside engine analyses now (it has not failed).
+    bool usesOutsideEngine() const { return m_outside != nullptr; }
+    const OutsideAnalysis* outsideAnalysis() const { return m_outside.get(); }
+    std::function<void(const std::string& text)> onOutsideFault;
+
     // --- The game's graph ------------------------------------------------------
     int halfMoves() const { return static_cast<int>(m_positions.size()) - 1; }
     // The evaluation after half-move k (from 0), once known.
@@ -87,6 +100,9 @@ private:
 
     void followRecord();
     void followShownPosition();
+    // Asks the engine of the position shown to search it.
+    void startLive();
+    void outsideFailed(const std::string& text);
     void startGraph();
     void liveReport(const AnalysisReport& report);
     void graphReport(const AnalysisReport& report);
@@ -106,6 +122,13 @@ private:
     bool m_paused = false;
     int m_graphDepth = DefaultGraphDepth;
     Notation m_notation = Notation::San;
+
+    std::optional<EngineCommand> m_outsideCommand;
+    OutsideEngine::Bounds m_outsideBounds;
+    int m_outsideSilenceMs = OutsideAnalysis::SilenceMs;
+    std::unique_ptr<OutsideAnalysis> m_outside;
+    std::unique_ptr<OutsideAnalysis> m_retired; // failed, deleted outside its handler
+    bool m_outsideFailed = false;
 
     AnalysisPosition m_livePosition;
     std::string m_liveKey;

@@ -64,7 +64,14 @@ void OutsideEngine::newGame() {
 
 void OutsideEngine::search(std::string position, std::string go, int boundMs) {
     stop();
-    m_request = Request{std::move(position), std::move(go), boundMs};
+    m_request = Request{std::move(position), std::move(go), boundMs, false};
+    start();
+    pump();
+}
+
+void OutsideEngine::analyse(std::string position, int silenceMs) {
+    stop();
+    m_request = Request{std::move(position), "go infinite", silenceMs, true};
     start();
     pump();
 }
@@ -108,6 +115,7 @@ void OutsideEngine::pump() {
     m_info.clear();
     if (!m_process->send(request.position) || !m_process->send(request.go)) return;
     m_state = State::Searching;
+    m_silenceMs = request.rearm ? request.boundMs : 0;
     m_process->setDeadline(request.boundMs);
 }
 
@@ -148,8 +156,14 @@ void OutsideEngine::line(const std::string& text) {
         }
         break;
     case State::Searching:
+        if (m_silenceMs > 0) m_process->setDeadline(m_silenceMs);
         if (reply.kind == UciReply::Kind::Info) {
             if (m_info.size() < KeptInfoLines) m_info.push_back(reply.info);
+            if (m_handlers.info) {
+                const std::weak_ptr<bool> alive = m_alive;
+                m_handlers.info(reply.info);
+                if (const auto a = alive.lock(); !a || !*a || m_state != State::Searching) return;
+            }
         } else if (reply.kind == UciReply::Kind::BestMove) {
             m_process->clearDeadline();
             m_state = State::Idle;

@@ -47,6 +47,8 @@ public:
     struct Handlers {
         std::function<void(const UciIdentity&)> identified;
         std::function<void(const PgnMove& move, const std::string& text)> bestMove;
+        // Each info line of the running search as it comes.
+        std::function<void(const UciInfo& info)> info;
         // After it the process is gone; the handler may delete the engine.
         std::function<void(Fault fault, const std::string& detail)> fault;
     };
@@ -76,6 +78,9 @@ public:
     void search(std::string position, std::string go, int boundMs);
     // The running or waiting search is called off; its bestmove is dropped.
     void stop();
+    // "go infinite" for the position: it runs until stopped or replaced, and
+    // a fault only when the engine says nothing at all for silenceMs.
+    void analyse(std::string position, int silenceMs);
     bool searching() const { return m_state == State::Searching || m_request.has_value(); }
 
     bool identified() const { return m_identified; }
@@ -98,6 +103,7 @@ private:
     struct Request {
         std::string position, go;
         int boundMs;
+        bool rearm = false; // the bound counts from the engine's last line
     };
     void lines(const std::vector<std::string>& lines);
     void line(const std::string& text);
@@ -118,6 +124,7 @@ private:
     bool m_newGame = true;
     std::optional<Request> m_request;
     std::vector<UciInfo> m_info;
+    int m_silenceMs = 0; // of the running search, 0: its bound is not re-armed
     // Lets a handler delete the engine in the middle of a batch of lines.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -8,6 +8,7 @@
 #include "engine/ChessThread.h"
 #include "game/AnalysisText.h"
 #include "game/GameAnalysis.h"
+#include "game/OutsideAnalysis.h"
 #include "rules/FenPosition.h"
 #include "rules/PgnReader.h"
 
@@ -268,3 +269,57 @@ TEST_F(GameAnalysisTest, EvaluationsOfAnOpenedGameFillItsGraphAndAreSavedAgain) 
 }
 
 } // namespace
+
+// --- An outside engine's info lines --------------------------------------------------
+
+TEST(OutsideAnalysisReport, ScoresTurnToWhitesSideAndThePvStopsWhereTheRulesDo) {
+    const char* const start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    const struct {
+        const char* fen;
+        const char* info;
+        bool reported;
+        PgnEval eval;
+        bool mated;
+        const char* line;
+    } rows[] = {
+        {start, "info depth 12 score cp 35 nodes 900 pv e2e4 e7e5 g1f3", true, {35, 0}, false,
+         "1. e4 e5 2. Nf3"},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+         "info depth 8 seldepth 10 score cp 20 pv c7c5 g1f3", true, {-20, 0}, false,
+         "1... c5 2. Nf3"},
+        // Mates: from the side to move, either way.
+        {"k7/8/1K6/8/8/8/7Q/8 w - - 0 1", "info depth 3 score mate 1 pv h2h8", true, {0, 1}, false,
+         "1. Qh8#"},
+        {"8/7q/8/8/8/1k6/8/K7 b - - 0 1", "info depth 3 score mate 1 pv h7h1", true, {0, -1},
+         false, "1... Qh1#"},
+        {"8/7q/8/8/8/2k5/8/K7 w - - 0 1", "info depth 5 score mate -2 pv a1a2", true, {0, -2}, false,
+         "1. Ka2"},
+        {"k6Q/8/1K6/8/8/8/8/8 b - - 0 1", "info depth 0 score mate 0", true,
+         {ChessEngine::Infinity, 0}, true, ""},
+        // A refused move ends the line: the same move twice, a promotion
+        // without its piece, a word that is no move.
+        {start, "info depth 5 score cp 10 pv e2e4 e2e4 g1f3", true, {10, 0}, false, "1. e4"},
+        {"8/P6k/8/8/8/8/8/K7 w - - 0 1", "info depth 4 score cp 900 pv a7a8q h7g6", true,
+         {900, 0}, false, "1. a8=Q Kg6"},
+        {"8/P6k/8/8/8/8/8/K7 w - - 0 1", "info depth 4 score cp 900 pv a7a8 h7g6", true, {900, 0},
+         false, ""},
+        {start, "info depth 5 score cp 10 pv zz99 e2e4", true, {10, 0}, false, ""},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "info depth 6 score cp -5 pv e8c8 e1g1", true,
+         {5, 0}, false, "1... O-O-O 2. O-O"},
+        // Lines that are no report.
+        {start, "info depth 9 currmove e2e4 currmovenumber 1", false, {}, false, ""},
+        {start, "info depth 9 multipv 2 score cp 3 pv d2d4", false, {}, false, ""},
+        {start, "info string hello", false, {}, false, ""},
+    };
+    for (const auto& row : rows) {
+        const UciReply reply = ParseUciLine(row.info);
+        ASSERT_EQ(reply.kind, UciReply::Kind::Info) << row.info;
+        const AnalysisPosition position = FromFen(row.fen);
+        const std::optional<AnalysisReport> report = ReportOfInfo(reply.info, position);
+        ASSERT_EQ(report.has_value(), row.reported) << row.info;
+        if (!report) continue;
+        EXPECT_EQ(report->eval, row.eval) << row.info;
+        EXPECT_EQ(report->mated, row.mated) << row.info;
+        EXPECT_EQ(AnalysisLineText(position, report->line), row.line) << row.info;
+    }
+}
