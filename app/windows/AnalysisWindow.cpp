@@ -78,6 +78,12 @@ void AnalysisWindow::setGame(Game* game) {
     if (!game) return;
     m_analysis = std::make_unique<GameAnalysis>(*game, &TChessBoard::PostToGuiThread);
     m_analysis->setNotation(m_notation);
+    m_analysis->setOutsideEngine(m_outsideEngine);
+    m_analysis->onOutsideFault = [this](const std::string& text) {
+        if (m_message)
+            m_message(QString::fromStdString(text) +
+                      QStringLiteral(" Την ανάλυση κάνει η ενσωματωμένη μηχανή."));
+    };
     m_analysis->onLiveChanged = [this] { refreshLive(); };
     m_analysis->onGraphChanged = [this] { refreshGraph(); };
     m_analysis->setActive(isVisible());
@@ -87,6 +93,12 @@ void AnalysisWindow::setGame(Game* game) {
 void AnalysisWindow::setNotation(Notation notation) {
     m_notation = notation;
     if (m_analysis) m_analysis->setNotation(notation);
+    refreshLive();
+}
+
+void AnalysisWindow::setOutsideEngine(const std::optional<EngineCommand>& command) {
+    m_outsideEngine = command;
+    if (m_analysis) m_analysis->setOutsideEngine(command);
     refreshLive();
 }
 

@@ -107,22 +107,25 @@ PlayersDialog::PlayersDialog(QWidget* parent)
     engines->setContentsMargins(5, 5, 5, 5);
     engines->setHorizontalSpacing(6);
     engines->setVerticalSpacing(4);
-    const char* const rowTexts[] = {"Λευκά:", "Μαύρα:", "Βοήθεια:"};
-    Label3D** labels[] = {&whiteEngineLabel, &blackEngineLabel, &hintEngineLabel};
-    QComboBox** engineBoxes[] = {&whiteEngineBox, &blackEngineBox, &hintEngineBox};
+    const char* const rowTexts[] = {"Λευκά:", "Μαύρα:", "Βοήθεια:", "Ανάλυση:"};
+    Label3D** labels[] = {&whiteEngineLabel, &blackEngineLabel, &hintEngineLabel,
+                          &analysisEngineLabel};
+    QComboBox** engineBoxes[] = {&whiteEngineBox, &blackEngineBox, &hintEngineBox,
+                                 &analysisEngineBox};
     QComboBox** levelBoxes[] = {&whiteLevelBox, &blackLevelBox, &hintLevelBox};
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < EngineRows; ++row) {
         *labels[row] = new Label3D(QString::fromUtf8(rowTexts[row]), enginesFrame);
         *engineBoxes[row] = new QComboBox(enginesFrame);
-        *levelBoxes[row] = new QComboBox(enginesFrame);
         (*engineBoxes[row])->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        (*levelBoxes[row])->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         engines->addWidget(*labels[row], row, 0);
         engines->addWidget(*engineBoxes[row], row, 1);
+        if (row >= LevelRows) continue;
+        *levelBoxes[row] = new QComboBox(enginesFrame);
+        (*levelBoxes[row])->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         engines->addWidget(*levelBoxes[row], row, 2);
     }
     addEngineButton = new Button3D(QStringLiteral("Προσθήκη μηχανής..."), enginesFrame);
-    engines->addWidget(addEngineButton, 3, 0, 1, 3, Qt::AlignLeft);
+    engines->addWidget(addEngineButton, EngineRows, 0, 1, 3, Qt::AlignLeft);
     fillEngineBoxes();
 
     okButton = defaultButton(QStringLiteral("Εντάξει"), this);
@@ -142,7 +145,7 @@ PlayersDialog::PlayersDialog(QWidget* parent)
 
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&PlayersDialog::applySettings));
     connect(addEngineButton, &QPushButton::clicked, this, &PlayersDialog::browseForEngine);
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < LevelRows; ++which) {
         connect(engineBox(which), &QComboBox::activated, this, [this, which] {
             m_wantedLevel[which].clear();
             fillLevels(which);
@@ -169,17 +172,26 @@ PlayersDialog::Shown PlayersDialog::current() const {
             PathOf(whiteEngineBox),
             PathOf(blackEngineBox),
             PathOf(hintEngineBox),
+            PathOf(analysisEngineBox),
             level(0),
             level(1),
             level(2)};
 }
 
 QComboBox* PlayersDialog::engineBox(int which) const {
-    return which == 0 ? whiteEngineBox : which == 1 ? blackEngineBox : hintEngineBox;
+    QComboBox* const boxes[] = {whiteEngineBox, blackEngineBox, hintEngineBox, analysisEngineBox};
+    return boxes[which];
 }
 
 QComboBox* PlayersDialog::levelBox(int which) const {
-    return which == 0 ? whiteLevelBox : which == 1 ? blackLevelBox : hintLevelBox;
+    QComboBox* const boxes[] = {whiteLevelBox, blackLevelBox, hintLevelBox};
+    return which < LevelRows ? boxes[which] : nullptr;
+}
+
+std::optional<EngineCommand> PlayersDialog::chosenAnalysisEngine() const {
+    const std::string path = PathOf(analysisEngineBox);
+    if (path.empty()) return std::nullopt;
+    return EngineCatalog::commandFor(path);
 }
 
 void PlayersDialog::findEngines() {
@@ -220,7 +232,7 @@ void PlayersDialog::catalogChanged() {
 }
 
 void PlayersDialog::fillEngineBoxes() {
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < EngineRows; ++which) {
         QComboBox* box = engineBox(which);
         const std::string selected = PathOf(box);
         box->clear();
@@ -241,6 +253,7 @@ void PlayersDialog::fillEngineBoxes() {
 
 void PlayersDialog::fillLevels(int which) {
     QComboBox* levels = levelBox(which);
+    if (!levels) return;
     const std::string current = levels->currentData().toString().toStdString();
     const std::string wanted = m_wantedLevel[which].empty() ? current : m_wantedLevel[which];
     levels->clear();
@@ -265,7 +278,7 @@ void PlayersDialog::fillLevels(int which) {
 
 void PlayersDialog::selectEngine(int which, const std::string& path, const std::string& level) {
     if (!path.empty()) m_catalog->add(EngineCatalog::commandFor(path), false);
-    m_wantedLevel[which] = level;
+    if (which < LevelRows) m_wantedLevel[which] = level;
     QComboBox* box = engineBox(which);
     fillEngineBoxes();
     const int at = box->findData(Text(path));
@@ -315,6 +328,7 @@ void PlayersDialog::applySettings() {
         if (!(now.timeControl == m_shown.timeControl)) m_game->setTimeControl(now.timeControl);
     }
     m_hintPlayer = chosen(2, true);
+    m_analysisEngine = chosenAnalysisEngine();
     m_shown = now;
     close();
     emit applied();
@@ -339,7 +353,9 @@ void PlayersDialog::applySettings(const Settings& settings) {
     selectEngine(0, settings.whiteEngine, settings.whiteLevel);
     selectEngine(1, settings.blackEngine, settings.blackLevel);
     selectEngine(2, settings.hintEngine, settings.hintLevel);
+    selectEngine(3, settings.analysisEngine, {});
     m_hintPlayer = chosen(2, true);
+    m_analysisEngine = chosenAnalysisEngine();
 }
 
 void PlayersDialog::reportSettings(Settings& settings) const {
@@ -351,6 +367,7 @@ void PlayersDialog::reportSettings(Settings& settings) const {
     const bool outside = m_hintPlayer.kind == Player::Kind::OutsideEngine;
     settings.hintEngine = outside ? m_hintPlayer.engine.path : std::string();
     settings.hintLevel = outside ? m_hintPlayer.level.key() : std::string();
+    settings.analysisEngine = m_analysisEngine ? m_analysisEngine->path : std::string();
 }
 
 } // namespace skaki

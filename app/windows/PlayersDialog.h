@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -28,7 +29,7 @@ class TimeControlChooser;
 // The players and thinking-depth dialog: who plays which colour (the user,
 // the built-in engine or an outside engine at a level), which side is to
 // move, how deep the built-in engine searches on the main board, and which
-// engine gives hints.
+// engines give hints and analyse.
 class PlayersDialog : public QDialog {
     Q_OBJECT
 public:
@@ -56,12 +57,14 @@ public:
     Label3D* whiteEngineLabel;
     Label3D* blackEngineLabel;
     Label3D* hintEngineLabel;
+    Label3D* analysisEngineLabel;
     QComboBox* whiteEngineBox;
     QComboBox* whiteLevelBox;
     QComboBox* blackEngineBox;
     QComboBox* blackLevelBox;
     QComboBox* hintEngineBox;
     QComboBox* hintLevelBox;
+    QComboBox* analysisEngineBox; // searches without end: no level
     Button3D* addEngineButton;
     Button3D* okButton;
 
@@ -75,6 +78,8 @@ public:
     void addEngine(const QString& path);
     // Who gives hints, as the dialog last applied it.
     Player hintPlayer() const { return m_hintPlayer; }
+    // The analysis window's outside engine, as last applied; none: the built-in one.
+    std::optional<EngineCommand> analysisEngine() const { return m_analysisEngine; }
 
     // The game whose players the dialog sets.
     void setGame(Game* game) { m_game = game; }
@@ -101,13 +106,16 @@ private:
         bool computerPlaysWhite, computerPlaysBlack, whiteToMove;
         int depth;
         TimeControl timeControl;
-        std::string whiteEngine, blackEngine, hintEngine; // paths, "" built-in
+        std::string whiteEngine, blackEngine, hintEngine, analysisEngine; // paths, "" built-in
         std::string whiteLevel, blackLevel, hintLevel;    // level keys
     };
     Shown current() const;
-    // The engine boxes: 0 White, 1 Black, 2 hints.
+    // The engine boxes: 0 White, 1 Black, 2 hints, 3 the analysis (no level box).
+    static constexpr int EngineRows = 4;
+    static constexpr int LevelRows = 3;
     QComboBox* engineBox(int which) const;
     QComboBox* levelBox(int which) const;
+    std::optional<EngineCommand> chosenAnalysisEngine() const;
     void fillEngineBoxes();
     void fillLevels(int which);
     void selectEngine(int which, const std::string& path, const std::string& level);
@@ -125,6 +133,7 @@ private:
     std::string m_wantedLevel[3];
     std::set<std::string> m_toldFailures;
     Player m_hintPlayer = Player::builtInEngine(4);
+    std::optional<EngineCommand> m_analysisEngine;
     MessageSink m_message;
 };
 

@@ -191,6 +191,7 @@ Settings ProgramSettings::load() const {
     if (auto level = ReadLevel(s, Key("players", "blackLevel"))) kept.blackLevel = *level;
     if (auto path = ReadPath(s, Key("hint", "engine"))) kept.hintEngine = *path;
     if (auto level = ReadLevel(s, Key("hint", "level"))) kept.hintLevel = *level;
+    if (auto path = ReadPath(s, Key("analysis", "engine"))) kept.analysisEngine = *path;
     for (int i = 0; i < KeptEngines; ++i)
         if (auto path = ReadPath(s, AddedKey(i))) kept.addedEngines.push_back(*path);
     if (auto c = ReadColour(s, Key("board", "darkSquares"))) kept.darkSquares = *c;
@@ -237,6 +238,7 @@ void ProgramSettings::save(const Settings& kept) const {
     keep(Key("players", "blackLevel"), kept.blackLevel);
     keep(Key("hint", "engine"), kept.hintEngine);
     keep(Key("hint", "level"), kept.hintLevel);
+    keep(Key("analysis", "engine"), kept.analysisEngine);
     for (int i = 0; i < int(kept.addedEngines.size()) && i < KeptEngines; ++i)
         // A line break in a path would end its line in the file.
         if (kept.addedEngines[i].find('\n') == std::string::npos)

@@ -42,6 +42,8 @@ struct Settings {
     std::vector<std::string> addedEngines;
     // The engine that gives hints, as above; no path: the built-in engine.
     std::string hintEngine, hintLevel;
+    // The engine of the analysis window, a path; none: the built-in engine.
+    std::string analysisEngine;
     QColor darkSquares{128, 128, 128};  // grey
     QColor lightSquares{192, 192, 192}; // silver
     QColor border{128, 128, 0};         // olive

@@ -49,6 +49,9 @@ ProgramWindows::ProgramWindows(MainWindow* main, Set set) : m_main(main ? main :
         QObject::connect(m_players, &PlayersDialog::applied, m_hint,
                          [this] { m_hint->setHintPlayer(m_players->hintPlayer()); });
         m_analysis = new AnalysisWindow();
+        m_analysis->setMessageSink(messageSink());
+        QObject::connect(m_players, &PlayersDialog::applied, m_analysis,
+                         [this] { m_analysis->setOutsideEngine(m_players->analysisEngine()); });
     }
     // The windows that go with the game stand beside the main window, not
     // over its board or over each other.
@@ -123,6 +126,7 @@ void ProgramWindows::applySettings(const Settings& settings) const {
     m_main->applySettings(settings);
     if (m_players) m_players->applySettings(settings);
     if (m_players && m_hint) m_hint->setHintPlayer(m_players->hintPlayer());
+    if (m_players && m_analysis) m_analysis->setOutsideEngine(m_players->analysisEngine());
     if (m_boardLook) m_boardLook->applySettings(settings);
     if (m_sound) m_sound->applySettings(settings);
     for (const Placed& p : PlacedWindows(*this)) {

@@ -1,10 +1,15 @@
 // Outside engines through the windows: the players dialog adds one by path,
 // lists it under the name it gives with its levels, and the game plays it;
-// the hint window asks the engine chosen for hints, and falls back to its
-// own when that engine fails.
+// the hint window asks the engine chosen for hints, and the analysis window
+// the one chosen for it; both fall back to the built-in engine when that
+// engine fails.
 #include "tests/app/CommandsFixture.h"
 
 #include "app/widgets/Button3D.h"
+#include "app/widgets/Label3D.h"
+#include "app/windows/AnalysisWindow.h"
+#include "app/windows/ProgramSettings.h"
+#include "game/GameAnalysis.h"
 #include "app/windows/HintWindow.h"
 #include "app/windows/PlayersDialog.h"
 #include "game/EngineProcess.h"
@@ -13,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -130,3 +136,48 @@ TEST_F(OutsideEnginesTest, TheHintComesFromTheEngineChosenForHints) {
 }
 
 } // namespace
+
+TEST_F(OutsideEnginesTest, TheAnalysisWindowAnalysesWithTheEngineChosenForIt) {
+    addOurEngine();
+    EXPECT_EQ(dialog()->analysisEngineLabel->text(), QStringLiteral("Ανάλυση:"));
+    QComboBox* engines = dialog()->analysisEngineBox;
+    EXPECT_EQ(engines->currentIndex(), 0); // the built-in engine unless chosen
+    choose(engines, engines->findData(OurEngine));
+    dialog()->okButton->click();
+    Settings kept;
+    dialog()->reportSettings(kept);
+    EXPECT_EQ(kept.analysisEngine, OurEngine.toStdString());
+
+    AnalysisWindow* window = program->analysisWindow();
+    program->mainWindow()->action(Command::AnalysisWindow)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    GameAnalysis& analysis = *window->analysis();
+    const auto depthReached = [&] { return analysis.live() && analysis.live()->depth >= 3; };
+    ASSERT_TRUE(QTest::qWaitFor(depthReached, 10000));
+    EXPECT_TRUE(analysis.usesOutsideEngine());
+    EXPECT_EQ(analysis.liveEngine().searchesStarted(), 0u);
+    EXPECT_TRUE(window->lineText->text().startsWith(QStringLiteral("1. ")))
+        << window->lineText->text().toStdString();
+    EXPECT_NE(window->evaluationText->text(), QStringLiteral("—"));
+    play({{E2, E4}});
+    ASSERT_TRUE(QTest::qWaitFor(depthReached, 10000));
+    EXPECT_TRUE(window->lineText->text().startsWith(QStringLiteral("1... ")))
+        << window->lineText->text().toStdString();
+
+    // Closed, it ends its engine.
+    window->close();
+    EXPECT_FALSE(analysis.outsideAnalysis()->running());
+    EXPECT_TRUE(QTest::qWaitFor([] { return EngineProcess::running() == 0; }, 10000));
+    EXPECT_TRUE(MessageText().isEmpty()) << MessageText().toStdString();
+
+    // An engine that fails: told once, and the built-in engine analyses.
+    window->setOutsideEngine(EngineCommand{"/bin/true", {}});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !MessageText().isEmpty(); }, 10000));
+    EXPECT_TRUE(MessageText().contains(QStringLiteral("Την ανάλυση κάνει η ενσωματωμένη μηχανή")))
+        << MessageText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(depthReached, 10000));
+    EXPECT_FALSE(analysis.usesOutsideEngine());
+    EXPECT_GT(analysis.liveEngine().searchesStarted(), 0u);
+    window->close();
+}
