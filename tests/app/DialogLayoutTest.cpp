@@ -30,8 +30,9 @@ struct Dialog {
 const Dialog kDialogs[] = {
     {"message", [] { return new MessageWindow; }, {249, 127}},
     {"mail", [] { return new MailWindow(nullptr, {}); }, {252, 513}},
-    // Grown by the time control under the depth and by the engines.
-    {"players", [] { return new PlayersDialog; }, {301, 380}},
+    // Grown by the time control under the depth and by the engines (the
+    // sides, the hints and the analysis).
+    {"players", [] { return new PlayersDialog; }, {304, 406}},
     // Grown by the look presets and the check mark's switch.
     {"board look", [] { return new BoardLookDialog; }, {230, 294}},
     {"sound",

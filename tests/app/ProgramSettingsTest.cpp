@@ -292,13 +292,14 @@ TEST_F(ProgramSettingsTest, APositionOffEveryScreenIsPulledBack) {
         << "a place on the screen is kept as it is";
 }
 
-// An outside engine on a side, the engines added by path and the engine of
-// the hints are kept as paths and levels; nonsense there leaves the built-in
+// An outside engine on a side, the engines added by path and the engines of
+// the hints and the analysis are kept as paths and levels; nonsense there leaves the built-in
 // engine. Nothing is started for it until its side is to move.
 TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     const QByteArray engines = "[players]\ncomputerPlaysWhite=true\ncomputerPlaysBlack=false\n"
                                "whiteEngine=/usr/games/stockfish\nwhiteLevel=elo 1500\n"
                                "[hint]\nengine=/opt/engines/toga2\nlevel=depth 3\n"
+                               "[analysis]\nengine=/opt/engines/deep\n"
                                "[engines]\nadded0=/opt/engines/toga2\nadded1=relative/engine\n";
     Write(engines);
     Start();
@@ -309,6 +310,8 @@ TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     EXPECT_EQ(program->playersDialog()->hintPlayer(),
               Player::outsideEngine({"/opt/engines/toga2", {}}, {EngineLevel::Kind::Depth, 3}));
     EXPECT_EQ(program->hintWindow()->hintPlayer(), program->playersDialog()->hintPlayer());
+    EXPECT_EQ(program->playersDialog()->analysisEngine(),
+              std::optional<EngineCommand>(EngineCommand{"/opt/engines/deep", {}}));
     End();
     program.reset();
 
@@ -317,14 +320,15 @@ TEST_F(ProgramSettingsTest, OutsideEnginesAreKeptByPathAndLevel) {
     const QByteArray written = file.readAll();
     for (const char* line :
          {"whiteEngine=/usr/games/stockfish", "whiteLevel=elo 1500", "engine=/opt/engines/toga2",
-          "level=depth 3", "added0=/opt/engines/toga2"})
+          "level=depth 3", "added0=/opt/engines/toga2", "engine=/opt/engines/deep"})
         EXPECT_TRUE(written.contains(line)) << line << "\n" << written.toStdString();
     EXPECT_FALSE(written.contains("relative/engine"));
     file.close();
 
     Write("[players]\ncomputerPlaysWhite=true\nwhiteEngine=stockfish\nwhiteLevel=elo 1500\n"
-          "[hint]\nengine=/opt/x\nlevel=fast\n");
+          "[hint]\nengine=/opt/x\nlevel=fast\n[analysis]\nengine=deep\n");
     Start();
+    EXPECT_FALSE(program->playersDialog()->analysisEngine());
     EXPECT_EQ(program->mainWindow()->game().player(true).kind, Player::Kind::BuiltInEngine);
     EXPECT_EQ(program->playersDialog()->hintPlayer().engine.path, "/opt/x");
     EXPECT_EQ(program->playersDialog()->hintPlayer().level, EngineLevel{}); // the weakest depth
