@@ -23,7 +23,7 @@ bool OwnAndClosed(const struct stat& st) {
 
 QString EnvironmentFolder(const char* variable, const char* underHome) {
     const QString set = qEnvironmentVariable(variable);
-    // The base directory specification ignores relative paths.
+    // XDG folders must be absolute; a relative one counts as unset.
     if (!set.isEmpty() && QDir::isAbsolutePath(set)) return QDir::cleanPath(set);
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty() || !QDir::isAbsolutePath(home)) return {};
