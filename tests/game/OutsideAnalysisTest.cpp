@@ -2,13 +2,17 @@
 // processes: our own skaki-engine reports as it deepens, is stopped and asked
 // again as the position changes or the computer thinks, and its process ends
 // with the analysis; a fake engine that crashes or falls silent is told once
-// and the built-in engine takes over.
+// and the built-in engine takes over. Debian's stockfish, where installed,
+// finds a mate from Black's side.
 
+#include "game/EngineCatalog.h"
 #include "game/EngineProcess.h"
 #include "game/GameAnalysis.h"
 #include "tests/game/GameFixture.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <sys/wait.h>
 
 using namespace std::chrono_literals;
@@ -95,6 +99,27 @@ TEST_F(OutsideAnalysisTest, WaitsWhileTheComputerThinks) {
     EXPECT_EQ(analysis.lineText().rfind("2. ", 0), 0u) << analysis.lineText();
     EXPECT_EQ(analysis.liveEngine().searchesStarted(), 0u);
     EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(OutsideAnalysisTest, DebiansEngineFindsTheMateAndAMatedPositionNeedsNoEngine) {
+    const char* path = std::getenv("PATH");
+    std::optional<EngineCommand> stockfish;
+    for (const EngineCommand& c : EngineCatalog::installed(path ? path : ""))
+        if (c.path.ends_with("/stockfish")) stockfish = c;
+    if (!stockfish) GTEST_SKIP() << "stockfish is not installed";
+    ASSERT_EQ(Play(board(), "F2-F3 E7-E5 G2-G4"), 3);
+    analysis.setOutsideEngine(stockfish);
+    analysis.setActive(true);
+    ASSERT_TRUE(queue.PumpUntil([&] { return analysis.live() && analysis.live()->eval.MateIn; }));
+    EXPECT_EQ(analysis.evaluationText(), "Ματ σε 1 (μαύρα)");
+    EXPECT_EQ(analysis.lineText(), "2... Qh4#");
+    ASSERT_TRUE(board().Move(D8, H4));
+    ASSERT_TRUE(queue.PumpUntil([&] { return analysis.live().has_value(); }));
+    EXPECT_EQ(analysis.evaluationText(), "Ματ");
+    EXPECT_TRUE(analysis.usesOutsideEngine());
+    EXPECT_TRUE(faults.empty());
+    analysis.setActive(false);
+    EXPECT_TRUE(NoProcessLeft());
 }
 
 TEST_F(OutsideAnalysisTest, AFaultIsToldOnceAndTheBuiltInEngineTakesOver) {
