@@ -8,7 +8,6 @@ and leaves it idle once the window is closed.
 Usage: analysis_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
 
-import ctypes
 import os
 import shutil
 import signal
@@ -54,35 +53,6 @@ def cpu_share(pid, seconds=2.0):
     before = cpu_seconds(pid)
     time.sleep(seconds)
     return (cpu_seconds(pid) - before) / seconds
-
-
-def close_window(desk, window):
-    """Asks the window manager to close a window, as its title bar's button
-    does (an EWMH _NET_CLOSE_WINDOW message)."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(xdesk._ClientMessage)]
-    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(desk.env["DISPLAY"].encode())
-    if not display:
-        raise Failure("cannot open the X display")
-    try:
-        event = xdesk._ClientMessage(type=33, send_event=1, window=window,
-                                     message_type=x11.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0),
-                                     format=32)
-        event.data[0] = 0  # no time stamp
-        event.data[1] = 2  # from a pager: the user's own request
-        mask = (1 << 19) | (1 << 20)
-        x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask, ctypes.byref(event))
-        x11.XFlush(display)
-    finally:
-        x11.XCloseDisplay(display)
 
 
 def clipboard(desk):
@@ -161,7 +131,7 @@ def main():
         busy = cpu_share(child.pid)
         if busy < 0.2:
             raise Failure(f"the analysis of a middle game took only {busy:.2f} of a core")
-        close_window(desk, analysis)
+        desk.close_window(analysis)
         wait_until("the analysis window stays open", 10,
                    lambda: not desk.windows(ANALYSIS_TITLE))
         time.sleep(0.5)
