@@ -2,6 +2,7 @@
 // never costs the old file, a folder the user cannot write still takes a
 // save over a file he may write, another user's link in a shared folder is
 // not followed, and what is not a regular file is refused without waiting.
+#include "tests/app/FileBytes.h"
 #include "tests/app/CommandsFixture.h"
 
 #include "app/platform/SafeFile.h"
@@ -27,18 +28,6 @@ namespace {
 
 // An older game, different from the position the tests save.
 const QByteArray OldGame = "rnbqkbnrpppp ppp" + QByteArray(32, ' ') + "PPPP PPPRNBQKBNR\n";
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Fills the file system that holds folder until it takes no more bytes.
 void Fill(const QString& folder) {

@@ -1,6 +1,7 @@
 // Game files: what the save command writes, what the open command makes of
 // files it did not write, and that a file that cannot be read or written
 // changes nothing.
+#include "tests/app/FileBytes.h"
 #include "tests/app/CommandsFixture.h"
 
 #include "app/widgets/Button3D.h"
@@ -29,18 +30,6 @@ using namespace skaki;
 namespace {
 
 const std::string Initial = InitialPosition;
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 std::string Blanks(int n) {
     return std::string(std::size_t(n), ' ');

@@ -2,6 +2,7 @@
 // last move, a file of many games offers their list, a faulty file changes
 // nothing, saving writes the whole record, and FEN goes through the
 // clipboard both ways.
+#include "tests/app/FileBytes.h"
 #include "tests/app/CommandsFixture.h"
 
 #include "../rules/PgnFixture.h"
@@ -36,17 +37,6 @@ namespace {
 QByteArray GameFile(const char* name) {
     QFile f(QStringLiteral(SKAKI_GAMES_DIR "/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // The position a game's moves lead to, on a board of the rules alone.

@@ -3,6 +3,7 @@
 // left cut off; and the next save of a name clears the temporary files that
 // killed saves of it left behind. A process of its own, without windows, so
 // that a child forked to be killed runs nothing but the save.
+#include "tests/app/FileBytes.h"
 #include "app/platform/SafeFile.h"
 
 #include <QDir>
@@ -26,18 +27,6 @@
 using namespace skaki;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Two games of different lengths, so that a cut-off write shows.
 QByteArray Game(char letter, qsizetype size) {

@@ -138,18 +138,6 @@ TEST_F(KeyboardTest, TheCursorIsAFrameOfItsOwnShownOnlyWithTheFocus) {
     EXPECT_EQ(board->CursorSquare(), E4) << "the first key shows it where it stood";
 }
 
-// Collects the regions of the paint events the board receives.
-class PaintProbe : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
-
 TEST_F(KeyboardTest, TheCursorRepaintsOnlyTheSquaresItLeavesAndReaches) {
     PaintProbe probe;
     board->installEventFilter(&probe);

@@ -10,18 +10,6 @@ using namespace skaki;
 
 namespace {
 
-// Collects the regions of the paint events the board receives.
-class PaintProbe : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
-
 class MarksTest : public BoardFixture {
 protected:
     void SetUp() override {

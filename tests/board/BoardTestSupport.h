@@ -6,7 +6,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +18,18 @@
 
 namespace skaki {}
 using namespace skaki;
+
+// Collects the regions of the paint events the board receives.
+class PaintProbe : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 // A model whose Thinking flag a test may raise as the engine would; its
 // engine thread searches only when the model itself asks it to.

@@ -9,21 +9,14 @@
 #include "game/EngineProcess.h"
 #include "game/GameAnalysis.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/NoProcessLeft.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
-#include <sys/wait.h>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-bool NoProcessLeft() {
-    if (!EngineProcess::waitUntilAllEnded(3000)) return false;
-    errno = 0;
-    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-}
 
 class OutsideAnalysisTest : public GameTest {
 protected:

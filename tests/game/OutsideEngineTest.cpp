@@ -9,21 +9,13 @@
 #include "game/GameAnalysis.h"
 #include "game/GameTexts.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/NoProcessLeft.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <sys/wait.h>
 
 namespace {
 
 const std::string FakeEngine = SKAKI_FAKE_ENGINE;
-
-// Every engine process has been ended and reaped.
-bool NoProcessLeft() {
-    if (!EngineProcess::waitUntilAllEnded(3000)) return false;
-    errno = 0;
-    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-}
 
 Player Fake(const std::string& mode, const std::string& arg = {}) {
     EngineCommand command{FakeEngine, {mode}};
