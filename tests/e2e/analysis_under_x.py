@@ -9,15 +9,12 @@ Usage: analysis_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
 
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 ANALYSIS_TITLE = "Ανάλυση"
 GRAPH_BACKGROUND = (24, 28, 48)  # the graph's own dark blue, found in no text
@@ -62,11 +59,7 @@ def clipboard(desk):
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki e2e analysis ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki e2e analysis ")
     game = os.path.join(work, "scholar.pgn")
     with open(game, "w", encoding="utf-8") as f:
         f.write(SCHOLARS_MATE)
@@ -142,9 +135,7 @@ def main():
     except SESSION_ERRORS as e:
         return report_failure(desk, step, e, shots_dir, work, ("program.log",))
     finally:
-        if desk:
-            desk.close()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(desk, work)
     return 0
 
 

@@ -11,15 +11,12 @@ Usage: board_sizes_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
 
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, SESSION_ERRORS, LIGHT, DARK, MAIN_TITLE, wait_until, report_failure
+from xdesk import Board, Failure, SESSION_ERRORS, LIGHT, DARK, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 WIDTH, HEIGHT = 1280, 1000
 PIECE_SETS = ("standard", "shapes", "wooden")
@@ -224,11 +221,7 @@ class Run:
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki sizes ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki sizes ")
     desk = None
     step = "install"
     try:
@@ -243,9 +236,7 @@ def main():
     except SESSION_ERRORS as e:
         return report_failure(desk, step, e, shots_dir)
     finally:
-        if desk:
-            desk.close()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(desk, work)
     return 0
 
 

@@ -7,15 +7,12 @@ Usage: files_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
 
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import xdesk
-from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 
@@ -36,11 +33,7 @@ def occupancy(board, image):
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki e2e files ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki e2e files ")
     games = os.path.join(work, "παρτίδες")
     os.makedirs(games)
     for name, text in (("scholar.pgn", SCHOLARS_MATE), ("fool.pgn", FOOLS_MATE)):
@@ -85,9 +78,7 @@ def main():
     except SESSION_ERRORS as e:
         return report_failure(desk, step, e, shots_dir, work, ("first.log",))
     finally:
-        if desk:
-            desk.close()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(desk, work)
     return 0
 
 

@@ -12,15 +12,13 @@ Usage: game_under_x.py BUILD_DIR SHOTS_DIR
 Screenshots of a failed run are written to SHOTS_DIR."""
 
 import os
-import shutil
-import signal
 import sys
 import tempfile
 import time
 import urllib.parse
 
 import xdesk
-from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
+from xdesk import Board, Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 ALREADY_RUNNING = "Το πρόγραμμα τρέχει ήδη"
 PLAYERS_TITLE = "Ρυθμίσεις παικτών και χρόνου"
@@ -618,12 +616,7 @@ def install_opener(desk, folder):
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    # A timeout's SIGTERM still runs the clean-up below.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki e2e ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki e2e ")
     desk = None
     step = "install"
     try:
@@ -650,9 +643,7 @@ def main():
     except SESSION_ERRORS as e:
         return report_failure(desk, step, e, shots_dir, work, ("first.log", "second.log", "restarted.log", "openbox.log"))
     finally:
-        if desk:
-            desk.close()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(desk, work)
     return 0
 
 

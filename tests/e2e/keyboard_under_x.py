@@ -16,11 +16,10 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import xdesk
-from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
+from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 SKIPPED = 77
 BOARD_NAME = "Σκακιέρα"
@@ -245,11 +244,7 @@ class Session:
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki e2e keys ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki e2e keys ")
     game = os.path.join(work, "forced.pgn")
     with open(game, "w", encoding="utf-8") as f:
         f.write(GAME)
@@ -282,13 +277,14 @@ def main():
     except SESSION_ERRORS as e:
         return report_failure(desk, step, e, shots_dir, work, ("program.log", "openbox.log", "dbus.log"))
     finally:
+        # The program goes before the bus it talks to.
         if desk:
             desk.close()
         if bus and bus.poll() is None:
             # The bus's group holds the accessibility bus it started.
             os.killpg(bus.pid, signal.SIGTERM)
             bus.wait(5)
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(None, work)
     return 0
 
 

@@ -9,16 +9,13 @@ Screenshots and the program's output of a failed run are written to SHOTS_DIR.""
 
 import os
 import resource
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
 import xdesk
-from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure
+from xdesk import Failure, SESSION_ERRORS, MAIN_TITLE, wait_until, report_failure, begin_session, end_session
 
 SAVE_TITLE = "Σώσιμο αρχείου"
 MESSAGE_TITLE = "Σκάκι - Μήνυμα"
@@ -33,11 +30,7 @@ def limited():
 
 
 def main():
-    build_dir, shots_dir = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    shutil.rmtree(shots_dir, ignore_errors=True)
-    work = tempfile.mkdtemp(prefix="skaki e2e saves ")
-    prefix = os.path.join(work, "installed program")
+    build_dir, shots_dir, work, prefix = begin_session("skaki e2e saves ")
     games = os.path.join(work, "games")
     os.makedirs(games)
     desk = None
@@ -97,9 +90,7 @@ def main():
                 log.write(b"".join(output))
         return report_failure(desk, step, e, shots_dir)
     finally:
-        if desk:
-            desk.close()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(desk, work)
     return 0
 
 

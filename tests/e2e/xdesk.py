@@ -11,6 +11,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -449,6 +450,25 @@ class Desk:
             while_held()
         finally:
             self.xdotool("mouseup", 1)
+
+
+def begin_session(work_prefix):
+    """An X session script's arguments (the build folder, and the folder that
+    keeps what a failure leaves), emptied of an earlier run's, and a fresh
+    work folder with the place to install the program in. A timeout's
+    SIGTERM still runs the session's clean-up."""
+    build_dir, shots_dir = sys.argv[1], sys.argv[2]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    shutil.rmtree(shots_dir, ignore_errors=True)
+    work = tempfile.mkdtemp(prefix=work_prefix)
+    return build_dir, shots_dir, work, os.path.join(work, "installed program")
+
+
+def end_session(desk, work):
+    """Closes the desk, if it was started, and removes the work folder."""
+    if desk:
+        desk.close()
+    shutil.rmtree(work, ignore_errors=True)
 
 
 # What ends a session at its step: its own failures and those of the
