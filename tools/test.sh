@@ -6,11 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 jobs=$(nproc)
+# Every test program links the whole program: full debug information made the
+# three builds over 5 GB. Line tables, compressed, still give the sanitizers'
+# reports and gdb their files and lines, in about a tenth of the space.
+df -h . | tail -n 1 | awk '{print "free disk space: " $4}'
 
 run() {   # run NAME CMAKE-ARGS...
     local dir=build/$1; shift
     echo "=== $dir ==="
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAKI_BUILD_TESTS=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAKI_BUILD_TESTS=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS="-gz -pipe" -DCMAKE_EXE_LINKER_FLAGS="-gz" "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
     (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs" --timeout 600)
 }
