@@ -369,7 +369,10 @@ private:
         std::uint64_t Pawns[2];
         int Score[2];
         std::uint32_t Stamp;
-        std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
+        // The squares on which a rook of the colour earns its file bonus:
+        // files without a pawn of its own, with an enemy one or with none.
+        std::uint64_t HalfOpen[2];
+        std::uint64_t Open[2];
     };
     static constexpr int PawnCacheBits = 11;
     mutable PawnEntry PawnCache[1 << PawnCacheBits];
