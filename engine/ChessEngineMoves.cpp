@@ -407,6 +407,15 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     const std::uint64_t candidates = (own[Pawn] & takers) | (own[Knight] & KnightReach(enemyBits)) |
                                      (own[King] & KingReach(enemyBits)) | own[Bishop] | own[Rook] |
                                      own[Queen];
+    const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+    const auto lower = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
+    };
+    const auto higher = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
+    };
     for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
@@ -425,24 +434,26 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
             continue;
         }
         if (Slider[piece]) {
-            // The enemies on the slider's lines with nothing between: one a
-            // ray at most, taken in the order of the rays, which is the
+            // The squares the slider reaches, each ray's up to and with its
+            // first piece (see GenerateAnswers), hold one enemy a ray at
+            // most; they are taken in the order of the rays, which is the
             // order of the piece's directions.
-            const std::uint64_t lines = piece == Bishop ? DiagonalRays[s]
-                                        : piece == Rook ? StraightRays[s]
-                                                        : DiagonalRays[s] | StraightRays[s];
-            std::uint64_t targets = lines & Occupied[other];
+            std::uint64_t reach = 0;
+            if (piece != Rook) reach = lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s);
+            if (piece != Bishop) reach |= lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s);
+            std::uint64_t targets = reach & enemyBits;
             if (!targets) continue;
-            const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+            if (!(targets & (targets - 1))) {
+                AddMove<Checked>(fill, s, FirstSquare(targets), MoveCapture);
+                continue;
+            }
             unsigned reached = 0;
             int target[8];
             do {
                 const int e = FirstSquare(targets);
                 const int r = LineFrom[s][e];
-                if (!((Rays[r][s] ^ Rays[r][e] ^ Bit(e)) & occupied)) {
-                    reached |= 1u << r;
-                    target[r] = e;
-                }
+                reached |= 1u << r;
+                target[r] = e;
                 targets &= targets - 1;
             } while (targets);
             for (; reached; reached &= reached - 1)
