@@ -358,9 +358,11 @@ private:
     // Rays[d][s]: the squares from s outwards in the queen's direction d,
     // directions in the order of Direction[Queen]; the first four lead to
     // lower square numbers, the last four to higher ones.
-    std::uint64_t Rays[8][64];
+    // Rays[NoLine] is empty, for squares on no common line.
+    static constexpr int NoLine = 8;
+    std::uint64_t Rays[NoLine + 1][64];
     int RayOf[6][8];              // the Rays index of Direction[piece][d]
-    signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or -1
+    signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or NoLine
 
     // The pawn terms of Evaluate depend on the pawns alone (and on the
     // prepared tables, hence the stamp renewed by PrepareEvaluation), so they

@@ -698,7 +698,6 @@ inline bool ChessEngine::Uncovers(int f, int t) const {
     if (!kings) return false;
     const int king = FirstSquare(kings);
     const int r = LineFrom[king][f];
-    if (r < 0) return false;
     const std::uint64_t* enemy = Bits[OtherSide];
     constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
     const std::uint64_t sliders =
