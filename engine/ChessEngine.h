@@ -352,6 +352,10 @@ private:
     // other than the king's must reach to answer the check, the checker's
     // square and those between it and the king (none for a double check).
     std::uint64_t EvasionSquares[MaxPly];
+    // Once CheckKnown is 0 or 1: the side to move's pieces nearest its king
+    // on a ray with an enemy slider of that ray's kind further out. Only
+    // they can uncover the king (Uncovers).
+    std::uint64_t MayBePinned[MaxPly];
     bool NoteCheck(); // fills both for the side to move; true if in check
     std::uint64_t DiagonalRays[64];
     std::uint64_t StraightRays[64];

@@ -511,7 +511,7 @@ inline bool ChessEngine::Refused(std::uint32_t move) const {
     const int known = CheckKnown[Ply];
     if (moved == King || known < 0) return Exposes(f, t, moved);
     if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return true;
-    return Uncovers(f, t);
+    return (MayBePinned[Ply] & Bit(f)) && Uncovers(f, t);
 }
 
 bool ChessEngine::DoMove(std::uint32_t move) {
@@ -638,10 +638,13 @@ bool ChessEngine::NoteCheck() {
     const std::uint64_t kings = Bits[side][King];
     if (!kings) {
         CheckKnown[Ply] = 0;
+        MayBePinned[Ply] = 0;
         return false;
     }
     const int king = FirstSquare(kings);
     const std::uint64_t* enemy = Bits[other];
+    const std::uint64_t own = Occupied[side];
+    std::uint64_t pinned = 0;
     std::uint64_t checkers = (PawnAttackers[other][king] & enemy[Pawn]) |
                              (KnightAttacks[king] & enemy[Knight]) |
                              (KingAttacks[king] & enemy[King]);
@@ -656,6 +659,8 @@ bool ChessEngine::NoteCheck() {
             if (diagonal & Bit(n)) {
                 checkers |= Bit(n);
                 between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            } else if (Rays[r][n] & diagonal) {
+                pinned |= own & Bit(n);
             }
         }
     }
@@ -668,11 +673,14 @@ bool ChessEngine::NoteCheck() {
             if (straight & Bit(n)) {
                 checkers |= Bit(n);
                 between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            } else if (Rays[r][n] & straight) {
+                pinned |= own & Bit(n);
             }
         }
     }
     const bool inCheck = checkers != 0;
     CheckKnown[Ply] = inCheck;
+    MayBePinned[Ply] = pinned;
     if (inCheck) EvasionSquares[Ply] = (checkers & (checkers - 1)) ? 0 : checkers | between;
     return inCheck;
 }

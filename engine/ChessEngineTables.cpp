@@ -64,6 +64,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : m_stopRequest(s
     std::memset(PawnCache, 0, sizeof PawnCache); // stamp 0 is never current
     std::memset(CheckKnown, -1, sizeof CheckKnown);
     std::memset(EvasionSquares, 0, sizeof EvasionSquares);
+    std::memset(MayBePinned, 0, sizeof MayBePinned);
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
