@@ -104,14 +104,11 @@ void ChessEngine::ScorePawns(PawnEntry& entry) const {
         }
         entry.Score[c] = score;
     }
+    // An eight-bit file set times fileA is those files' squares.
     for (int c = White; c <= Black; ++c) {
-        std::uint64_t halfOpen = 0, open = 0;
-        for (int f = 0; f < 8; ++f) {
-            if (files[c] >> f & 1) continue;
-            ((files[c ^ 1] >> f & 1) ? halfOpen : open) |= fileA << f;
-        }
-        entry.HalfOpen[c] = halfOpen;
-        entry.Open[c] = open;
+        const unsigned without = ~unsigned(files[c]) & 0xff;
+        entry.HalfOpen[c] = std::uint64_t(without & files[c ^ 1]) * fileA;
+        entry.Open[c] = std::uint64_t(without & ~unsigned(files[c ^ 1])) * fileA;
     }
     entry.Pawns[White] = white;
     entry.Pawns[Black] = black;
