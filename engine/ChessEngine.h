@@ -248,10 +248,11 @@ private:
         int BestScore = -1; // below every score
         int BestIndex = End;
         void Note(int score) { // the entry at End has just been written
-            if (score > BestScore) {
-                BestScore = score;
-                BestIndex = End;
-            }
+            // Selects rather than branches: which entry is best is hard to
+            // foresee.
+            const bool better = score > BestScore;
+            BestScore = better ? score : BestScore;
+            BestIndex = better ? End : BestIndex;
             ++End;
         }
     };
