@@ -7,6 +7,22 @@
 
 namespace skaki {
 
+namespace {
+
+// How many squares a set of seldom more than two holds, without the branches
+// of a loop whose length is hard to foresee.
+inline int FewSquares(std::uint64_t bits) {
+    int count = bits != 0;
+    bits &= bits - 1;
+    count += bits != 0;
+    bits &= bits - 1;
+    for (; bits; bits &= bits - 1)
+        [[unlikely]]++ count;
+    return count;
+}
+
+} // namespace
+
 void ChessEngine::PrepareEvaluation() {
     std::memset(PieceSquare, 0, sizeof PieceSquare);
     for (int s = 0; s < 64; ++s) {
@@ -54,10 +70,8 @@ int ChessEngine::Evaluate() const {
     int score[2] = {TableSum[White] + pawns.Score[White], TableSum[Black] + pawns.Score[Black]};
     for (int c = White; c <= Black; ++c) {
         const std::uint64_t rooks = Bits[c][Rook];
-        for (std::uint64_t r = rooks & pawns.HalfOpen[c]; r; r &= r - 1)
-            score[c] += 10;
-        for (std::uint64_t r = rooks & pawns.Open[c]; r; r &= r - 1)
-            score[c] += 15;
+        score[c] +=
+            10 * FewSquares(rooks & pawns.HalfOpen[c]) + 15 * FewSquares(rooks & pawns.Open[c]);
     }
     return score[SideToMove] - score[OtherSide];
 }
