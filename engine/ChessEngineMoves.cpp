@@ -653,13 +653,15 @@ bool ChessEngine::NoteCheck() {
     const std::uint64_t diagonal = enemy[Bishop] | enemy[Queen];
     if (DiagonalRays[king] & diagonal) {
         for (int r : {0, 2, 5, 7}) {
-            const std::uint64_t blockers = Rays[r][king] & occupied;
-            if (!blockers) continue;
-            const int n = Nearest(r, blockers);
+            // Few rays hold an enemy slider of their kind; on one that
+            // does, its nearest piece is that slider or stands before one.
+            const std::uint64_t ray = Rays[r][king];
+            if (!(ray & diagonal)) continue;
+            const int n = Nearest(r, ray & occupied);
             if (diagonal & Bit(n)) {
                 checkers |= Bit(n);
-                between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
-            } else if (Rays[r][n] & diagonal) {
+                between |= ray & ~Rays[r][n] & ~Bit(n);
+            } else {
                 pinned |= own & Bit(n);
             }
         }
@@ -667,13 +669,13 @@ bool ChessEngine::NoteCheck() {
     const std::uint64_t straight = enemy[Rook] | enemy[Queen];
     if (StraightRays[king] & straight) {
         for (int r : {1, 3, 4, 6}) {
-            const std::uint64_t blockers = Rays[r][king] & occupied;
-            if (!blockers) continue;
-            const int n = Nearest(r, blockers);
+            const std::uint64_t ray = Rays[r][king];
+            if (!(ray & straight)) continue;
+            const int n = Nearest(r, ray & occupied);
             if (straight & Bit(n)) {
                 checkers |= Bit(n);
-                between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
-            } else if (Rays[r][n] & straight) {
+                between |= ray & ~Rays[r][n] & ~Bit(n);
+            } else {
                 pinned |= own & Bit(n);
             }
         }
