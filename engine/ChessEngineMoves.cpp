@@ -470,18 +470,19 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     FirstBest[Ply] = fill.BestIndex;
 }
 
+// The sliders stand on `occupied` (see NoteCheck for the order of the tests).
 inline bool ChessEngine::SliderReaches(int square, std::uint64_t occupied, std::uint64_t diagonal,
                                        std::uint64_t straight) const {
     if (DiagonalRays[square] & diagonal) {
         for (int r : {0, 2, 5, 7}) {
-            const std::uint64_t blockers = Rays[r][square] & occupied;
-            if (blockers && (diagonal & Bit(Nearest(r, blockers)))) return true;
+            const std::uint64_t ray = Rays[r][square];
+            if ((ray & diagonal) && (diagonal & Bit(Nearest(r, ray & occupied)))) return true;
         }
     }
     if (StraightRays[square] & straight) {
         for (int r : {1, 3, 4, 6}) {
-            const std::uint64_t blockers = Rays[r][square] & occupied;
-            if (blockers && (straight & Bit(Nearest(r, blockers)))) return true;
+            const std::uint64_t ray = Rays[r][square];
+            if ((ray & straight) && (straight & Bit(Nearest(r, ray & occupied)))) return true;
         }
     }
     return false;
