@@ -198,6 +198,10 @@ TEST(Reference, RandomGamesAgreeWithThePlainRules) {
                         e->UndoMove();
                         legal.push_back(m.Move);
                     }
+                // Those moves were tested in full (nothing was known of the
+                // check yet); Perft's are told by the check and pins noted
+                // first.
+                ASSERT_EQ(e->Perft(1), legal.size()) << e->Fen();
                 if (legal.empty()) break;
                 e->DoMove(legal[random() % legal.size()]);
             }
@@ -225,6 +229,13 @@ TEST(Reference, RandomPlacementsAgreeWithThePlainRules) {
         e.PrepareEvaluation();
         CompareHere(e);
         if (HasFatalFailure()) return;
+        std::uint64_t legal = 0;
+        for (const Entry& m : EngineMoves(e, false))
+            if (e.DoMove(m.Move)) {
+                e.UndoMove();
+                ++legal;
+            }
+        ASSERT_EQ(e.Perft(1), legal) << e.Fen();
     }
 }
 
