@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace skaki {
 
@@ -12,6 +13,7 @@ MoveInfo::MoveInfo() : Castling(AllCastleRights), OldSq(None), NewSq(None), EnPa
 }
 
 BoardModel::BoardModel() {
+    std::fill(std::begin(m_slotKeys), std::end(m_slotKeys), PlacementKey(InitialPosBuf));
     std::memcpy(m_posBuf, InitialPosBuf, PosBufSize);
     RefreshPosition();
 }
@@ -31,15 +33,6 @@ Square BoardModel::MouseToSquare(int file, int rank) {
     return static_cast<Square>((8 - rank) * 8 + file);
 }
 
-int BoardModel::ColorOfPiece(Square sq) const {
-    // A value cast from outside 0..64 must not read beyond the buffer.
-    if (sq < 0 || sq > 64) return -1;
-    const char c = m_posBuf[sq];
-    if (c >= 'B' && c <= 'R') return 1;
-    if (c >= 'b' && c <= 'r') return 0;
-    return -1;
-}
-
 int BoardModel::ColorOfSquare(Square sq) {
     return ((sq - 1) % 2) == (((sq - 1) / 8) % 2) ? 1 : 0;
 }
@@ -57,6 +50,7 @@ void BoardModel::RemoveObserver(BoardObserver* observer) {
 
 // Copies of the list: an observer may add or remove observers while it is told.
 void BoardModel::NotifySquareChanged(Square sq) {
+    if (m_observers.empty()) return; // a board read from a file has none
     const std::vector<BoardObserver*> observers = m_observers;
     for (BoardObserver* o : observers)
         if (std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end())

@@ -8,6 +8,7 @@
 #include "rules/ChessTypes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,14 @@ public:
     static int XPos(Square sq);                      // file 1..8
     static int YPos(Square sq);                      // rank 1..8
     static Square MouseToSquare(int file, int rank); // None off the board
-    int ColorOfPiece(Square sq) const;               // 1 white, 0 black, -1 otherwise
+    int ColorOfPiece(Square sq) const {              // 1 white, 0 black, -1 otherwise
+        // A value cast from outside 0..64 must not read beyond the buffer.
+        if (sq < 0 || sq > 64) return -1;
+        const char c = m_posBuf[sq];
+        if (c >= 'B' && c <= 'R') return 1;
+        if (c >= 'b' && c <= 'r') return 0;
+        return -1;
+    }
     static int ColorOfSquare(Square sq);             // 1 light, 0 dark
 
     // --- Game state -------------------------------------------------------
@@ -87,6 +95,12 @@ public:
 
     // --- Rules --------------------------------------------------------------
     bool MoveIsLegal(Square from, Square to) const;
+    // MoveIsLegal in its two halves, for a caller that tries many moves of
+    // one position: whether the board takes a move at all now (no engine
+    // thinking, room in the record, no repetition), and whether the rules
+    // allow this one. MoveIsLegal is the two together.
+    bool TakesMoves() const;
+    bool MoveFollowsRules(Square from, Square to) const;
     bool CheckLegalPawnMove(Square from, Square to) const;
     bool CheckLegalKnightMove(Square from, Square to) const;
     bool CheckLegalBishopMove(Square from, Square to) const;
@@ -198,6 +212,11 @@ private:
     const MoveInfo* Slot(int index) const;
     bool InRecord(int n, bool white) const;
     bool ReachedSlotFits() const;
+    // A hash of what the repetition test compares of a slot (its PosStr up
+    // to the last square), kept for every slot as WriteSlot fills it: the
+    // test then looks closer only at slots with the same hash as the
+    // current one, and decides on their whole placements, as before.
+    static std::uint32_t PlacementKey(const char* posStr);
     // MoveIsLegal for squares on the board, without its refusals while the
     // engine thinks, after a repetition or with the record full.
     bool MovePassesRules(Square from, Square to) const;
@@ -215,6 +234,7 @@ private:
     // move. Move wakes the engine itself at its end.
     int m_movesUnderWay = 0;
     MoveInfo m_finalSlot;
+    std::uint32_t m_slotKeys[FinalIndex + 1];
     std::string m_position;
     int m_currentMove = 1;
     bool m_computerPlaysWhite = false;

@@ -22,6 +22,7 @@ void BoardModel::WriteSlot(int index) {
     MoveInfo* slot = Slot(index);
     if (!slot) return;
     std::memcpy(slot->PosStr, m_posBuf, PosBufSize);
+    m_slotKeys[index] = PlacementKey(slot->PosStr);
     slot->Castling = CastlingAllowed();
     slot->EnPassant = EnPassant();
 }

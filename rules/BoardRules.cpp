@@ -1,6 +1,7 @@
 #include "rules/BoardModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,13 +12,13 @@ namespace {
 
 // XPos, YPos and MouseToSquare where the compiler can see them: the rules
 // ask for them at every step of every ray.
-inline int File(Square sq) {
+constexpr int File(Square sq) {
     return (sq - 1) % 8 + 1;
 }
-inline int Rank(Square sq) {
+constexpr int Rank(Square sq) {
     return 8 - (sq - 1) / 8;
 }
-inline Square SquareAt(int file, int rank) {
+constexpr Square SquareAt(int file, int rank) {
     if (file < 1 || file > 8 || rank < 1 || rank > 8) return None;
     return static_cast<Square>((8 - rank) * 8 + file);
 }
@@ -50,21 +51,63 @@ constexpr Step Straights[4] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
 constexpr Step KnightJumps[8] = {{-2, -1}, {-2, +1}, {+2, -1}, {+2, +1},
                                  {-1, -2}, {-1, +2}, {+1, -2}, {+1, +2}};
 
-// The ray scan of a sliding piece: true when `to` is reached along one of the
-// directions before an occupied square, and holds no piece of the mover.
-bool RayReaches(const BoardModel& board, Square from, Square to, const Step (&dirs)[4]) {
-    const char* buf = board.PosBuf();
-    const int c = board.ColorOfPiece(from); // which may come from outside the board
-    const int x = File(from), y = Rank(from);
-    for (const Step& d : dirs) {
-        for (int k = 1; k <= 7; ++k) {
-            const Square s = SquareAt(x + k * d.dx, y + k * d.dy);
-            if (s == None) break;
-            if (s == to && ColourOf(buf, s) != c) return true;
-            if (ColourOf(buf, s) != -1) break;
+// For every square, the squares a knight jumps to and those along each ray
+// of a sliding piece (the diagonals, then the straight lines), nearest
+// first, each list ended by None: the attack test walks them without
+// working out files and ranks at every step.
+struct Reach {
+    Square Knight[9];
+    Square Ray[8][8];
+};
+
+constexpr std::array<Reach, 65> MakeReaches() {
+    std::array<Reach, 65> all{};
+    for (int sq = 1; sq <= 64; ++sq) {
+        Reach& r = all[std::size_t(sq)];
+        const int x = File(Square(sq)), y = Rank(Square(sq));
+        int n = 0;
+        for (const Step& j : KnightJumps)
+            if (const Square t = SquareAt(x + j.dx, y + j.dy); t != None) r.Knight[n++] = t;
+        for (int d = 0; d < 8; ++d) {
+            const Step s = d < 4 ? Diagonals[d] : Straights[d - 4];
+            for (int k = 1; k <= 7; ++k)
+                r.Ray[d][k - 1] = SquareAt(x + k * s.dx, y + k * s.dy);
         }
     }
-    return false;
+    return all;
+}
+constexpr std::array<Reach, 65> Reaches = MakeReaches();
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+// The ray scan of a sliding piece: true when `to` is reached along one of the
+// directions before an occupied square, and holds no piece of the mover.
+// Only the direction that leads to `to` can reach it, so that one is walked.
+bool RayReaches(const BoardModel& board, Square from, Square to, bool diagonal) {
+    const char* buf = board.PosBuf();
+    const int c = board.ColorOfPiece(from); // which may come from outside the board
+    if (from < 1 || from > 64) {
+        const int x = File(from), y = Rank(from);
+        for (const Step& d : diagonal ? Diagonals : Straights) {
+            for (int k = 1; k <= 7; ++k) {
+                const Square s = SquareAt(x + k * d.dx, y + k * d.dy);
+                if (s == None) break;
+                if (s == to && ColourOf(buf, s) != c) return true;
+                if (ColourOf(buf, s) != -1) break;
+            }
+        }
+        return false;
+    }
+    if (to < 1 || to > 64) return false;
+    const int df = File(to) - File(from), dr = Rank(to) - Rank(from);
+    const bool along = diagonal ? df != 0 && std::abs(df) == std::abs(dr) : (df == 0) != (dr == 0);
+    if (!along) return false;
+    const int step = Sign(df) - 8 * Sign(dr);
+    for (int s = from + step; s != to; s += step)
+        if (ColourOf(buf, Square(s)) != -1) return false;
+    return ColourOf(buf, to) != c;
 }
 
 // Whether two position buffers hold the same sentinel and squares: the
@@ -82,13 +125,16 @@ bool SamePlacement(const char* a, const char* b) {
     return differ == 0;
 }
 
-bool SlidingAttack(const char* buf, int x, int y, const Step (&dirs)[4], char slider, char queen,
-                   char king) {
-    for (const Step& d : dirs) {
-        for (int k = 1; k <= 7; ++k) {
-            const char c = At(buf, x + k * d.dx, y + k * d.dy);
+// Whether a slider of the kind, a queen, or (next to it) the king stands
+// first along one of the rays [first, last) of a square.
+bool SlidingAttack(const char* buf, const Reach& reach, int first, int last, char slider,
+                   char queen, char king) {
+    for (int d = first; d < last; ++d) {
+        const Square* ray = reach.Ray[d];
+        for (int k = 0; k < 7 && ray[k] != None; ++k) {
+            const char c = buf[ray[k]];
             if (c == ' ') continue;
-            if (c == slider || c == queen || (k == 1 && c == king)) return true;
+            if (c == slider || c == queen || (k == 0 && c == king)) return true;
             break;
         }
     }
@@ -119,11 +165,11 @@ bool BoardModel::CheckLegalKnightMove(Square from, Square to) const {
 }
 
 bool BoardModel::CheckLegalBishopMove(Square from, Square to) const {
-    return RayReaches(*this, from, to, Diagonals);
+    return RayReaches(*this, from, to, true);
 }
 
 bool BoardModel::CheckLegalRookMove(Square from, Square to) const {
-    return RayReaches(*this, from, to, Straights);
+    return RayReaches(*this, from, to, false);
 }
 
 bool BoardModel::CheckLegalQueenMove(Square from, Square to) const {
@@ -184,10 +230,11 @@ bool BoardModel::KingAttackedAfter(Square from, Square to, bool whiteKing) const
     const int d = whiteKing ? 1 : -1;
 
     if (At(buf, x - 1, y + d) == pawn || At(buf, x + 1, y + d) == pawn) return true;
-    for (const Step& j : KnightJumps)
-        if (At(buf, x + j.dx, y + j.dy) == knight) return true;
-    if (SlidingAttack(buf, x, y, Diagonals, bishop, queen, enemyKing)) return true;
-    return SlidingAttack(buf, x, y, Straights, rook, queen, enemyKing);
+    const Reach& reach = Reaches[std::size_t(kingSq)];
+    for (int j = 0; reach.Knight[j] != None; ++j)
+        if (buf[reach.Knight[j]] == knight) return true;
+    if (SlidingAttack(buf, reach, 0, 4, bishop, queen, enemyKing)) return true;
+    return SlidingAttack(buf, reach, 4, 8, rook, queen, enemyKing);
 }
 
 bool BoardModel::WhiteInCheckAfter(Square from, Square to) const {
@@ -234,13 +281,19 @@ bool BoardModel::ReachedSlotFits() const {
     return current >= 0 && current < FinalIndex;
 }
 
+bool BoardModel::TakesMoves() const {
+    // The position after Black's 255th move ends the record.
+    return !Thinking() && ReachedSlotFits() && !CheckForThreefoldPosition();
+}
+
+bool BoardModel::MoveFollowsRules(Square from, Square to) const {
+    if (from < 1 || from > 64 || to < 1 || to > 64) return false;
+    return MovePassesRules(from, to);
+}
+
 bool BoardModel::MoveIsLegal(Square from, Square to) const {
     if (from < 1 || from > 64 || to < 1 || to > 64) return false;
-    if (Thinking()) return false;
-    // The position after Black's 255th move ends the record.
-    if (!ReachedSlotFits()) return false;
-    if (CheckForThreefoldPosition()) return false;
-    return MovePassesRules(from, to);
+    return TakesMoves() && MovePassesRules(from, to);
 }
 
 bool BoardModel::AnyMovePassesRules() const {
@@ -256,33 +309,40 @@ bool BoardModel::AnyMovePassesRules() const {
 
 bool BoardModel::LegalMoveAvailable() const {
     // The move-independent refusals of MoveIsLegal are asked once here.
-    if (Thinking() || !ReachedSlotFits() || CheckForThreefoldPosition()) return false;
-    return AnyMovePassesRules();
+    return TakesMoves() && AnyMovePassesRules();
+}
+
+std::uint32_t BoardModel::PlacementKey(const char* posStr) {
+    static_assert(PosBufSize - 1 == 65, "the sentinel and 64 squares");
+    std::uint64_t h = static_cast<unsigned char>(posStr[64]);
+    for (int k = 0; k < 64; k += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, posStr + k, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 bool BoardModel::CheckForThreefoldPosition() const {
     const int current = SlotIndex(CurrentMove(), WhiteToMove());
     if (current < 0) return false;
-    const char* placement = Slot(current)->PosStr;
     // Slots before the record's start hold an earlier game (SetUpPosition
     // starts a record at any move number), so the walk ends at the start.
-    const int first = SlotIndex(FirstMove, FirstWhiteToMove);
-    // Most slots differ from this position on the square just moved to, so
-    // the eight squares around it are compared first, and only a slot that
-    // agrees there is compared whole.
-    const MoveInfo* last = current - 1 >= 0 ? Slot(current - 1) : nullptr;
-    const int to = last && last->NewSq >= 1 && last->NewSq <= 64 ? last->NewSq : 32;
-    const int chunk = std::min(to / 8 * 8, PosBufSize - 1 - 8);
-    std::uint64_t wanted;
-    std::memcpy(&wanted, placement + chunk, 8);
+    const int first = std::max(SlotIndex(FirstMove, FirstWhiteToMove), 0);
+    // Every slot before the current one lies in History. Counting the equal
+    // hashes first has no branch to stop the loop, so the compiler does it
+    // several slots at a time; a placement seen twice has them at least twice.
+    const std::uint32_t key = m_slotKeys[current];
+    int sameKey = 0;
+    for (int i = first; i < current; ++i)
+        sameKey += m_slotKeys[i] == key;
+    if (sameKey < 2) return false;
+    const char* placement = Slot(current)->PosStr;
     int count = 0;
-    // Every slot before the current one lies in History.
-    for (int i = current - 1; i >= first && i >= 0; --i) {
-        const char* earlier = History[i].PosStr;
-        std::uint64_t there;
-        std::memcpy(&there, earlier + chunk, 8);
-        if (there == wanted && SamePlacement(earlier, placement) && ++count >= 2) return true;
-    }
+    for (int i = current - 1; i >= first; --i)
+        if (m_slotKeys[i] == key && SamePlacement(History[i].PosStr, placement) && ++count >= 2)
+            return true;
     return false;
 }
 

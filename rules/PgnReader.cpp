@@ -39,7 +39,12 @@ std::string EnglishMove(std::string_view word) {
 
 // Characters that end a word of the moves.
 bool IsDelimiter(char c) {
-    return IsSpace(c) || (c != '\0' && std::strchr("{}()[];$\"", c));
+    switch (c) {
+    case '{': case '}': case '(': case ')': case '[': case ']': case ';': case '$': case '"':
+        return true;
+    default:
+        return IsSpace(c);
+    }
 }
 
 bool IsResult(std::string_view word) {
@@ -76,7 +81,7 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     PgnError m_error;
-    std::unique_ptr<BoardModel> m_board;
+    BoardModel* m_board = nullptr; // once the tags are read and the start set up
     bool m_movesBegun = false;
     std::unordered_map<std::string, std::size_t> m_tagAt; // where each name is in Tags
 };
@@ -141,18 +146,27 @@ bool Reading::SkipComment(PgnGame& game, bool inVariation) {
     return true;
 }
 
+// The board a thread plays its games on, one after the other: each game sets
+// up its start, which clears all that matters of the one before, and saves
+// making a board with its whole record for every game of a file.
+BoardModel& SharedBoard() {
+    thread_local BoardModel board;
+    return board;
+}
+
 bool Reading::StartBoard(PgnGame& game) {
-    m_board = std::make_unique<BoardModel>();
     game.Start = FenPosition::Initial();
     const std::string fen = game.Tag("FEN");
     const std::string setUp = game.Tag("SetUp");
     if (!fen.empty() && setUp != "0") {
         if (!FenPosition::Read(fen, game.Start, &m_error.Fen)) return Fail(PgnError::BadFen, fen);
     }
-    if (!game.Start.SetUp(*m_board)) {
+    BoardModel& board = SharedBoard();
+    if (!game.Start.SetUp(board)) {
         m_error.Fen = FenError{FenFault::BeyondRecord};
         return Fail(PgnError::BadFen, fen);
     }
+    m_board = &board;
     return true;
 }
 

@@ -145,14 +145,21 @@ SanNotation::ReadResult SanNotation::Read(const BoardModel& board, std::string_v
     Square to = None;
     char promotion = 0;
 
-    std::string castle;
-    for (const char c : text)
-        castle += c == '0' || c == 'o' ? 'O' : c;
-    if (castle == "O-O" || castle == "O-O-O") {
+    // "0" and "o" stand for the letter O as well.
+    const auto castles = [&](std::string_view sign) {
+        if (text.size() != sign.size()) return false;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const char c = text[k] == '0' || text[k] == 'o' ? 'O' : text[k];
+            if (c != sign[k]) return false;
+        }
+        return true;
+    };
+    const bool kingSide = castles("O-O");
+    if (kingSide || castles("O-O-O")) {
         letter = 'K';
         fromFile = 5;
         fromRank = white ? 1 : 8;
-        to = BoardModel::MouseToSquare(castle.size() == 3 ? 7 : 3, fromRank);
+        to = BoardModel::MouseToSquare(kingSide ? 7 : 3, fromRank);
     } else {
         std::size_t i = 0;
         if (text[0] != '\0' && std::strchr("NBRQK", text[0])) letter = text[i++];
@@ -186,16 +193,25 @@ SanNotation::ReadResult SanNotation::Read(const BoardModel& board, std::string_v
     // whatever stands there; otherwise it is a pawn.
     const bool anyPiece = !letter && fromFile && fromRank;
     const char wanted = letter ? (white ? letter : Kind(letter)) : (white ? 'P' : 'p');
+    // What MoveIsLegal asks of the position whatever the move is asked once.
+    if (!board.TakesMoves()) return ReadResult::NoSuchMove;
     PgnMove found;
     int matches = 0;
-    for (int s = 1; s <= 64; ++s) {
-        const auto sq = static_cast<Square>(s);
-        if (anyPiece ? board.ColorOfPiece(sq) != (white ? 1 : 0) : buf[sq] != wanted) continue;
-        if (fromFile && File(sq) != fromFile) continue;
-        if (fromRank && Rank(sq) != fromRank) continue;
-        if (!MightReach(Kind(buf[sq]), sq, to) || !board.MoveIsLegal(sq, to)) continue;
+    const auto consider = [&](Square sq) {
+        if (fromFile && File(sq) != fromFile) return;
+        if (fromRank && Rank(sq) != fromRank) return;
+        if (!MightReach(Kind(buf[sq]), sq, to) || !board.MoveFollowsRules(sq, to)) return;
         found = {sq, to, 0};
         ++matches;
+    };
+    if (anyPiece) {
+        const Square sq = BoardModel::MouseToSquare(fromFile, fromRank);
+        if (board.ColorOfPiece(sq) == (white ? 1 : 0)) consider(sq);
+    } else {
+        for (const char* at = buf + 1; (at = static_cast<const char*>(
+                                            std::memchr(at, wanted, std::size_t(buf + 65 - at))));
+             ++at)
+            consider(static_cast<Square>(at - buf));
     }
     if (matches == 0) return ReadResult::NoSuchMove;
     if (matches > 1) return ReadResult::Ambiguous;

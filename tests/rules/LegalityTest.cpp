@@ -1,3 +1,4 @@
+#include "rules/FenPosition.h"
 #include "tests/rules/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,64 @@ TEST(Legality, NoMoveAfterMateStalemateOrWhileThinking) {
     ASSERT_TRUE(Arrange(b, "Kh8 qf7 kg6"));
     EXPECT_FALSE(b.LegalMoveAvailable()); // stalemate
     EXPECT_FALSE(b.WhiteInCheckAfter(H8, H8));
+}
+
+
+// Leaf counts of the board's own rules, from published positions that hold
+// castling through and out of check, en passant with a pinned pawn and
+// promotions: every move MoveIsLegal allows is made with Move and taken
+// back by navigation.
+struct PerftRow {
+    const char* what;
+    const char* fen;
+    int depth;
+    long nodes;
+};
+
+long Perft(BoardModel& board, int depth) {
+    if (depth == 0) return 1;
+    long nodes = 0;
+    const int side = board.WhiteToMove() ? 1 : 0;
+    for (int f = 1; f <= 64; ++f) {
+        const auto from = static_cast<Square>(f);
+        if (board.ColorOfPiece(from) != side) continue;
+        const char piece = board.PosBuf()[from];
+        for (int t = 1; t <= 64; ++t) {
+            const auto to = static_cast<Square>(t);
+            if (!board.MoveIsLegal(from, to)) continue;
+            const int rank = BoardModel::YPos(to);
+            const bool promotes = (piece == 'P' && rank == 8) || (piece == 'p' && rank == 1);
+            for (const char promotion : std::string(promotes ? "qrbn" : "q")) {
+                board.PromotionPiece = promotion;
+                EXPECT_TRUE(board.Move(from, to));
+                nodes += Perft(board, depth - 1);
+                EXPECT_TRUE(board.MoveBackward());
+            }
+        }
+    }
+    return nodes;
+}
+
+TEST(Legality, LeafCountsOfPublishedPositions) {
+    const PerftRow rows[] = {
+        {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 3, 8902},
+        {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2,
+         2039},
+        {"rook and pawns", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, 43238},
+        {"promotions", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 3,
+         9467},
+        {"discovered checks", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 2,
+         1486},
+    };
+    for (const PerftRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        FenPosition fen;
+        ASSERT_TRUE(FenPosition::Read(row.fen, fen));
+        BoardModel board;
+        ASSERT_TRUE(fen.SetUp(board));
+        EXPECT_EQ(Perft(board, row.depth), row.nodes);
+        EXPECT_EQ(FenPosition::Of(board).Text(), fen.Text());
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Figures for opening a PGN file of 10,000 games: indexing it, reading the
-// game chosen, and the two together as opening the file does.
+// game chosen, and the two together as opening the file does; and for
+// reading every game of a file, the one SKAKI_PGN_FILE names or those
+// 10,000, in games and bytes per second.
 
 #include "rules/PgnIndex.h"
 #include "rules/PgnReader.h"
@@ -7,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 using namespace skaki;
@@ -67,6 +72,41 @@ BENCHMARK(BM_OpenTenThousandGameFile)->Unit(benchmark::kMillisecond);
 
 // A game of 80,000 distinct tags (about 1.4 MB), as a hostile file brings
 // them: the time grows with the text, not with its square.
+const std::string& FileOfManyGames() {
+    static const std::string text = [] {
+        const char* path = std::getenv("SKAKI_PGN_FILE");
+        if (!path || !*path) return TenThousandGames();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }();
+    return text;
+}
+
+// Every game indexed and read, as a program that checks a whole file would;
+// a game with a fault counts as read (its fault found).
+void BM_ReadEveryGame(benchmark::State& state) {
+    const std::string& file = FileOfManyGames();
+    std::int64_t games = 0, faults = 0;
+    for (auto _ : state) {
+        PgnIndex index(file);
+        int number = 0;
+        for (const PgnIndex::Game& entry : index.Games()) {
+            PgnGame game;
+            PgnError error;
+            faults += !PgnReader::Read(PgnIndex::TextOf(file, entry), ++number, game, error);
+            benchmark::DoNotOptimize(game.Moves.data());
+        }
+        games += std::int64_t(index.size());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(file.size()));
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["faults"] = double(faults) / double(state.iterations());
+}
+BENCHMARK(BM_ReadEveryGame)->Unit(benchmark::kMillisecond);
+
 void BM_ReadGameOfManyTags(benchmark::State& state) {
     std::string text;
     for (int k = 0; k < state.range(0); ++k)

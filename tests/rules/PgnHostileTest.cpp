@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <thread>
 
 using namespace skaki;
 
@@ -144,6 +146,57 @@ TEST(PgnHostile, FiftyMegabytesInOneGameStopAtTheFirstMoveTheBoardRefuses) {
     ASSERT_EQ(index.size(), 1u);
     const PgnError error = ReadFails(std::string(PgnIndex::TextOf(file, index.Games()[0])));
     EXPECT_EQ(error.What, PgnError::AfterRepetition);
+}
+
+// What a reading gives, as text that compares whole.
+std::string Outcome(const std::string& text) {
+    PgnGame game;
+    PgnError error;
+    std::string out;
+    if (!PgnReader::Read(text, 1, game, error)) {
+        out = "fault " + std::to_string(error.What) + " at " + std::to_string(error.MoveNumber) +
+              (error.White ? "w " : "b ") + error.Text + " " + std::to_string(error.Open) + " " +
+              std::to_string(int(error.Fen.What));
+        return out;
+    }
+    for (const auto& [name, value] : game.Tags)
+        out += name + "=" + value + ";";
+    out += game.Start.Text() + ";" + game.Result + ";";
+    for (const PgnMove& m : game.Moves)
+        out += std::to_string(m.From) + "-" + std::to_string(m.To) + m.Promotion + " ";
+    return out;
+}
+
+// Games are read one after the other on one board per thread; whatever a
+// game leaves there (a repetition, a full record, Black to move, a late
+// move number, rights and an en-passant square) must not reach the next.
+TEST(PgnHostile, AGameReadsTheSameWhateverWasReadBeforeIt) {
+    const std::string before[] = {
+        "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3 *",
+        "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4K2R b K - 7 150\"]\n\n150... Kd7 *",
+        "1. e4 *",
+        "1. e4 e5 2. Ke3 *",
+        KingsWalk(5000),
+    };
+    const std::string games[] = {
+        GameFile("immortal.pgn"),
+        GameFile("setup.pgn"),
+        "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 *",
+        "1. d4 d5 2. Kd2 Kd7 3. Ke1 Ke8 4. Kd2 Kd7 5. Ke1 Ke8 6. Kd2 *",
+        "[FEN \"k7/8/8/8/8/8/8/K7 w - - 0 4000\"]\n1. Kb1 *",
+        "[SetUp \"1\"]\n[FEN \"8/8/8 w - - 0 1\"]\n1. Kb1 *",
+        ") 1. e4 *",
+        "1. exd6 *",
+    };
+    for (const std::string& game : games) {
+        // A thread of its own reads it on a board that read nothing before.
+        std::string alone;
+        std::thread([&] { alone = Outcome(game); }).join();
+        for (const std::string& earlier : before) {
+            Outcome(earlier);
+            EXPECT_EQ(Outcome(game), alone) << earlier.substr(0, 40) << " | " << game.substr(0, 40);
+        }
+    }
 }
 
 } // namespace

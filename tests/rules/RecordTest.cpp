@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
+
 using namespace skaki;
 
 namespace {
@@ -362,6 +368,80 @@ TEST(Record, NewGameAfterASetUpPositionShowsTheStartAgain) {
     ASSERT_TRUE(b.GotoMove(1, true));
     EXPECT_EQ(b.Position(), InitialPosition);
     EXPECT_STREQ(b.GetMove(1, true).PosStr, InitialPosBuf);
+}
+
+} // namespace
+
+namespace {
+
+// The repetition rule counted here slot by slot: the current placement
+// twice before in the record.
+bool PlacementSeenTwiceBefore(const BoardModel& b) {
+    const int current = BoardModel::HalfMoveIndex(b.CurrentMove(), b.WhiteToMove());
+    const int first = BoardModel::HalfMoveIndex(b.FirstMove, b.FirstWhiteToMove);
+    int count = 0;
+    for (int i = std::max(first, 0); i < current; ++i)
+        count += std::memcmp(b.History[i].PosStr, b.History[current].PosStr, PosBufSize - 1) == 0;
+    return count >= 2;
+}
+
+// Pieces that go back and forth repeat placements often; on the way the rights to castle
+// and take en passant change under the same placements, and the record is
+// cut by navigation, set up anew, edited and read with the other side to
+// move, each of which writes slots or reads one that was written long ago.
+TEST(Record, RepetitionAgreesWithAPlainCountThroughAnyUseOfTheRecord) {
+    BoardModel b;
+    const std::string pieces = "Ke1 Rh1 Ng1 Pd2 ke8 rh8 ng8 pe7";
+    ASSERT_TRUE(Arrange(b, pieces, true, AllCastleRights));
+    std::mt19937 random(20261231);
+    int repetitions = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const unsigned what = random() % 100;
+        if (b.CurrentMove() > 120) {
+            ASSERT_TRUE(Arrange(b, pieces, true, AllCastleRights));
+        } else if (what < 80) {
+            // Half the time the mover takes back its own last move, as
+            // players do who repeat.
+            const int current = BoardModel::HalfMoveIndex(b.CurrentMove(), b.WhiteToMove());
+            if (random() % 2 == 0 && current - 2 >= b.FirstMove * 2 && current < 512) {
+                const MoveInfo& mine = b.History[current - 2];
+                if (b.MoveIsLegal(mine.NewSq, mine.OldSq)) {
+                    ASSERT_TRUE(b.Move(mine.NewSq, mine.OldSq));
+                    ASSERT_EQ(b.CheckForThreefoldPosition(), PlacementSeenTwiceBefore(b));
+                    repetitions += b.CheckForThreefoldPosition();
+                    continue;
+                }
+            }
+            std::vector<std::pair<Square, Square>> moves;
+            for (int f = 1; f <= 64; ++f)
+                for (int t = 1; t <= 64; ++t)
+                    if (b.MoveIsLegal(Square(f), Square(t))) moves.emplace_back(Square(f), Square(t));
+            if (moves.empty()) {
+                b.MoveBackward();
+            } else {
+                const auto [from, to] = moves[random() % moves.size()];
+                ASSERT_TRUE(b.Move(from, to));
+            }
+        } else if (what < 90) {
+            b.MoveBackward();
+        } else if (what < 94) {
+            b.GotoMove(b.FirstMove + int(random() % 6), random() % 2 == 0);
+        } else if (what < 96) {
+            b.set_WhiteToMove(!b.WhiteToMove());
+        } else if (what < 98) {
+            MoveInfo info;
+            std::memcpy(info.PosStr, b.PosBuf(), PosBufSize);
+            info.Castling = b.CastlingAllowed();
+            info.EnPassant = b.EnPassant();
+            ASSERT_TRUE(b.SetUpPosition(info, b.CurrentMove(), b.WhiteToMove()));
+        } else {
+            b.set_PosStr(Placement(pieces));
+        }
+        const bool expected = PlacementSeenTwiceBefore(b);
+        ASSERT_EQ(b.CheckForThreefoldPosition(), expected) << "step " << step;
+        repetitions += expected;
+    }
+    EXPECT_GT(repetitions, 100);
 }
 
 } // namespace
