@@ -366,6 +366,10 @@ private:
     // Rays[NoLine] is empty, for squares on no common line.
     static constexpr int NoLine = 8;
     std::uint64_t Rays[NoLine + 1][64];
+    // A slider's squares on ray r from s over the occupied squares, up to
+    // and with the first piece: r leads to lower squares, or to higher ones.
+    std::uint64_t LowerReach(int r, int s, std::uint64_t occupied) const;
+    std::uint64_t HigherReach(int r, int s, std::uint64_t occupied) const;
     int RayOf[6][8];              // the Rays index of Direction[piece][d]
     signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or NoLine
 

@@ -16,8 +16,10 @@ inline int FewSquares(std::uint64_t bits) {
     bits &= bits - 1;
     count += bits != 0;
     bits &= bits - 1;
-    for (; bits; bits &= bits - 1)
-        [[unlikely]]++ count;
+    while (bits) { // more than two, seldom
+        ++count;
+        bits &= bits - 1;
+    }
     return count;
 }
 

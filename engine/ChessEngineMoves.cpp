@@ -167,6 +167,19 @@ void ChessEngine::GenerateCaptures() {
         GenerateCapturesFrom<true>();
 }
 
+// A slider's squares along one ray up to and with the first piece there.
+// Square 0 ends every ray to lower squares, square 63 every ray to higher
+// ones, and neither ray goes on from there, so taking them as pieces changes
+// nothing for an open ray.
+inline std::uint64_t ChessEngine::LowerReach(int r, int s, std::uint64_t occupied) const {
+    const std::uint64_t ray = Rays[r][s];
+    return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
+}
+inline std::uint64_t ChessEngine::HigherReach(int r, int s, std::uint64_t occupied) const {
+    const std::uint64_t ray = Rays[r][s];
+    return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
+}
+
 // The answers carry the flags and scores the full list gives them, and the
 // full list's length is counted as its entries fall: one per square a piece
 // reaches, four per promotion, one per castling right and per en-passant
@@ -243,19 +256,9 @@ void ChessEngine::GenerateAnswers() {
         reached.Add(targets);
         addPieceMoves(s, targets);
     }
-    // A slider's squares along one ray up to and with the first piece there.
-    // Square 0 ends every ray to lower squares, square 63 every ray to higher
-    // ones, and neither ray goes on from there, so taking them as pieces
-    // changes nothing for an open ray.
     const std::uint64_t occupied = own | enemy;
-    const auto lower = [&](int r, int s) {
-        const std::uint64_t ray = Rays[r][s];
-        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
-    };
-    const auto higher = [&](int r, int s) {
-        const std::uint64_t ray = Rays[r][s];
-        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
-    };
+    const auto lower = [&](int r, int s) { return LowerReach(r, s, occupied); };
+    const auto higher = [&](int r, int s) { return HigherReach(r, s, occupied); };
     for (std::uint64_t sliders = pieces[Bishop] | pieces[Queen]; sliders; sliders &= sliders - 1) {
         const int s = FirstSquare(sliders);
         const std::uint64_t targets =
@@ -408,14 +411,8 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
                                      (own[King] & KingReach(enemyBits)) | own[Bishop] | own[Rook] |
                                      own[Queen];
     const std::uint64_t occupied = Occupied[White] | Occupied[Black];
-    const auto lower = [&](int r, int s) {
-        const std::uint64_t ray = Rays[r][s];
-        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
-    };
-    const auto higher = [&](int r, int s) {
-        const std::uint64_t ray = Rays[r][s];
-        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
-    };
+    const auto lower = [&](int r, int s) { return LowerReach(r, s, occupied); };
+    const auto higher = [&](int r, int s) { return HigherReach(r, s, occupied); };
     for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
@@ -435,7 +432,7 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
         }
         if (Slider[piece]) {
             // The squares the slider reaches, each ray's up to and with its
-            // first piece (see GenerateAnswers), hold one enemy a ray at
+            // first piece, hold one enemy a ray at
             // most; they are taken in the order of the rays, which is the
             // order of the piece's directions.
             std::uint64_t reach = 0;
@@ -470,7 +467,8 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     FirstBest[Ply] = fill.BestIndex;
 }
 
-// The sliders stand on `occupied` (see NoteCheck for the order of the tests).
+// The sliders are among the occupied squares, so a ray that holds one has a
+// nearest piece.
 inline bool ChessEngine::SliderReaches(int square, std::uint64_t occupied, std::uint64_t diagonal,
                                        std::uint64_t straight) const {
     if (DiagonalRays[square] & diagonal) {
@@ -708,7 +706,7 @@ inline bool ChessEngine::Uncovers(int f, int t) const {
     const std::uint64_t kings = Bits[SideToMove][King];
     if (!kings) return false;
     const int king = FirstSquare(kings);
-    const int r = LineFrom[king][f];
+    const int r = LineFrom[king][f]; // NoLine: an empty ray, which holds no slider
     const std::uint64_t* enemy = Bits[OtherSide];
     constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
     const std::uint64_t sliders =
