@@ -217,7 +217,8 @@ private:
     bool InRecord(int n, bool white) const;
     bool ReachedSlotFits() const;
     // A hash of what the repetition test compares of a slot (its PosStr up
-    // to the last square), kept for every slot as WriteSlot fills it: the
+    // to the last square), kept for every slot as WriteSlot fills it (the
+    // board alone writes its record; History is there to be read): the
     // test then looks closer only at slots with the same hash as the
     // current one, and decides on their whole placements, as before.
     static std::uint32_t PlacementKey(const char* posStr);
