@@ -352,15 +352,21 @@ private:
     // other than the king's must reach to answer the check, the checker's
     // square and those between it and the king (none for a double check).
     std::uint64_t EvasionSquares[MaxPly];
+    // Once CheckKnown is 0 or 1: the side to move's pieces nearest its king
+    // on a ray with an enemy slider of that ray's kind further out. Only
+    // they can uncover the king (Uncovers).
+    std::uint64_t MayBePinned[MaxPly];
     bool NoteCheck(); // fills both for the side to move; true if in check
     std::uint64_t DiagonalRays[64];
     std::uint64_t StraightRays[64];
     // Rays[d][s]: the squares from s outwards in the queen's direction d,
     // directions in the order of Direction[Queen]; the first four lead to
     // lower square numbers, the last four to higher ones.
-    std::uint64_t Rays[8][64];
+    // Rays[NoLine] is empty, for squares on no common line.
+    static constexpr int NoLine = 8;
+    std::uint64_t Rays[NoLine + 1][64];
     int RayOf[6][8];              // the Rays index of Direction[piece][d]
-    signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or -1
+    signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or NoLine
 
     // The pawn terms of Evaluate depend on the pawns alone (and on the
     // prepared tables, hence the stamp renewed by PrepareEvaluation), so they
@@ -369,7 +375,10 @@ private:
         std::uint64_t Pawns[2];
         int Score[2];
         std::uint32_t Stamp;
-        std::uint8_t Files[2]; // bit f: the colour has a pawn on file f
+        // The squares on which a rook of the colour earns its file bonus:
+        // files without a pawn of its own, with an enemy one or with none.
+        std::uint64_t HalfOpen[2];
+        std::uint64_t Open[2];
     };
     static constexpr int PawnCacheBits = 11;
     mutable PawnEntry PawnCache[1 << PawnCacheBits];

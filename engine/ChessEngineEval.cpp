@@ -48,16 +48,16 @@ void ChessEngine::PrepareEvaluation() {
 
 // The first pass over the squares, the sum of the prepared entries, is kept
 // up to date by every change of a square (TableSum); the pawn terms come from
-// the pawn cache, and only the rooks are visited.
+// the pawn cache, and so do the files on which the rooks earn a bonus.
 int ChessEngine::Evaluate() const {
     const PawnEntry& pawns = PawnTerms();
     int score[2] = {TableSum[White] + pawns.Score[White], TableSum[Black] + pawns.Score[Black]};
     for (int c = White; c <= Black; ++c) {
-        const int own = pawns.Files[c], others = pawns.Files[c ^ 1];
-        for (std::uint64_t rooks = Bits[c][Rook]; rooks; rooks &= rooks - 1) {
-            const int file = std::countr_zero(rooks) % 8;
-            if (!(own >> file & 1)) score[c] += (others >> file & 1) ? 10 : 15;
-        }
+        const std::uint64_t rooks = Bits[c][Rook];
+        for (std::uint64_t r = rooks & pawns.HalfOpen[c]; r; r &= r - 1)
+            score[c] += 10;
+        for (std::uint64_t r = rooks & pawns.Open[c]; r; r &= r - 1)
+            score[c] += 15;
     }
     return score[SideToMove] - score[OtherSide];
 }
@@ -103,7 +103,15 @@ void ChessEngine::ScorePawns(PawnEntry& entry) const {
             if (!(files[o] & (sides | file))) score += 2 * PieceSquare[c][Pawn][s];
         }
         entry.Score[c] = score;
-        entry.Files[c] = std::uint8_t(files[c]);
+    }
+    for (int c = White; c <= Black; ++c) {
+        std::uint64_t halfOpen = 0, open = 0;
+        for (int f = 0; f < 8; ++f) {
+            if (files[c] >> f & 1) continue;
+            ((files[c ^ 1] >> f & 1) ? halfOpen : open) |= fileA << f;
+        }
+        entry.HalfOpen[c] = halfOpen;
+        entry.Open[c] = open;
     }
     entry.Pawns[White] = white;
     entry.Pawns[Black] = black;

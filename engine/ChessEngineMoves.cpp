@@ -407,6 +407,15 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
     const std::uint64_t candidates = (own[Pawn] & takers) | (own[Knight] & KnightReach(enemyBits)) |
                                      (own[King] & KingReach(enemyBits)) | own[Bishop] | own[Rook] |
                                      own[Queen];
+    const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+    const auto lower = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][63 - std::countl_zero((ray & occupied) | 1)];
+    };
+    const auto higher = [&](int r, int s) {
+        const std::uint64_t ray = Rays[r][s];
+        return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
+    };
     for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
@@ -425,24 +434,26 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
             continue;
         }
         if (Slider[piece]) {
-            // The enemies on the slider's lines with nothing between: one a
-            // ray at most, taken in the order of the rays, which is the
+            // The squares the slider reaches, each ray's up to and with its
+            // first piece (see GenerateAnswers), hold one enemy a ray at
+            // most; they are taken in the order of the rays, which is the
             // order of the piece's directions.
-            const std::uint64_t lines = piece == Bishop ? DiagonalRays[s]
-                                        : piece == Rook ? StraightRays[s]
-                                                        : DiagonalRays[s] | StraightRays[s];
-            std::uint64_t targets = lines & Occupied[other];
+            std::uint64_t reach = 0;
+            if (piece != Rook) reach = lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s);
+            if (piece != Bishop) reach |= lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s);
+            std::uint64_t targets = reach & enemyBits;
             if (!targets) continue;
-            const std::uint64_t occupied = Occupied[White] | Occupied[Black];
+            if (!(targets & (targets - 1))) {
+                AddMove<Checked>(fill, s, FirstSquare(targets), MoveCapture);
+                continue;
+            }
             unsigned reached = 0;
             int target[8];
             do {
                 const int e = FirstSquare(targets);
                 const int r = LineFrom[s][e];
-                if (!((Rays[r][s] ^ Rays[r][e] ^ Bit(e)) & occupied)) {
-                    reached |= 1u << r;
-                    target[r] = e;
-                }
+                reached |= 1u << r;
+                target[r] = e;
                 targets &= targets - 1;
             } while (targets);
             for (; reached; reached &= reached - 1)
@@ -500,7 +511,7 @@ inline bool ChessEngine::Refused(std::uint32_t move) const {
     const int known = CheckKnown[Ply];
     if (moved == King || known < 0) return Exposes(f, t, moved);
     if (known == 1 && !(EvasionSquares[Ply] & Bit(t))) return true;
-    return Uncovers(f, t);
+    return (MayBePinned[Ply] & Bit(f)) && Uncovers(f, t);
 }
 
 bool ChessEngine::DoMove(std::uint32_t move) {
@@ -627,10 +638,13 @@ bool ChessEngine::NoteCheck() {
     const std::uint64_t kings = Bits[side][King];
     if (!kings) {
         CheckKnown[Ply] = 0;
+        MayBePinned[Ply] = 0;
         return false;
     }
     const int king = FirstSquare(kings);
     const std::uint64_t* enemy = Bits[other];
+    const std::uint64_t own = Occupied[side];
+    std::uint64_t pinned = 0;
     std::uint64_t checkers = (PawnAttackers[other][king] & enemy[Pawn]) |
                              (KnightAttacks[king] & enemy[Knight]) |
                              (KingAttacks[king] & enemy[King]);
@@ -645,6 +659,8 @@ bool ChessEngine::NoteCheck() {
             if (diagonal & Bit(n)) {
                 checkers |= Bit(n);
                 between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            } else if (Rays[r][n] & diagonal) {
+                pinned |= own & Bit(n);
             }
         }
     }
@@ -657,11 +673,14 @@ bool ChessEngine::NoteCheck() {
             if (straight & Bit(n)) {
                 checkers |= Bit(n);
                 between |= Rays[r][king] & ~Rays[r][n] & ~Bit(n);
+            } else if (Rays[r][n] & straight) {
+                pinned |= own & Bit(n);
             }
         }
     }
     const bool inCheck = checkers != 0;
     CheckKnown[Ply] = inCheck;
+    MayBePinned[Ply] = pinned;
     if (inCheck) EvasionSquares[Ply] = (checkers & (checkers - 1)) ? 0 : checkers | between;
     return inCheck;
 }
@@ -687,7 +706,6 @@ inline bool ChessEngine::Uncovers(int f, int t) const {
     if (!kings) return false;
     const int king = FirstSquare(kings);
     const int r = LineFrom[king][f];
-    if (r < 0) return false;
     const std::uint64_t* enemy = Bits[OtherSide];
     constexpr unsigned diagonalRays = 1u << 0 | 1u << 2 | 1u << 5 | 1u << 7;
     const std::uint64_t sliders =

@@ -64,6 +64,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : m_stopRequest(s
     std::memset(PawnCache, 0, sizeof PawnCache); // stamp 0 is never current
     std::memset(CheckKnown, -1, sizeof CheckKnown);
     std::memset(EvasionSquares, 0, sizeof EvasionSquares);
+    std::memset(MayBePinned, 0, sizeof MayBePinned);
     InitTables();
     SetFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
@@ -130,15 +131,16 @@ void ChessEngine::InitTables() {
         if (s % 8 != 0 && s + 7 < 64) PawnAttackers[Black][s + 7] |= std::uint64_t(1) << s;
         if (s % 8 != 7 && s + 9 < 64) PawnAttackers[Black][s + 9] |= std::uint64_t(1) << s;
     }
-    for (int d = 0; d < 8; ++d)
+    for (int d = 0; d <= NoLine; ++d)
         for (int s = 0; s < 64; ++s) {
             Rays[d][s] = 0;
+            if (d == NoLine) continue;
             for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Queen][d]]) != -1;)
                 Rays[d][s] |= std::uint64_t(1) << n;
         }
     for (int s = 0; s < 64; ++s)
         for (int n = 0; n < 64; ++n) {
-            LineFrom[s][n] = -1;
+            LineFrom[s][n] = NoLine;
             for (int d = 0; d < 8; ++d)
                 if (Rays[d][s] >> n & 1) LineFrom[s][n] = static_cast<signed char>(d);
         }
