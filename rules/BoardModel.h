@@ -207,19 +207,25 @@ private:
     // History covers move numbers 0 to 255; the position after Black's 255th
     // move has this index and is kept in m_finalSlot, beside the array.
     static constexpr int FinalIndex = HistorySize;
-    static int SlotIndex(int n, bool white); // -1 when (n, white) has no slot
+    // -1 when (n, white) has no slot
+    static int SlotIndex(int n, bool white) {
+        const int index = HalfMoveIndex(n, white);
+        return n < 0 || index > FinalIndex ? -1 : index;
+    }
     MoveInfo* Slot(int index);               // nullptr when the index has none
     const MoveInfo* Slot(int index) const;
     bool InRecord(int n, bool white) const;
     bool ReachedSlotFits() const;
     // A hash of what the repetition test compares of a slot (its PosStr up
-    // to the last square), kept for every slot as WriteSlot fills it: the
+    // to the last square), kept for every slot as WriteSlot fills it (the
+    // board alone writes its record; History is there to be read): the
     // test then looks closer only at slots with the same hash as the
     // current one, and decides on their whole placements, as before.
     static std::uint32_t PlacementKey(const char* posStr);
     // MoveIsLegal for squares on the board, without its refusals while the
     // engine thinks, after a repetition or with the record full.
     bool MovePassesRules(Square from, Square to) const;
+    bool RulesAllow(Square from, Square to) const;
     bool AnyMovePassesRules() const;
     bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
     void RefreshPosition();
@@ -235,6 +241,17 @@ private:
     int m_movesUnderWay = 0;
     MoveInfo m_finalSlot;
     std::uint32_t m_slotKeys[FinalIndex + 1];
+    // The last move the rules allowed, with all they looked at: Move asks
+    // again about the move its caller (the SAN reader, the drag input) has
+    // just asked about, and the rules answer alike for the same squares,
+    // side to move and rights.
+    struct AllowedMove {
+        char Squares[64];
+        Square From = None, To = None, EnPassant = None;
+        CanStillCastle Castling = 0;
+        bool White = true;
+    };
+    mutable AllowedMove m_allowed;
     std::string m_position;
     int m_currentMove = 1;
     bool m_computerPlaysWhite = false;

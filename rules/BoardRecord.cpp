@@ -4,11 +4,6 @@
 
 namespace skaki {
 
-int BoardModel::SlotIndex(int n, bool white) {
-    const int index = HalfMoveIndex(n, white);
-    return n < 0 || index > FinalIndex ? -1 : index;
-}
-
 MoveInfo* BoardModel::Slot(int index) {
     if (index == FinalIndex) return &m_finalSlot;
     return index >= 0 && index < HistorySize ? &History[index] : nullptr;

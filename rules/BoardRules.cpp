@@ -246,6 +246,22 @@ bool BoardModel::BlackInCheckAfter(Square from, Square to) const {
 }
 
 bool BoardModel::MovePassesRules(Square from, Square to) const {
+    const AllowedMove& last = m_allowed;
+    if (last.From == from && last.To == to && last.White == WhiteToMove() &&
+        last.EnPassant == EnPassant() && last.Castling == CastlingAllowed() &&
+        std::memcmp(last.Squares, m_posBuf + 1, 64) == 0)
+        return true;
+    if (!RulesAllow(from, to)) return false;
+    std::memcpy(m_allowed.Squares, m_posBuf + 1, 64);
+    m_allowed.From = from;
+    m_allowed.To = to;
+    m_allowed.EnPassant = EnPassant();
+    m_allowed.Castling = CastlingAllowed();
+    m_allowed.White = WhiteToMove();
+    return true;
+}
+
+bool BoardModel::RulesAllow(Square from, Square to) const {
     const int colour = ColorOfPiece(from);
     if (colour != (WhiteToMove() ? 1 : 0)) return false;
     if (ColorOfPiece(to) == colour) return false;

@@ -1,5 +1,7 @@
 #include "rules/PgnIndex.h"
 
+#include "rules/PgnChars.h"
+
 #include <cctype>
 
 namespace skaki {
@@ -8,16 +10,6 @@ namespace {
 
 // Tag values longer than this are cut in the list; the game keeps them whole.
 constexpr std::size_t ListedBytes = 200;
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-// Characters that end a word of the moves.
-bool IsDelimiter(char c) {
-    return IsSpace(c) || c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']' ||
-           c == ';' || c == '$' || c == '"';
-}
 
 // Reads the tag line at text[i] ('['); on success moves i past the ']' and
 // gives its name and value.
@@ -79,7 +71,7 @@ PgnIndex::PgnIndex(std::string_view text) {
             ++i;
             continue;
         }
-        if (IsSpace(c)) {
+        if (IsPgnSpace(c)) {
             ++i;
             continue;
         }
@@ -129,11 +121,11 @@ PgnIndex::PgnIndex(std::string_view text) {
         } else if (c == ';') {
             while (i < text.size() && text[i] != '\n')
                 ++i;
-        } else if (IsDelimiter(c)) {
+        } else if (IsPgnDelimiter(c)) {
             ++i;
         } else {
             const std::size_t start = i;
-            while (i < text.size() && !IsDelimiter(text[i]))
+            while (i < text.size() && !IsPgnDelimiter(text[i]))
                 ++i;
             const std::string_view word = text.substr(start, i - start);
             ended = word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";

@@ -2,6 +2,7 @@
 
 #include "rules/BoardModel.h"
 #include "rules/GreekPieceLetters.h"
+#include "rules/PgnChars.h"
 #include "rules/SanNotation.h"
 
 #include <cctype>
@@ -12,10 +13,6 @@
 namespace skaki {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
 // The word with Greek piece letters made English, and a castling typed with
 // the Greek capital or small omicron ("Ο-Ο", as a Greek keyboard gives it)
@@ -35,16 +32,6 @@ std::string EnglishMove(std::string_view word) {
         }
     }
     return out;
-}
-
-// Characters that end a word of the moves.
-bool IsDelimiter(char c) {
-    switch (c) {
-    case '{': case '}': case '(': case ')': case '[': case ']': case ';': case '$': case '"':
-        return true;
-    default:
-        return IsSpace(c);
-    }
 }
 
 bool IsResult(std::string_view word) {
@@ -228,7 +215,7 @@ bool Reading::Run(PgnGame& game) {
             ++m_pos;
             continue;
         }
-        if (IsSpace(c)) {
+        if (IsPgnSpace(c)) {
             ++m_pos;
             continue;
         }
@@ -274,7 +261,7 @@ bool Reading::Run(PgnGame& game) {
             continue;
         }
         std::size_t end = m_pos;
-        while (end < m_text.size() && !IsDelimiter(m_text[end]))
+        while (end < m_text.size() && !IsPgnDelimiter(m_text[end]))
             ++end;
         if (end == m_pos) end = m_pos + 1; // a stray '[', ']', '}' or '"'
         std::string_view word = m_text.substr(m_pos, end - m_pos);
@@ -309,7 +296,7 @@ bool Reading::Run(PgnGame& game) {
     // is taken for an unfinished game.
     if (!game.Tags.empty()) {
         std::string_view tail = m_text;
-        while (!tail.empty() && IsSpace(tail.back()))
+        while (!tail.empty() && IsPgnSpace(tail.back()))
             tail.remove_suffix(1);
         const std::size_t lineStart = tail.rfind('\n');
         if (lineStart != std::string_view::npos) tail.remove_prefix(lineStart + 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 using namespace skaki;
@@ -146,6 +147,58 @@ TEST(Legality, NoMoveAfterMateStalemateOrWhileThinking) {
     EXPECT_FALSE(b.WhiteInCheckAfter(H8, H8));
 }
 
+
+// A board that changes its squares behind the setters' back, as a derived
+// board may.
+class EditedBoard : public BoardModel {
+public:
+    void Put(Square sq, char piece) { m_posBuf[sq] = piece; }
+};
+
+// A move once allowed is asked about again (Move asks after its caller);
+// any change the rules look at between the two questions must count.
+TEST(Legality, AMoveAllowedOnceIsAskedAfreshAfterAnyChange) {
+    struct Row {
+        const char* what;
+        const char* pieces;
+        CanStillCastle castling;
+        Square ep;
+        const char* move;
+        std::function<void(EditedBoard&)> change;
+        bool legalAfter;
+    };
+    const Row rows[] = {
+        {"castling rights taken", "Ke1 Rh1 ke8", WhiteKingSide, None, "E1-G1",
+         [](EditedBoard& b) { b.set_CastlingAllowed(0); }, false},
+        {"castling rights given", "Ke1 Rh1 ke8", 0, None, "E1-G1",
+         [](EditedBoard& b) { b.set_CastlingAllowed(WhiteKingSide); }, true},
+        {"en-passant square gone", "Ke1 Pe5 pd5 ke8", 0, D6, "E5-D6",
+         [](EditedBoard& b) {
+             b.set_WhiteToMove(false);
+             b.set_WhiteToMove(true);
+         },
+         false},
+        {"the other side to move", "Ke1 Ng1 ke8", 0, None, "G1-F3",
+         [](EditedBoard& b) { b.set_WhiteToMove(false); }, false},
+        {"a pin set up by the setter", "Ke1 Ne2 ke8", 0, None, "E2-C3",
+         [](EditedBoard& b) { b.set_PosStr(Placement("Ke1 Ne2 ke8 re7")); }, false},
+        {"a blocker put by a derived board", "Ke1 Ra1 ke8", 0, None, "A1-A8",
+         [](EditedBoard& b) { b.Put(A4, 'p'); }, false},
+        {"the blocker taken away again", "Ke1 Ra1 pa4 ke8", 0, None, "A1-A8",
+         [](EditedBoard& b) { b.Put(A4, ' '); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EditedBoard b;
+        ASSERT_TRUE(Arrange(b, row.pieces, true, row.castling, row.ep));
+        const std::string m = row.move;
+        const Square from = Sq(m.substr(0, 2)), to = Sq(m.substr(3, 2));
+        EXPECT_NE(b.MoveIsLegal(from, to), row.legalAfter);
+        row.change(b);
+        EXPECT_EQ(b.MoveIsLegal(from, to), row.legalAfter);
+        EXPECT_EQ(b.Move(from, to), row.legalAfter);
+    }
+}
 
 // Leaf counts of the board's own rules, from published positions that hold
 // castling through and out of check, en passant with a pinned pawn and
