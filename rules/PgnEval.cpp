@@ -7,7 +7,8 @@
 namespace skaki {
 
 std::string PgnEval::Text() const {
-    if (MateIn != 0) return "#" + std::to_string(MateIn);
+    // Appended rather than "#" + ...: GCC 12 at -O3 warns falsely on that.
+    if (MateIn != 0) return std::string(1, '#').append(std::to_string(MateIn));
     char text[32];
     std::snprintf(text, sizeof text, "%s%d.%02d", Centipawns < 0 ? "-" : "",
                   std::abs(Centipawns) / 100, std::abs(Centipawns) % 100);

@@ -20,7 +20,8 @@ constexpr Roster SevenTags[] = {
 };
 
 std::string TagLine(std::string_view name, std::string_view value) {
-    std::string line = "[" + std::string(name) + " \"";
+    std::string line(1, '[');
+    line.append(name).append(" \"");
     // Control bytes (a NUL, a line break) have no place in a tag line and
     // would end it or the text early for many readers: each becomes a blank.
     for (const char c : value) {
@@ -97,9 +98,11 @@ std::string PgnWriter::Write(const PgnGame& game) {
             first = false;
             std::string comment;
             if (i < game.Evals.size() && game.Evals[i])
-                comment = "[%eval " + game.Evals[i]->Text() + "]";
-            if (i < game.MoveComments.size() && !game.MoveComments[i].empty())
-                comment += (comment.empty() ? "" : " ") + Uncurled(game.MoveComments[i]);
+                comment.append("[%eval ").append(game.Evals[i]->Text()).append("]");
+            if (i < game.MoveComments.size() && !game.MoveComments[i].empty()) {
+                if (!comment.empty()) comment += ' ';
+                comment += Uncurled(game.MoveComments[i]);
+            }
             commented = !comment.empty();
             if (commented) moves.Add("{" + comment + "}");
         }
