@@ -308,8 +308,7 @@ bool BoardModel::MoveFollowsRules(Square from, Square to) const {
 }
 
 bool BoardModel::MoveIsLegal(Square from, Square to) const {
-    if (from < 1 || from > 64 || to < 1 || to > 64) return false;
-    return TakesMoves() && MovePassesRules(from, to);
+    return TakesMoves() && MoveFollowsRules(from, to);
 }
 
 bool BoardModel::AnyMovePassesRules() const {

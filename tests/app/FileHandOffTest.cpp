@@ -4,6 +4,7 @@
 
 #include "app/platform/FileHandOff.h"
 #include "app/platform/SingleInstance.h"
+#include "tests/app/FileBytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,6 +78,20 @@ void Stop(QProcess* process) {
     delete process;
 }
 
+// A private runtime folder for started copies (not this process's), and a
+// game file for them to hand over.
+struct StartFolders {
+    QTemporaryDir runtime;
+    QTemporaryDir games;
+    QString socket = QDir(runtime.path()).filePath(QStringLiteral("skaki/skaki.files"));
+    QString game = QDir(games.path()).filePath(QStringLiteral("game.pgn"));
+    StartFolders() {
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteAll(game, "1. e4 e5 *\n");
+    }
+};
+
 const QString AlreadyRunning =
     QStringLiteral("Το πρόγραμμα τρέχει ήδη\nΤο σκάκι βρίσκεται ήδη σε λειτουργία.\n");
 
@@ -119,28 +134,21 @@ TEST(FileHandOff, ASocketLeftByACrashedCopyIsReplaced) {
 }
 
 TEST(FileHandOff, ASecondStartWithAFileHandsItToTheFirstAndEndsWithoutABox) {
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString socket = QDir(runtime.path()).filePath(QStringLiteral("skaki/skaki.files"));
-    QTemporaryDir games;
-    const QString game = QDir(games.path()).filePath(QStringLiteral("game.pgn"));
-    {
-        QFile f(game);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("1. e4 e5 *\n");
-    }
+    const StartFolders folders;
+    const QString& socket = folders.socket;
+    const QString& game = folders.game;
 
-    QProcess* first = Start(runtime.path(), {game});
+    QProcess* first = Start(folders.runtime.path(), {game});
     ASSERT_TRUE(first->waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30000);
 
-    QProcess* second = Start(runtime.path(), {game});
+    QProcess* second = Start(folders.runtime.path(), {game});
     ASSERT_TRUE(second->waitForFinished(30000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_TRUE(second->readAllStandardOutput().isEmpty()) << "handed over, so no box";
 
     // Without a file there is nothing to hand over: the box says one runs.
-    QProcess* third = Start(runtime.path(), {});
+    QProcess* third = Start(folders.runtime.path(), {});
     ASSERT_TRUE(third->waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(third->readAllStandardOutput()), AlreadyRunning);
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -226,18 +234,11 @@ TEST(FileHandOff, AFloodOfConnectionsLeavesTheSocketToLaterStarts) {
         GTEST_SKIP() << "this test may open only " << own.rlim_max << " files";
     const rlimit raised{Flood + 200, own.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &raised), 0);
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString socket = QDir(runtime.path()).filePath(QStringLiteral("skaki/skaki.files"));
-    QTemporaryDir games;
-    const QString game = QDir(games.path()).filePath(QStringLiteral("game.pgn"));
-    {
-        QFile f(game);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("1. e4 e5 *\n");
-    }
+    const StartFolders folders;
+    const QString& socket = folders.socket;
+    const QString& game = folders.game;
     // The usual limit of a desktop session.
-    QProcess* first = Start(runtime.path(), {}, 1024);
+    QProcess* first = Start(folders.runtime.path(), {}, 1024);
     ASSERT_TRUE(first->waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30000);
 
@@ -267,7 +268,7 @@ TEST(FileHandOff, AFloodOfConnectionsLeavesTheSocketToLaterStarts) {
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &own);
 
-    QProcess* second = Start(runtime.path(), {game});
+    QProcess* second = Start(folders.runtime.path(), {game});
     ASSERT_TRUE(second->waitForFinished(30000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_TRUE(second->readAllStandardOutput().isEmpty()) << "handed over, so no box";

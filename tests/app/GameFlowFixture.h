@@ -127,6 +127,14 @@ protected:
         }
     }
 
+    // A new game by hand from the position, or from the start when it is
+    // empty (with every castling right then, none in a set-up position).
+    void NewGameByHand(const std::string& position, bool whiteToMove) {
+        program->mainWindow()->newGame();
+        PlayBothSides(position.empty() ? nullptr : position.c_str(), whiteToMove);
+        board->set_CastlingAllowed(position.empty() ? AllCastleRights : 0);
+    }
+
     void play(std::initializer_list<std::pair<Square, Square>> moves) {
         for (auto [from, to] : moves)
             ASSERT_TRUE(board->Move(from, to)) << int(from) << "-" << int(to);

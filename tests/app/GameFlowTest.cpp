@@ -195,9 +195,7 @@ std::vector<GameEndCase> GameEnds() {
 TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
     for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
-        program->mainWindow()->newGame();
-        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
-        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        NewGameByHand(end.position, end.whiteToMove);
         BoxAnswerer answerer(QMessageBox::No);
         for (std::size_t i = 0; i + 1 < end.moves.size(); ++i)
             ASSERT_TRUE(board->Move(end.moves[i].first, end.moves[i].second));
@@ -220,9 +218,7 @@ TEST_F(MainWindowTest, EveryGameEndAsksAndNoStopsBothClocks) {
 TEST_F(MainWindowTest, EveryGameEndAsksAndYesStartsANewGame) {
     for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
-        program->mainWindow()->newGame();
-        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
-        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        NewGameByHand(end.position, end.whiteToMove);
         BoxAnswerer answerer(QMessageBox::Yes);
         for (std::size_t i = 0; i + 1 < end.moves.size(); ++i)
             ASSERT_TRUE(board->Move(end.moves[i].first, end.moves[i].second));
@@ -433,9 +429,7 @@ TEST_F(MainWindowTest, TheStatusBarTellsWhoseMoveItIsAndHowTheGameEnded) {
     };
     for (const GameEndCase& end : GameEnds()) {
         SCOPED_TRACE(end.name);
-        program->mainWindow()->newGame();
-        PlayBothSides(end.position.empty() ? nullptr : end.position.c_str(), end.whiteToMove);
-        board->set_CastlingAllowed(end.position.empty() ? AllCastleRights : 0);
+        NewGameByHand(end.position, end.whiteToMove);
         BoxAnswerer answerer(QMessageBox::No);
         for (const auto& [from, to] : end.moves)
             ASSERT_TRUE(board->Move(from, to));
