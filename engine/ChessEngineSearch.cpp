@@ -22,6 +22,7 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     if (Ply == 0) PlyStart[0] = 0;
     PrepareEvaluation();
     std::memset(HistoryScore, 0, sizeof HistoryScore);
+    HistoryPeak = 0;
     IterativeDeepening(searchDepth);
     // A stopped search has already taken its moves back; this only guards
     // the root against any move left on the board.
@@ -132,7 +133,9 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         UndoMove();
         if (m_stopped) return -1;
         if (x > alpha) {
-            HistoryScore[MoveFrom(m)][MoveTo(m)] += depth;
+            int& history = HistoryScore[MoveFrom(m)][MoveTo(m)];
+            history += depth;
+            HistoryPeak = std::max(HistoryPeak, history);
             if (x >= beta) return beta;
             alpha = x;
             UpdatePrincipalLine(m);
