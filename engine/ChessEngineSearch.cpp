@@ -130,7 +130,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         }
         anyLegal = true;
         int x = -AlphaBeta(-beta, -alpha, depth - 1);
-        UndoMove();
+        TakeBack(m);
         if (m_stopped) return -1;
         if (x > alpha) {
             int& history = HistoryScore[MoveFrom(m)][MoveTo(m)];
@@ -171,7 +171,7 @@ int ChessEngine::ScoreRootMoves(std::uint32_t* moves, int* scores) {
 inline ChessEngine::Step ChessEngine::QuiescenceStep(std::uint32_t move, int& alpha, int beta) {
     if (!DoMove(move)) return Step::Refused;
     const int x = -Quiescence(-beta, -alpha);
-    UndoMove();
+    TakeBack(move);
     if (m_stopped) {
         alpha = -1;
         return Step::Ended;
