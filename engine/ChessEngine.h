@@ -381,6 +381,18 @@ private:
     // and with the first piece: r leads to lower squares, or to higher ones.
     std::uint64_t LowerReach(int r, int s, std::uint64_t occupied) const;
     std::uint64_t HigherReach(int r, int s, std::uint64_t occupied) const;
+    // A slider's squares on the lines through s, up to and with the first
+    // piece each way, by one table look a line: Lines[k][s] holds the
+    // squares of line k through s (the diagonal of rays 0 and 7, that of
+    // rays 2 and 5, the rank), s left out; they hold a square a file at most,
+    // so a multiplication gathers their six inner squares into an index.
+    // RowReach[f][index] is the reach from file f along a row, repeated in
+    // every row; FileReach[r][index] the reach from row r on the a-file.
+    std::uint64_t Lines[3][64];
+    std::uint64_t RowReach[8][64];
+    std::uint64_t FileReach[8][64];
+    std::uint64_t DiagonalReach(int s, std::uint64_t occupied) const;
+    std::uint64_t StraightReach(int s, std::uint64_t occupied) const;
     int RayOf[6][8]; // the Rays index of Direction[piece][d]
     // RayTargets[r][s]: the squares of Rays[r][s], nearest first, then s
     // itself up to the eighth.

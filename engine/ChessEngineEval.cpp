@@ -79,13 +79,13 @@ void ChessEngine::PrepareEvaluation() {
 // the pawn cache, and so do the files on which the rooks earn a bonus.
 int ChessEngine::Evaluate() const {
     const PawnEntry& pawns = PawnTerms();
-    int score[2] = {TableSum[White] + pawns.Score[White], TableSum[Black] + pawns.Score[Black]};
-    for (int c = White; c <= Black; ++c) {
+    const auto rookFiles = [&](int c) {
         const std::uint64_t rooks = Bits[c][Rook];
-        score[c] +=
-            10 * FewSquares(rooks & pawns.HalfOpen[c]) + 15 * FewSquares(rooks & pawns.Open[c]);
-    }
-    return score[SideToMove] - score[OtherSide];
+        return 10 * FewSquares(rooks & pawns.HalfOpen[c]) + 15 * FewSquares(rooks & pawns.Open[c]);
+    };
+    const int white = TableSum[White] + pawns.Score[White] + rookFiles(White);
+    const int black = TableSum[Black] + pawns.Score[Black] + rookFiles(Black);
+    return SideToMove == White ? white - black : black - white;
 }
 
 inline const ChessEngine::PawnEntry& ChessEngine::PawnTerms() const {

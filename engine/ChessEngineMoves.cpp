@@ -180,6 +180,28 @@ inline std::uint64_t ChessEngine::HigherReach(int r, int s, std::uint64_t occupi
     return ray ^ Rays[r][std::countr_zero((ray & occupied) | Bit(63))];
 }
 
+// A line with a square a file at most, times the b-file, holds in its top
+// byte the squares of files a..g, file n at bit 57 + n: the products of
+// distinct squares and rows never meet, so nothing carries. On the a-file,
+// the multiplier's bit 57 - 7n brings row n to bit 57 + n the same way.
+inline std::uint64_t ChessEngine::DiagonalReach(int s, std::uint64_t occupied) const {
+    constexpr std::uint64_t gather = FileB;
+    const std::uint64_t* reach = RowReach[s & 7];
+    const std::uint64_t a = Lines[0][s], b = Lines[1][s];
+    return (reach[((occupied & a) * gather) >> 58] & a) |
+           (reach[((occupied & b) * gather) >> 58] & b);
+}
+inline std::uint64_t ChessEngine::StraightReach(int s, std::uint64_t occupied) const {
+    constexpr std::uint64_t gather = FileB;
+    constexpr std::uint64_t gatherFile = std::uint64_t(1) << 50 | std::uint64_t(1) << 43 |
+                                         std::uint64_t(1) << 36 | std::uint64_t(1) << 29 |
+                                         std::uint64_t(1) << 22 | std::uint64_t(1) << 15;
+    const int file = s & 7;
+    const std::uint64_t rank = Lines[2][s];
+    return (RowReach[file][((occupied & rank) * gather) >> 58] & rank) |
+           (FileReach[s >> 3][(((occupied >> file) & FileA) * gatherFile) >> 58] << file);
+}
+
 // The answers carry the flags and scores the full list gives them, and the
 // full list's length is counted as its entries fall: one per square a piece
 // reaches, four per promotion, one per castling right and per en-passant
@@ -471,8 +493,6 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
                                      (own[King] & KingReach(enemyBits)) | own[Bishop] | own[Rook] |
                                      own[Queen];
     const std::uint64_t occupied = Occupied[White] | Occupied[Black];
-    const auto lower = [&](int r, int s) { return LowerReach(r, s, occupied); };
-    const auto higher = [&](int r, int s) { return HigherReach(r, s, occupied); };
     for (std::uint64_t pieces = candidates; pieces; pieces &= pieces - 1) {
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
@@ -496,8 +516,8 @@ template <bool Checked> void ChessEngine::GenerateCapturesFrom() {
             // most; they are taken in the order of the rays, which is the
             // order of the piece's directions.
             std::uint64_t reach = 0;
-            if (piece != Rook) reach = lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s);
-            if (piece != Bishop) reach |= lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s);
+            if (piece != Rook) reach = DiagonalReach(s, occupied);
+            if (piece != Bishop) reach |= StraightReach(s, occupied);
             std::uint64_t targets = reach & enemyBits;
             if (!targets) continue;
             if (!(targets & (targets - 1))) {

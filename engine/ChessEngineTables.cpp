@@ -138,6 +138,31 @@ void ChessEngine::InitTables() {
             for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Queen][d]]) != -1;)
                 Rays[d][s] |= std::uint64_t(1) << n;
         }
+    for (int s = 0; s < 64; ++s) {
+        Lines[0][s] = Rays[0][s] | Rays[7][s];
+        Lines[1][s] = Rays[2][s] | Rays[5][s];
+        Lines[2][s] = Rays[3][s] | Rays[4][s];
+    }
+    // Bit i of an index: the (i + 1)-th square of the line's eight is taken.
+    for (int from = 0; from < 8; ++from)
+        for (int index = 0; index < 64; ++index) {
+            const auto taken = [index](int n) {
+                return n >= 1 && n <= 6 && (index >> (n - 1) & 1);
+            };
+            std::uint64_t row = 0, file = 0;
+            for (int n = from - 1; n >= 0; --n) {
+                row |= std::uint64_t(1) << n;
+                file |= std::uint64_t(1) << 8 * n;
+                if (taken(n)) break;
+            }
+            for (int n = from + 1; n < 8; ++n) {
+                row |= std::uint64_t(1) << n;
+                file |= std::uint64_t(1) << 8 * n;
+                if (taken(n)) break;
+            }
+            RowReach[from][index] = row * 0x0101010101010101ull;
+            FileReach[from][index] = file;
+        }
     for (int s = 0; s < 64; ++s)
         for (int n = 0; n < 64; ++n) {
             LineFrom[s][n] = NoLine;
