@@ -23,6 +23,16 @@ inline int FewSquares(std::uint64_t bits) {
     return count;
 }
 
+// How many squares a set holds, for sets that often hold more than two. The
+// baseline processor has no instruction for it, and the library's call
+// costs more than these few steps.
+inline int CountSquares(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((bits * 0x0101010101010101ull) >> 56);
+}
+
 } // namespace
 
 void ChessEngine::PrepareEvaluation() {
@@ -103,21 +113,32 @@ void ChessEngine::ScorePawns(PawnEntry& entry) const {
         files[c] = int(folded & 0xff);
     }
     constexpr std::uint64_t fileA = 0x0101010101010101ull;
+    // Each term counts the pawns of one set, made from the file sets at
+    // once: a loop asking every pawn its questions mispredicted several
+    // times a structure.
     for (int c = White; c <= Black; ++c) {
-        const int o = c ^ 1;
         const std::uint64_t own = Bits[c][Pawn];
-        int score = 0;
-        for (std::uint64_t pawns = own; pawns; pawns &= pawns - 1) {
-            const int s = std::countr_zero(pawns), f = s % 8;
-            const int file = 1 << f, sides = ((file << 1) | (file >> 1)) & 0xff;
-            const std::uint64_t onFile = own & (fileA << f);
-            if (onFile & (onFile - 1)) score -= 5;
-            if (!(files[c] & sides)) {
-                score -= 20;
-                if (!(files[o] & file)) score -= 10;
-            }
-            if (!(files[o] & (sides | file))) score += 2 * PieceSquare[c][Pawn][s];
-        }
+        const unsigned mine = unsigned(files[c]), theirs = unsigned(files[c ^ 1]);
+        const auto sides = [](unsigned set) { return ((set << 1) | (set >> 1)) & 0xff; };
+        // The squares that have one of the pawns on a higher square of their
+        // file, and those that have one on a lower square.
+        std::uint64_t lower = own >> 8, higher = own << 8;
+        lower |= lower >> 8;
+        higher |= higher << 8;
+        lower |= lower >> 16;
+        higher |= higher << 16;
+        lower |= lower >> 32;
+        higher |= higher << 32;
+        const std::uint64_t doubled = own & (lower | higher);
+        const unsigned isolated = mine & ~sides(mine);
+        const std::uint64_t alone = own & (std::uint64_t(isolated) * fileA);
+        const std::uint64_t aloneOpen = own & (std::uint64_t(isolated & ~theirs) * fileA);
+        int score =
+            -5 * CountSquares(doubled) - 20 * CountSquares(alone) - 10 * CountSquares(aloneOpen);
+        const std::uint64_t passed =
+            own & (std::uint64_t(~(theirs | sides(theirs)) & 0xff) * fileA);
+        for (std::uint64_t pawns = passed; pawns; pawns &= pawns - 1)
+            score += 2 * PieceSquare[c][Pawn][std::countr_zero(pawns)];
         entry.Score[c] = score;
     }
     // An eight-bit file set times fileA is those files' squares.
