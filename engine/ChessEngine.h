@@ -198,10 +198,13 @@ private:
     // a score and the move of the same entry off the same offset within a
     // 4096-byte page: otherwise reading the score just after writing the
     // move waits for that write (4K aliasing), which costs the picks dearly.
+    // Room past the end lets the full generation, where the stack may run
+    // out, test for its end once a piece rather than once an entry.
+    static constexpr int StackSlack = 48;
     struct StackedMoves {
-        std::uint32_t Move[MoveStackSize];
-        std::uint32_t Gap[512];
-        int Score[MoveStackSize];
+        std::uint32_t Move[MoveStackSize + StackSlack];
+        std::uint32_t Gap[512 - StackSlack];
+        int Score[MoveStackSize + StackSlack];
     };
     struct UndoRecord {
         std::uint32_t Move;
@@ -260,6 +263,7 @@ private:
     template <bool Checked> void AddPromotions(Filling& fill, int from, int to, int flags);
     template <bool Checked> void AddEnPassant(Filling& fill, int side);
     template <bool Checked> void AddPawnCaptures(Filling& fill, int s, int side);
+    template <int R> void AddRay(Filling& fill, int s, std::uint64_t occupied, std::uint64_t enemy);
     template <bool Checked> void GenerateMovesFrom();
     // In check, with room for a full list: writes as the ply's range only the
     // full list's moves that can answer the check (CanAnswerCheck), and
@@ -330,6 +334,10 @@ private:
     int FirstBest[MaxPly]; // the first entry of a range's highest score
     int HistoryScore[64][64];
     std::uint64_t HistoryBits[64]; // the squares to which a move from each has a history score
+    // No history score is above it. While it is below the best capture
+    // score, the full generation's first best is that capture, and its quiet
+    // moves need not be noted.
+    int HistoryPeak = 0;
     UndoRecord UndoStack[MaxPly];
     std::uint32_t PrincipalLine[MaxPly][MaxPly];
     int PrincipalLineLength[MaxPly];
@@ -390,7 +398,10 @@ private:
     std::uint64_t FileReach[8][64];
     std::uint64_t DiagonalReach(int s, std::uint64_t occupied) const;
     std::uint64_t StraightReach(int s, std::uint64_t occupied) const;
-    int RayOf[6][8];              // the Rays index of Direction[piece][d]
+    int RayOf[6][8]; // the Rays index of Direction[piece][d]
+    // RayTargets[r][s]: the squares of Rays[r][s], nearest first, then s
+    // itself up to the eighth.
+    std::uint8_t RayTargets[NoLine][64][8];
     signed char LineFrom[64][64]; // the Rays index that leads from one square to another, or NoLine
 
     // The pawn terms of Evaluate depend on the pawns alone (and on the

@@ -528,10 +528,55 @@ template <bool Checked> inline void ChessEngine::AddEnPassant(Filling& fill, int
     }
 }
 
+// A slider's moves along ray R from s: the squares up to the first piece,
+// nearest first, then that piece if it is an enemy. The ray's targets end
+// with s itself, where an open ray stops.
+template <int R>
+inline void ChessEngine::AddRay(Filling& fill, int s, std::uint64_t occupied, std::uint64_t enemy) {
+    const std::uint64_t blockers = Rays[R][s] & occupied;
+    const std::uint8_t* targets = RayTargets[R][s];
+    const int* history = HistoryScore[s];
+    int stop = s;
+    if (blockers) stop = R < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+    int end = fill.End;
+    for (int to; (to = targets[0]) != stop; ++targets, ++end) {
+        MoveStack.Move[end] = MakeMove(s, to, 0, 0);
+        MoveStack.Score[end] = history[to];
+    }
+    fill.End = end;
+    if ((enemy >> stop) & 1) {
+        const int score = CaptureScore + 10 * SquarePiece[stop] - SquarePiece[s];
+        MoveStack.Move[end] = MakeMove(s, stop, 0, MoveCapture);
+        MoveStack.Score[end] = score;
+        fill.Note(score);
+    }
+}
+
+// Only the captures and promotions are noted as their entries fall: they
+// score above every quiet move while the history scores stay below them
+// (HistoryPeak), which leaves the quiet moves to be looked at only in a list
+// without captures.
 template <bool Checked> void ChessEngine::GenerateMovesFrom() {
-    Filling fill{PlyEnd[Ply]};
+    const int start = PlyEnd[Ply];
+    Filling fill{start};
     const int side = SideToMove, other = OtherSide;
-    for (std::uint64_t pieces = Occupied[side]; pieces; pieces &= pieces - 1) {
+    const std::uint64_t own = Occupied[side], enemy = Occupied[other];
+    const std::uint64_t occupied = own | enemy;
+    std::uint32_t* const moves = MoveStack.Move;
+    int* const scores = MoveStack.Score;
+    const auto quiet = [&](int from, int to, int flags) {
+        moves[fill.End] = MakeMove(from, to, 0, flags);
+        scores[fill.End] = HistoryScore[from][to];
+        ++fill.End;
+    };
+    const auto capture = [&](int from, int to, int flags) {
+        const int score = CaptureScore + 10 * SquarePiece[to] - SquarePiece[from];
+        moves[fill.End] = MakeMove(from, to, 0, flags);
+        scores[fill.End] = score;
+        fill.Note(score);
+    };
+    for (std::uint64_t pieces = own; pieces; pieces &= pieces - 1) {
+        if (Checked && fill.End > MoveStackSize) break;
         const int s = FirstSquare(pieces);
         const int piece = SquarePiece[s];
         if (piece == Pawn) {
@@ -539,60 +584,75 @@ template <bool Checked> void ChessEngine::GenerateMovesFrom() {
             // squares ahead and is skipped. One on its own first rank cannot
             // either, and steps one square only: the double step belongs to
             // the second rank.
-            if (side == White) {
-                if (s <= 7) continue;
-                AddPawnCaptures<Checked>(fill, s, White);
-                if (SquareColour[s - 8] == Empty) {
-                    AddMove<Checked>(fill, s, s - 8, MovePawn);
-                    if (s >= 48 && s <= 55 && SquareColour[s - 16] == Empty)
-                        AddMove<Checked>(fill, s, s - 16, MovePawn | MovePawnDouble);
-                }
-            } else {
-                if (s >= 56) continue;
-                AddPawnCaptures<Checked>(fill, s, Black);
-                if (SquareColour[s + 8] == Empty) {
-                    AddMove<Checked>(fill, s, s + 8, MovePawn);
-                    if (s >= 8 && s <= 15 && SquareColour[s + 16] == Empty)
-                        AddMove<Checked>(fill, s, s + 16, MovePawn | MovePawnDouble);
-                }
+            const int ahead = side == White ? s - 8 : s + 8;
+            if (side == White ? s <= 7 : s >= 56) continue;
+            if (side == White ? s <= 15 : s >= 48) [[unlikely]] {
+                // One step from promotion.
+                AddPawnCaptures<Checked>(fill, s, side);
+                if (!((occupied >> ahead) & 1)) AddPromotions<Checked>(fill, s, ahead, MovePawn);
+                continue;
+            }
+            if (s % 8 != 0 && ((enemy >> (ahead - 1)) & 1))
+                capture(s, ahead - 1, MoveCapture | MovePawn);
+            if (s % 8 != 7 && ((enemy >> (ahead + 1)) & 1))
+                capture(s, ahead + 1, MoveCapture | MovePawn);
+            if (!((occupied >> ahead) & 1)) {
+                quiet(s, ahead, MovePawn);
+                const int two = side == White ? s - 16 : s + 16;
+                if (s / 8 == (side == White ? 6 : 1) && !((occupied >> two) & 1))
+                    quiet(s, two, MovePawn | MovePawnDouble);
             }
             continue;
         }
-        const int* steps = Direction[piece];
-        const int count = DirectionCount[piece];
-        const int origin = MailboxIndex[s];
         if (Slider[piece]) {
-            const std::uint64_t occupied = Occupied[White] | Occupied[Black];
-            for (int d = 0; d < count; ++d) {
-                const int r = RayOf[piece][d];
-                const std::uint64_t blockers = Rays[r][s] & occupied;
-                const int stop = blockers ? Nearest(r, blockers) : -1;
-                for (int index = origin + steps[d];; index += steps[d]) {
-                    const int n = Mailbox[index];
-                    if (n == stop) break;
-                    AddMove<Checked>(fill, s, n, 0);
-                }
-                if (stop >= 0 && SquareColour[stop] == other)
-                    AddMove<Checked>(fill, s, stop, MoveCapture);
+            // Each kind's rays spelt out, so that each one's direction is
+            // known when it is compiled.
+            if (piece == Bishop) {
+                AddRay<0>(fill, s, occupied, enemy), AddRay<2>(fill, s, occupied, enemy);
+                AddRay<5>(fill, s, occupied, enemy), AddRay<7>(fill, s, occupied, enemy);
+            } else if (piece == Rook) {
+                AddRay<1>(fill, s, occupied, enemy), AddRay<3>(fill, s, occupied, enemy);
+                AddRay<4>(fill, s, occupied, enemy), AddRay<6>(fill, s, occupied, enemy);
+            } else {
+                AddRay<0>(fill, s, occupied, enemy), AddRay<1>(fill, s, occupied, enemy);
+                AddRay<2>(fill, s, occupied, enemy), AddRay<3>(fill, s, occupied, enemy);
+                AddRay<4>(fill, s, occupied, enemy), AddRay<5>(fill, s, occupied, enemy);
+                AddRay<6>(fill, s, occupied, enemy), AddRay<7>(fill, s, occupied, enemy);
             }
         } else {
             // The knight's and the king's steps, taken in table order, reach
             // their squares in rising order: the bits give the same list.
             const std::uint64_t reach = piece == Knight ? KnightAttacks[s] : KingAttacks[s];
-            for (std::uint64_t targets = reach & ~Occupied[side]; targets; targets &= targets - 1) {
+            for (std::uint64_t targets = reach & ~own; targets; targets &= targets - 1) {
                 const int n = FirstSquare(targets);
-                AddMove<Checked>(fill, s, n, SquareColour[n] == other ? MoveCapture : 0);
+                if ((enemy >> n) & 1)
+                    capture(s, n, MoveCapture);
+                else
+                    quiet(s, n, 0);
             }
         }
     }
     if (side == White) {
-        if (CastleRights & 1) AddMove<Checked>(fill, 60, 62, MoveCastle);
-        if (CastleRights & 2) AddMove<Checked>(fill, 60, 58, MoveCastle);
+        if (CastleRights & 1) quiet(60, 62, MoveCastle);
+        if (CastleRights & 2) quiet(60, 58, MoveCastle);
     } else {
-        if (CastleRights & 4) AddMove<Checked>(fill, 4, 6, MoveCastle);
-        if (CastleRights & 8) AddMove<Checked>(fill, 4, 2, MoveCastle);
+        if (CastleRights & 4) quiet(4, 6, MoveCastle);
+        if (CastleRights & 8) quiet(4, 2, MoveCastle);
+    }
+    if (Checked && fill.End > MoveStackSize) {
+        m_overflow = true;
+        fill.End = MoveStackSize;
     }
     if (EpSquare != -1) AddEnPassant<Checked>(fill, side);
+    if (HistoryPeak >= fill.BestScore) {
+        int best = -1;
+        fill.BestIndex = start;
+        for (int k = start; k < fill.End; ++k)
+            if (scores[k] > best) {
+                best = scores[k];
+                fill.BestIndex = k;
+            }
+    }
     PlyEnd[Ply] = fill.End;
     PlyStart[Ply + 1] = fill.End;
     FirstBest[Ply] = fill.BestIndex;

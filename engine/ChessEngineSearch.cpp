@@ -23,6 +23,7 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     PrepareEvaluation();
     std::memset(HistoryScore, 0, sizeof HistoryScore);
     std::memset(HistoryBits, 0, sizeof HistoryBits);
+    HistoryPeak = 0;
     IterativeDeepening(searchDepth);
     // A stopped search has already taken its moves back; this only guards
     // the root against any move left on the board.
@@ -133,7 +134,9 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         UndoMove();
         if (m_stopped) return -1;
         if (x > alpha) {
-            HistoryScore[MoveFrom(m)][MoveTo(m)] += depth;
+            int& history = HistoryScore[MoveFrom(m)][MoveTo(m)];
+            history += depth;
+            HistoryPeak = std::max(HistoryPeak, history);
             HistoryBits[MoveFrom(m)] |= std::uint64_t(1) << MoveTo(m);
             if (x >= beta) return beta;
             alpha = x;

@@ -170,6 +170,14 @@ void ChessEngine::InitTables() {
             for (int d = 0; d < 8; ++d)
                 if (Rays[d][s] >> n & 1) LineFrom[s][n] = static_cast<signed char>(d);
         }
+    for (int d = 0; d < NoLine; ++d)
+        for (int s = 0; s < 64; ++s) {
+            int k = 0;
+            for (int n = s; (n = Mailbox[MailboxIndex[n] + Direction[Queen][d]]) != -1;)
+                RayTargets[d][s][k++] = static_cast<std::uint8_t>(n);
+            while (k < 8)
+                RayTargets[d][s][k++] = static_cast<std::uint8_t>(s);
+        }
     for (int p = 0; p < 6; ++p)
         for (int d = 0; d < 8; ++d) {
             RayOf[p][d] = 0;
