@@ -272,6 +272,13 @@ private:
     // full list's moves that can answer the check (CanAnswerCheck), and
     // leaves the next ply's range where the full list would end.
     void GenerateAnswers();
+    // Answers of equal score come out of the full list's picks in the
+    // order of their places there when that score's turn comes. An entry
+    // moves only while it sits at the slot being filled, so one placed at
+    // least as far as the count of entries scoring higher is still where the
+    // generator put it. Gives that count for `score`, and the places (from
+    // the ply's start) of the moves, which must be in the full list.
+    int FullListPlaces(int score, const std::uint32_t* moves, int count, int* places) const;
     template <bool Checked> void GenerateCapturesFrom();
     void IterativeDeepening(const std::atomic<int>& searchDepth);
     int AlphaBeta(int alpha, int beta, int depth);
@@ -329,6 +336,7 @@ private:
     int PlyEnd[MaxPly];
     int FirstBest[MaxPly]; // the first entry of a range's highest score
     int HistoryScore[64][64];
+    std::uint64_t HistoryBits[64]; // the squares to which a move from each has a history score
     // No history score is above it. While it is below the best capture
     // score, the full generation's first best is that capture, and its quiet
     // moves need not be noted.

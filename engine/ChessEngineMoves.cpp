@@ -6,6 +6,7 @@
 
 #include "engine/ChessEngine.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -41,6 +42,14 @@ constexpr std::uint64_t RankBits(int row) {
 // The nearest of `blockers` along ray r (see Rays).
 inline int Nearest(int r, std::uint64_t blockers) {
     return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+}
+
+// The squares of one set, by the same bytewise sums (see SquareTally).
+inline int SquareCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((bits * 0x0101010101010101ull) >> 56);
 }
 
 // Adds up the squares of many sets. The baseline processor has no
@@ -313,6 +322,177 @@ void ChessEngine::GenerateAnswers() {
     }
     PlyEnd[Ply] = end;
     PlyStart[Ply + 1] = start + count + reached.Total();
+}
+
+// The full list's entries, counted as GenerateMovesFrom writes them: the
+// pieces by square, a pawn's captures (a-file side first), push and double
+// step, four entries per promotion, a slider's rays in the order of its
+// directions (each nearest square first), a knight's or king's squares
+// rising; then castling and en passant.
+int ChessEngine::FullListPlaces(int score, const std::uint32_t* moves, int count,
+                                int* places) const {
+    const int side = SideToMove, other = OtherSide;
+    const std::uint64_t own = Occupied[side], enemy = Occupied[other];
+    const std::uint64_t occupied = own | enemy, empty = ~occupied;
+    const std::uint64_t lastRank = side == White ? RankBits(0) : RankBits(7);
+    // The enemies whose capture scores above `score`, by the taker's kind,
+    // and how many of a promotion's four entries do.
+    std::uint64_t victims[6];
+    int promotionsAbove = 4;
+    if (score < CaptureScore - King) {
+        for (int a = Pawn; a <= King; ++a)
+            victims[a] = enemy;
+    } else {
+        std::uint64_t kindsFrom[7];
+        kindsFrom[6] = 0;
+        for (int v = King; v >= Pawn; --v)
+            kindsFrom[v] = kindsFrom[v + 1] | Bits[other][v];
+        for (int a = Pawn; a <= King; ++a) {
+            const int over = score - CaptureScore + a; // 10 * victim must exceed it
+            victims[a] = kindsFrom[over < 0 ? 0 : std::min(6, over / 10 + 1)];
+        }
+        promotionsAbove = 0;
+        for (int p = Knight; p <= Queen; ++p)
+            promotionsAbove += CaptureScore + 10 * p > score;
+    }
+    // Each own piece's squares (a promoting pawn's count four times), and
+    // the entries scoring above: by sets, and those counted one by one.
+    std::uint64_t targetsAt[64];
+    std::uint64_t promoting = 0;
+    SquareTally above;
+    int singlyAbove = 0;
+    const auto tally = [&](int s, int piece, std::uint64_t targets) {
+        targetsAt[s] = targets;
+        // Quiet entries score their history, which most have not got.
+        const std::uint64_t quiet = targets & empty & HistoryBits[s];
+        if (score == 0) {
+            above.Add(targets & (victims[piece] | quiet));
+        } else {
+            above.Add(targets & victims[piece]);
+            for (std::uint64_t q = quiet; q; q &= q - 1)
+                singlyAbove += HistoryScore[s][FirstSquare(q)] > score;
+        }
+    };
+    // A pawn's capture towards the a-file, towards the h-file, its push and
+    // its double step, each one square or none.
+    const auto pawnParts = [&](int s, std::uint64_t* parts) {
+        const std::uint64_t from = Bit(s);
+        if (side == White) {
+            parts[0] = ((from & ~FileA) >> 9) & enemy;
+            parts[1] = ((from & ~FileH) >> 7) & enemy;
+            parts[2] = (from >> 8) & empty;
+            parts[3] = s >= 48 && s <= 55 ? (parts[2] >> 8) & empty : 0;
+        } else {
+            parts[0] = ((from & ~FileA) << 7) & enemy;
+            parts[1] = ((from & ~FileH) << 9) & enemy;
+            parts[2] = (from << 8) & empty;
+            parts[3] = s >= 8 && s <= 15 ? (parts[2] << 8) & empty : 0;
+        }
+        return parts[0] | parts[1] | parts[2] | parts[3];
+    };
+    const std::uint64_t* pieces = Bits[side];
+    for (std::uint64_t pawns = pieces[Pawn]; pawns; pawns &= pawns - 1) {
+        const int s = FirstSquare(pawns);
+        std::uint64_t parts[4];
+        // One on its own last rank cannot come from play and has no entries.
+        const std::uint64_t targets = (lastRank >> s) & 1 ? 0 : pawnParts(s, parts);
+        if (targets & lastRank) [[unlikely]] {
+            targetsAt[s] = targets;
+            promoting |= Bit(s);
+            singlyAbove += promotionsAbove * SquareCount(targets);
+        } else {
+            tally(s, Pawn, targets);
+        }
+    }
+    for (std::uint64_t knights = pieces[Knight]; knights; knights &= knights - 1) {
+        const int s = FirstSquare(knights);
+        tally(s, Knight, KnightAttacks[s] & ~own);
+    }
+    for (std::uint64_t kings = pieces[King]; kings; kings &= kings - 1) {
+        const int s = FirstSquare(kings);
+        tally(s, King, KingAttacks[s] & ~own);
+    }
+    const auto rayTargets = [&](int r, int s) {
+        return (r < 4 ? LowerReach(r, s, occupied) : HigherReach(r, s, occupied)) & ~own;
+    };
+    const auto diagonal = [&](int s) {
+        return rayTargets(0, s) | rayTargets(2, s) | rayTargets(5, s) | rayTargets(7, s);
+    };
+    const auto straight = [&](int s) {
+        return rayTargets(1, s) | rayTargets(3, s) | rayTargets(4, s) | rayTargets(6, s);
+    };
+    for (std::uint64_t bishops = pieces[Bishop]; bishops; bishops &= bishops - 1) {
+        const int s = FirstSquare(bishops);
+        tally(s, Bishop, diagonal(s));
+    }
+    for (std::uint64_t rooks = pieces[Rook]; rooks; rooks &= rooks - 1) {
+        const int s = FirstSquare(rooks);
+        tally(s, Rook, straight(s));
+    }
+    for (std::uint64_t queens = pieces[Queen]; queens; queens &= queens - 1) {
+        const int s = FirstSquare(queens);
+        tally(s, Queen, diagonal(s) | straight(s));
+    }
+    const int king = side == White ? 60 : 4;
+    int castles = 0;
+    for (int right = 0; right < 2; ++right)
+        if (CastleRights & (side == White ? 1 : 4) << right) {
+            singlyAbove += HistoryScore[king][king + (right ? -2 : 2)] > score;
+            ++castles;
+        }
+    int firstEnPassant = -1;
+    if (EpSquare != -1) {
+        const int e = EpSquare, step = side == White ? 8 : -8;
+        const int entry = CaptureScore + 10 * SquarePiece[e] - Pawn;
+        const std::uint64_t pawns = pieces[Pawn];
+        const int left = e + step - 1, right = e + step + 1;
+        if (e % 8 != 0 && left >= 0 && left < 64 && (pawns & Bit(left))) {
+            firstEnPassant = left;
+            singlyAbove += entry > score;
+        }
+        if (e % 8 != 7 && right >= 0 && right < 64 && (pawns & Bit(right)))
+            singlyAbove += entry > score;
+    }
+    // The entries of the pieces on the squares of `from`.
+    const auto entriesOf = [&](std::uint64_t from) {
+        SquareTally entries;
+        for (std::uint64_t f = from; f; f &= f - 1)
+            entries.Add(targetsAt[FirstSquare(f)]);
+        for (std::uint64_t p = promoting & from; p; p &= p - 1)
+            for (int extra = 0; extra < 3; ++extra)
+                entries.Add(targetsAt[FirstSquare(p)]);
+        return entries.Total();
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t move = moves[i];
+        const int from = MoveFrom(move), to = MoveTo(move), piece = SquarePiece[from];
+        int place;
+        if (MoveFlags(move) & MoveEnPassant) {
+            place = entriesOf(own) + castles + (firstEnPassant >= 0 && from != firstEnPassant);
+        } else {
+            place = entriesOf(own & (Bit(from) - 1));
+            if (piece == Pawn) {
+                std::uint64_t parts[4];
+                pawnParts(from, parts);
+                int before = 0;
+                for (int k = 0; !((parts[k] >> to) & 1); ++k)
+                    before += parts[k] != 0;
+                place += (lastRank >> to) & 1 ? 4 * before + MovePromotion(move) - Knight : before;
+            } else if (Slider[piece]) {
+                // The rays of the piece's kind that come before the move's.
+                constexpr unsigned bishopRays = 0xa5, rookRays = 0x5a;
+                const int r = LineFrom[from][to];
+                const unsigned rays = piece == Bishop ? bishopRays : piece == Rook ? rookRays : 0xff;
+                for (unsigned before = rays & ((1u << r) - 1); before; before &= before - 1)
+                    place += SquareCount(rayTargets(std::countr_zero(before), from));
+                place += SquareCount(Rays[r][from] & ~Rays[r][to]) - 1;
+            } else {
+                place += SquareCount(targetsAt[from] & (Bit(to) - 1));
+            }
+        }
+        places[i] = place;
+    }
+    return above.Total() + singlyAbove;
 }
 
 // A pawn's two diagonal captures, the a-file side first, both generators alike.

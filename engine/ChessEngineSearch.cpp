@@ -22,6 +22,7 @@ void ChessEngine::Search(const std::atomic<int>& searchDepth) {
     if (Ply == 0) PlyStart[0] = 0;
     PrepareEvaluation();
     std::memset(HistoryScore, 0, sizeof HistoryScore);
+    std::memset(HistoryBits, 0, sizeof HistoryBits);
     HistoryPeak = 0;
     IterativeDeepening(searchDepth);
     // A stopped search has already taken its moves back; this only guards
@@ -136,6 +137,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
             int& history = HistoryScore[MoveFrom(m)][MoveTo(m)];
             history += depth;
             HistoryPeak = std::max(HistoryPeak, history);
+            HistoryBits[MoveFrom(m)] |= std::uint64_t(1) << MoveTo(m);
             if (x >= beta) return beta;
             alpha = x;
             UpdatePrincipalLine(m);
@@ -235,7 +237,8 @@ int ChessEngine::Quiescence(int alpha, int beta) {
 // score does the order depend on the other entries, through the places the
 // picks leave them in. So while the best answer left has a score of its own
 // it is tried without the full list, and so are answers of equal score of
-// which DoMove takes one at most; at the first other tie the full list is
+// which DoMove takes one at most, or whose places the picks cannot have
+// changed yet (FullListPlaces); at the first other tie the full list is
 // made and picked from the start, passing over the answers already tried,
 // which are the first answers the picks reach.
 int ChessEngine::SearchEvasions(int alpha, int beta) {
@@ -269,16 +272,31 @@ int ChessEngine::SearchEvasions(int alpha, int beta) {
                     std::swap(scores[first + size], scores[k]);
                     ++size;
                 }
-            int legal = 0, legalIndex = first;
-            for (int k = first; k < first + size && legal < 2; ++k)
-                if (WouldMake(moves[k])) {
-                    ++legal;
-                    legalIndex = k;
+            int legal = 0;
+            for (int k = first; k < first + size; ++k)
+                if (WouldMake(moves[k])) std::swap(moves[first + legal++], moves[k]);
+            if (legal > 1) {
+                // Their scores are not read again: they make room for the
+                // places, by which the legal ones are sorted and searched.
+                int* const places = scores + first;
+                const int higher = FullListPlaces(best, moves + first, legal, places);
+                if (*std::min_element(places, places + legal) < higher) break;
+                for (int k = first + 1; k < first + legal; ++k)
+                    for (int j = k; j > first && scores[j - 1] > scores[j]; --j) {
+                        std::swap(moves[j - 1], moves[j]);
+                        std::swap(scores[j - 1], scores[j]);
+                    }
+                tried += size;
+                for (int k = first; k < first + legal; ++k) {
+                    const Step step = QuiescenceStep(moves[k], alpha, beta);
+                    if (step == Step::Ended) return alpha;
+                    anyLegal |= step == Step::Searched;
                 }
-            if (legal > 1) break;
+                continue;
+            }
             tried += size;
             if (!legal) continue;
-            m = moves[legalIndex];
+            m = moves[first];
         } else {
             std::swap(moves[first], moves[bestIndex]);
             std::swap(scores[first], scores[bestIndex]);

@@ -54,6 +54,7 @@ ChessEngine::ChessEngine(const std::atomic<bool>* stopRequest) : m_stopRequest(s
     std::memset(PlyStart, 0, sizeof PlyStart);
     std::memset(PlyEnd, 0, sizeof PlyEnd);
     std::memset(HistoryScore, 0, sizeof HistoryScore);
+    std::memset(HistoryBits, 0, sizeof HistoryBits);
     std::memset(UndoStack, 0, sizeof UndoStack);
     std::memset(PrincipalLine, 0, sizeof PrincipalLine);
     std::memset(PrincipalLineLength, 0, sizeof PrincipalLineLength);
