@@ -239,9 +239,6 @@ private:
     bool DoSpecialMove(std::uint32_t move);            // DoMove for castling and en passant
     void UndoSpecialMove(int side, int to, int flags); // and their own part of UndoMove
     void Place(std::uint32_t move);                    // makes the move on the board, untested
-    // UndoMove for the move DoMove made last, as its caller has it at hand:
-    // taking it back need not wait for it to be read from the undo record.
-    void TakeBack(std::uint32_t move);
     // The base of the capture and promotion scores, far above the history
     // scores of the quiet moves.
     static constexpr int CaptureScore = 1000000;

@@ -979,10 +979,6 @@ inline bool ChessEngine::Uncovers(int f, int t) const {
 }
 
 void ChessEngine::UndoMove() {
-    TakeBack(UndoStack[Ply - 1].Move);
-}
-
-void ChessEngine::TakeBack(std::uint32_t move) {
     const int side = OtherSide, other = SideToMove; // the mover, and its opponent
     SideToMove = side;
     OtherSide = other;
@@ -990,7 +986,7 @@ void ChessEngine::TakeBack(std::uint32_t move) {
     const UndoRecord& undo = UndoStack[Ply];
     CastleRights = undo.CastleRights;
     EpSquare = undo.EpSquare;
-    const int f = MoveFrom(move), t = MoveTo(move), flags = MoveFlags(move);
+    const int f = MoveFrom(undo.Move), t = MoveTo(undo.Move), flags = MoveFlags(undo.Move);
     const int placed = SquarePiece[t];
     const int moved = (flags & MovePromote) ? Pawn : placed;
     Bits[side][placed] &= ~Bit(t);

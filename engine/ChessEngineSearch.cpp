@@ -131,7 +131,7 @@ int ChessEngine::AlphaBeta(int alpha, int beta, int depth) {
         }
         anyLegal = true;
         int x = -AlphaBeta(-beta, -alpha, depth - 1);
-        TakeBack(m);
+        UndoMove();
         if (m_stopped) return -1;
         if (x > alpha) {
             int& history = HistoryScore[MoveFrom(m)][MoveTo(m)];
@@ -173,7 +173,7 @@ int ChessEngine::ScoreRootMoves(std::uint32_t* moves, int* scores) {
 inline ChessEngine::Step ChessEngine::QuiescenceStep(std::uint32_t move, int& alpha, int beta) {
     if (!DoMove(move)) return Step::Refused;
     const int x = -Quiescence(-beta, -alpha);
-    TakeBack(move);
+    UndoMove();
     if (m_stopped) {
         alpha = -1;
         return Step::Ended;
