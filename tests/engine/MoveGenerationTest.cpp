@@ -135,6 +135,43 @@ TEST(MoveOrder, CapturesAreTheCapturingSubsequenceOfAllMoves) {
     EXPECT_TRUE(GeneratedMoves(*start, true).empty());
 }
 
+// Deep in the stacks a generation may run out of room, so it watches the end
+// of the move stack as it goes; short of that end, it must list what the same
+// position lists at the root, entry by entry.
+TEST(MoveOrder, DeepInTheStacksTheListsAreThoseOfTheRoot) {
+    using Entries = std::vector<std::pair<std::uint32_t, int>>;
+    const auto listed = [](ChessEngine& engine, bool capturesOnly) {
+        capturesOnly ? engine.GenerateCaptures() : engine.GenerateMoves();
+        Entries entries;
+        for (int i = 0; i < engine.MovesAtPly(); ++i)
+            entries.emplace_back(engine.MoveAtPly(i), engine.ScoreAtPly(i));
+        return entries;
+    };
+    for (const char* fen :
+         {Kiwipete, "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1"}) {
+        auto engine = EngineAt(fen);
+        int stacked = 0;
+        for (int ply = 0; ply < 60; ++ply) {
+            auto root = EngineAt(engine->Fen());
+            EXPECT_EQ(listed(*engine, true), listed(*root, true)) << fen << " ply " << ply;
+            const Entries all = listed(*engine, false);
+            ASSERT_EQ(all, listed(*root, false)) << fen << " ply " << ply;
+            stacked += int(all.size());
+            // On with a quiet move, so that the lists stay long.
+            bool moved = false;
+            for (const auto& [m, score] : all)
+                if (!(ChessEngine::MoveFlags(m) &
+                      (ChessEngine::MoveCapture | ChessEngine::MovePromote)) &&
+                    (moved = engine->DoMove(m)))
+                    break;
+            ASSERT_TRUE(moved) << fen << " ply " << ply;
+        }
+        // Past the room a generation keeps for itself (27 moves a square and
+        // four more), so the last plies were generated watching the end.
+        EXPECT_GT(stacked, ChessEngine::MoveStackSize - (64 * 27 + 4)) << fen;
+    }
+}
+
 TEST(Castling, GeneratedFromTheRightsAloneAndRefusedByDoMove) {
     struct Row {
         const char* Fen;
