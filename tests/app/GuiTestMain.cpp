@@ -1,4 +1,5 @@
 #include "app/platform/Application.h"
+#include "game/EngineProcess.h"
 
 #include <QTemporaryDir>
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     setenv("XDG_CACHE_HOME", (config.path() + "/cache").toLocal8Bit().constData(), 1);
     Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program does at its end: an engine still being asked about
+    // itself when the last test closed its dialog is ended, not left behind.
+    EngineProcess::waitUntilAllEnded(2000);
+    return result;
 }
