@@ -1,6 +1,7 @@
 // The static evaluation: tables prepared once per search, then summed.
 
 #include "engine/ChessEngine.h"
+#include "engine/SquareCount.h"
 
 #include <bit>
 #include <cstring>
@@ -21,16 +22,6 @@ inline int FewSquares(std::uint64_t bits) {
         bits &= bits - 1;
     }
     return count;
-}
-
-// How many squares a set holds, for sets that often hold more than two. The
-// baseline processor has no instruction for it, and the library's call
-// costs more than these few steps.
-inline int CountSquares(std::uint64_t bits) {
-    bits -= (bits >> 1) & 0x5555555555555555ull;
-    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return int((bits * 0x0101010101010101ull) >> 56);
 }
 
 } // namespace
@@ -134,7 +125,7 @@ void ChessEngine::ScorePawns(PawnEntry& entry) const {
         const std::uint64_t alone = own & (std::uint64_t(isolated) * fileA);
         const std::uint64_t aloneOpen = own & (std::uint64_t(isolated & ~theirs) * fileA);
         int score =
-            -5 * CountSquares(doubled) - 20 * CountSquares(alone) - 10 * CountSquares(aloneOpen);
+            -5 * SquareCount(doubled) - 20 * SquareCount(alone) - 10 * SquareCount(aloneOpen);
         const std::uint64_t passed =
             own & (std::uint64_t(~(theirs | sides(theirs)) & 0xff) * fileA);
         for (std::uint64_t pawns = passed; pawns; pawns &= pawns - 1)

@@ -5,6 +5,7 @@
 // the moves, order and answers of a scan over the whole board.
 
 #include "engine/ChessEngine.h"
+#include "engine/SquareCount.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,14 +43,6 @@ constexpr std::uint64_t RankBits(int row) {
 // The nearest of `blockers` along ray r (see Rays).
 inline int Nearest(int r, std::uint64_t blockers) {
     return r < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
-}
-
-// The squares of one set, by the same bytewise sums (see SquareTally).
-inline int SquareCount(std::uint64_t bits) {
-    bits -= (bits >> 1) & 0x5555555555555555ull;
-    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return int((bits * 0x0101010101010101ull) >> 56);
 }
 
 // Adds up the squares of many sets. The baseline processor has no
@@ -288,19 +281,15 @@ void ChessEngine::GenerateAnswers() {
         addPieceMoves(s, targets);
     }
     const std::uint64_t occupied = own | enemy;
-    const auto lower = [&](int r, int s) { return LowerReach(r, s, occupied); };
-    const auto higher = [&](int r, int s) { return HigherReach(r, s, occupied); };
     for (std::uint64_t sliders = pieces[Bishop] | pieces[Queen]; sliders; sliders &= sliders - 1) {
         const int s = FirstSquare(sliders);
-        const std::uint64_t targets =
-            (lower(0, s) | lower(2, s) | higher(5, s) | higher(7, s)) & ~own;
+        const std::uint64_t targets = DiagonalReach(s, occupied) & ~own;
         reached.Add(targets);
         addPieceMoves(s, targets & evasions);
     }
     for (std::uint64_t sliders = pieces[Rook] | pieces[Queen]; sliders; sliders &= sliders - 1) {
         const int s = FirstSquare(sliders);
-        const std::uint64_t targets =
-            (lower(1, s) | lower(3, s) | higher(4, s) | higher(6, s)) & ~own;
+        const std::uint64_t targets = StraightReach(s, occupied) & ~own;
         reached.Add(targets);
         addPieceMoves(s, targets & evasions);
     }
@@ -415,12 +404,8 @@ int ChessEngine::FullListPlaces(int score, const std::uint32_t* moves, int count
     const auto rayTargets = [&](int r, int s) {
         return (r < 4 ? LowerReach(r, s, occupied) : HigherReach(r, s, occupied)) & ~own;
     };
-    const auto diagonal = [&](int s) {
-        return rayTargets(0, s) | rayTargets(2, s) | rayTargets(5, s) | rayTargets(7, s);
-    };
-    const auto straight = [&](int s) {
-        return rayTargets(1, s) | rayTargets(3, s) | rayTargets(4, s) | rayTargets(6, s);
-    };
+    const auto diagonal = [&](int s) { return DiagonalReach(s, occupied) & ~own; };
+    const auto straight = [&](int s) { return StraightReach(s, occupied) & ~own; };
     for (std::uint64_t bishops = pieces[Bishop]; bishops; bishops &= bishops - 1) {
         const int s = FirstSquare(bishops);
         tally(s, Bishop, diagonal(s));
@@ -482,7 +467,9 @@ int ChessEngine::FullListPlaces(int score, const std::uint32_t* moves, int count
                 // The rays of the piece's kind that come before the move's.
                 constexpr unsigned bishopRays = 0xa5, rookRays = 0x5a;
                 const int r = LineFrom[from][to];
-                const unsigned rays = piece == Bishop ? bishopRays : piece == Rook ? rookRays : 0xff;
+                const unsigned rays = piece == Bishop ? bishopRays
+                                      : piece == Rook ? rookRays
+                                                      : 0xff;
                 for (unsigned before = rays & ((1u << r) - 1); before; before &= before - 1)
                     place += SquareCount(rayTargets(std::countr_zero(before), from));
                 place += SquareCount(Rays[r][from] & ~Rays[r][to]) - 1;
@@ -536,8 +523,7 @@ inline void ChessEngine::AddRay(Filling& fill, int s, std::uint64_t occupied, st
     const std::uint64_t blockers = Rays[R][s] & occupied;
     const std::uint8_t* targets = RayTargets[R][s];
     const int* history = HistoryScore[s];
-    int stop = s;
-    if (blockers) stop = R < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+    const int stop = blockers ? Nearest(R, blockers) : s;
     int end = fill.End;
     for (int to; (to = targets[0]) != stop; ++targets, ++end) {
         MoveStack.Move[end] = MakeMove(s, to, 0, 0);
